@@ -1,0 +1,47 @@
+#pragma once
+// Where the game lives: the executable's folder (the working folder, holding
+// assets/), the per-user folder for saves and the log, and the main window.
+#include "app/DisplayMode.h"
+
+#include <string>
+
+struct SDL_Window;
+
+class TAppEnvironment
+{
+public:
+    static void CreateInstance();
+    static TAppEnvironment* Instance() { return sInstance; }
+    // Deletes the instance (the destructor clears the registration).
+    static void Destroy();
+
+    TAppEnvironment();
+    ~TAppEnvironment();
+    TAppEnvironment(const TAppEnvironment&) = delete;
+    TAppEnvironment& operator=(const TAppEnvironment&) = delete;
+
+    // The executable's folder becomes the working folder.
+    void InitExeFolder();
+    std::string GetAppDataFolder();
+    std::string GetCompanyFolder();
+    // The folder that "user:" names; "" until the folder names are set.
+    std::string GetUserFolder();
+    void CreateUserFolders();
+    void SetDisplayMode(int width, int height, bool fullscreen);
+    void GetDisplayModes(TScreenModeSet& modes);
+
+    std::string mExeFolder;
+    std::string mAppFolderName;
+    std::string mCompanyFolderName;
+    SDL_Window* mWindow = nullptr;
+
+private:
+    static TAppEnvironment* sInstance;
+    std::string mCachedDataFolder;
+    std::string mCachedFor;
+};
+
+// Asks the desktop to open a web address or document.
+void ShellOpen(const std::string& pathOrAddress);
+// Makes the image "assets/" + name the system cursor; nothing when missing.
+void SetColorCursor(const std::string& imageName, int hotX, int hotY);

@@ -1,0 +1,84 @@
+// The game's entry point: folders, localisation, SDL, the application object,
+// the window and the renderer, then the frame loop until quit.
+#include "app/AppEnvironment.h"
+#include "app/DisplayMode.h"
+#include "app/Frame.h"
+#include "app/GameApp.h"
+#include "app/Log.h"
+#include "app/Renderer.h"
+#include "app/Termins.h"
+#include "app/entry/Startup.h"
+#include "platform/Clock.h"
+#include "platform/RendererFactory.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+int main(int, char**)
+{
+    TAppEnvironment::CreateInstance();
+    TAppEnvironment* env = TAppEnvironment::Instance();
+    env->InitExeFolder();
+
+    // The folders come before the localisation table: a missing table is
+    // logged, and the log lives in the per-user folder.
+    env->mAppFolderName = "Orvalle7";
+    env->mCompanyFolderName = "Korvane";
+    env->CreateUserFolders();
+
+    TTermins::Instance()->Load("termins.xml");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return 1;
+    // Sound goes through OpenAL; SDL's audio is welcome but not needed.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "2");
+    SDL_SetHint("SDL_FRAMEBUFFER_ACCELERATION", "1");
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+
+    gApp = new TGameApp();
+    gHasFocus = true;
+    mDesignWidth = 1366;
+    mDesignHeight = 768;
+    InitScreenResolution();
+
+    LOG("mRealResolutionWidth =  %d  mRealResolutionHeight = %d", mRealResolutionWidth, mRealResolutionHeight);
+    scalex = static_cast<float>(mRealResolutionWidth) / static_cast<float>(GetCurrentModeWidth());
+    scaley = static_cast<float>(mRealResolutionHeight) / static_cast<float>(GetCurrentModeHeight());
+
+    const std::string title = TTermins::Instance()->GetText("GameName");
+    gMainWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mRealResolutionWidth,
+                                   mRealResolutionHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED);
+    LOG("create window mRealResolutionWidth =  %d  mRealResolutionHeight = %d", GetFullscreenWidth(),
+        GetFullscreenHeight());
+    if (!gMainWindow)
+    {
+        LOG("no window: %s", SDL_GetError());
+        return 1;
+    }
+
+    TRenderer::Recreate();
+    if (!gRenderer->mRenderer)
+    {
+        LOG("no renderer at all; the game cannot draw and ends");
+        AppShutdown();
+        return 1;
+    }
+    LOG("renderer is %s", gRenderer->mDriverName.c_str());
+    gRenderer->UpdateScale();
+    env->mWindow = gMainWindow;
+
+    AppInit();
+
+    gLastTick = orv::GetTicks();
+    orv::FrameLimiter limiter;
+    while (!gQuit)
+    {
+        FrameStep();
+        if (!gRenderer->mVsync)
+            limiter.Wait();
+    }
+
+    AppShutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "platform/RendererFactory.h"
+
+#include <SDL.h>
+
+namespace orv {
+
+RendererChoice CreateRenderer(SDL_Window* window)
+{
+    RendererChoice choice;
+    if (!window)
+        return choice;
+    choice.renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!choice.renderer)
+        choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!choice.renderer)
+        return choice;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(choice.renderer, &info) == 0)
+    {
+        choice.driverName = info.name ? info.name : "";
+        choice.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    return choice;
+}
+
+void FrameLimiter::Wait()
+{
+    const uint32_t now = SDL_GetTicks();
+    if (mStarted)
+    {
+        const uint32_t spent = now - mLast;
+        if (spent < mPeriod)
+            SDL_Delay(mPeriod - spent);
+    }
+    mStarted = true;
+    mLast = SDL_GetTicks();
+}
+
+} // namespace orv

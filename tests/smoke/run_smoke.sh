@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real game twice on the bundled assets with a fresh per-user
+# folder, ends each run with SIGTERM and checks the exit code and the log.
+set -u
+game=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+export XDG_DATA_HOME="$work/data"
+userdir="$XDG_DATA_HOME/Korvane/Orvalle7"
+fail=0
+
+run_once() {
+    "$game" >"$work/out-$1.txt" 2>&1 &
+    local pid=$!
+    # Wait for the first frame (the log's last start-up line), at most 30 s.
+    for _ in $(seq 1 300); do
+        grep -q "^run mainmenu window$\|^int complete$" "$userdir/log.txt" 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep 1
+    kill -TERM "$pid"
+    wait "$pid"
+    local code=$?
+    if [ "$code" != 0 ]; then
+        echo "run $1: exit code $code"
+        cat "$work/out-$1.txt"
+        fail=1
+    fi
+}
+
+# Each expected line (an extended regular expression) must follow the
+# previous one in the log.
+check_order() {
+    local log=$1; shift
+    local from=1
+    for line in "$@"; do
+        local at
+        at=$(tail -n +"$from" "$log" | grep -n -m1 -E -x -e "$line" | cut -d: -f1)
+        if [ -z "$at" ]; then
+            echo "log line missing or out of order: '$line'"
+            fail=1
+            return
+        fi
+        from=$((from + at))
+    done
+}
+
+run_once 1
+cp "$userdir/log.txt" "$work/log-1.txt"
+first_line=$(head -n1 "$work/log-1.txt")
+case "$first_line" in
+    "mWidthBeforeStart =  "*"  mHeightBeforeStart = "*) ;;
+    *) echo "first log line is '$first_line'"; fail=1 ;;
+esac
+mapfile -t expected < "$(dirname "$0")/expected_log.txt"
+check_order "$work/log-1.txt" "${expected[@]}"
+if grep -q "mRealResolutionWidth =  " "$work/log-1.txt"; then :; else echo "no resolution line"; fail=1; fi
+
+run_once 2
+# The log is rewritten at each start: the second holds one start only.
+if [ "$(grep -c '^int start$' "$userdir/log.txt")" != 1 ]; then
+    echo "second log does not hold exactly one start"
+    fail=1
+fi
+if [ -x "$(dirname "$0")/extra_checks.sh" ]; then
+    "$(dirname "$0")/extra_checks.sh" "$work" "$userdir" || fail=1
+fi
+if [ "$fail" = 0 ]; then echo "smoke: ok"; fi
+exit $fail

@@ -1,0 +1,33 @@
+#pragma once
+// SDL's software renderer drawing into a surface, installed as the game's
+// renderer for the test, and the comparison with a reference image.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+class SoftwareRendererTest : public ::testing::Test
+{
+protected:
+    // Size of the drawing surface; override before SetUp runs.
+    int mWidth = 64;
+    int mHeight = 64;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Fills the surface with one colour.
+    void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255);
+    // The colour at a pixel as 0xAARRGGBB.
+    Uint32 PixelAt(int x, int y) const;
+
+    SDL_Surface* mSurface = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+};
+
+// Compares a surface with tests/reference/<name>.png, channel by channel.
+// On a mismatch the actual and the difference images are written into the
+// build tree and named in the failure message. With ORV_UPDATE_REFERENCES=1
+// in the environment the reference is written instead (look at it before
+// committing it).
+::testing::AssertionResult MatchesReference(SDL_Surface* surface, const std::string& name, int tolerance);
