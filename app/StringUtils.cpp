@@ -237,9 +237,8 @@ std::string MakeFullPath(const std::string& relative, const std::string& base)
 {
     if (relative.size() >= 2 && relative[1] == ':')
         return relative;
-    char sep = '/';
-    if (relative.find('\\') != std::string::npos || base.find('\\') != std::string::npos)
-        sep = '\\';
+    // Game paths are opened on a file system that only knows '/'.
+    const char sep = '/';
     std::string drive;
     std::string folder = base;
     if (folder.size() >= 2 && folder[1] == ':')
@@ -283,9 +282,8 @@ std::string MakeFullPath(const std::string& relative, const std::string& base)
         break;
     }
     std::string result = drive + folder + rest;
-    const char other = sep == '/' ? '\\' : '/';
     for (auto& c : result)
-        if (c == other)
+        if (c == '\\')
             c = sep;
     return result;
 }
