@@ -47,7 +47,7 @@ TRenderer::TRenderer(SDL_Renderer* renderer, bool owns) : mRenderer(renderer), m
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name)
     {
         mDriverName = info.name;
-        mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     }
     mDirect3D = mDriverName == "direct3d";
 }

@@ -19,7 +19,9 @@ RendererChoice CreateRenderer(SDL_Window* window)
     if (SDL_GetRendererInfo(choice.renderer, &info) == 0)
     {
         choice.driverName = info.name ? info.name : "";
-        choice.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer reports vsync, but on a window framebuffer
+        // (or no display at all) nothing actually waits for the screen.
+        choice.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     }
     return choice;
 }

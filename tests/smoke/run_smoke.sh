@@ -18,7 +18,15 @@ run_once() {
         grep -q "^run mainmenu window$\|^int complete$" "$userdir/log.txt" 2>/dev/null && break
         sleep 0.1
     done
+    # Without vsync the loop must wait out each frame, not spin a core.
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
     sleep 1
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    if [ $((after - before)) -gt $(($(getconf CLK_TCK) / 2)) ]; then
+        echo "run $1: the frame loop used $((after - before)) clock ticks in one second"
+        fail=1
+    fi
     kill -TERM "$pid"
     wait "$pid"
     local code=$?
