@@ -1,0 +1,568 @@
+#include "graphics/Texture.h"
+
+#include "app/DisplayMode.h"
+#include "app/Log.h"
+#include "app/MyFile.h"
+#include "app/Renderer.h"
+#include "app/Termins.h"
+#include "platform/Folders.h"
+#include "platform/RenderCopyExFloat.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+bool gBuildAlphaMaps = true;
+bool gKeepRGBCopies = false;
+
+// Every live texture, so that the renderer-gone hook can reach them all.
+struct TTextureRegistry
+{
+    static TTexture*& Head()
+    {
+        static TTexture* head = nullptr;
+        return head;
+    }
+    static int32_t& Count()
+    {
+        static int32_t count = 0;
+        return count;
+    }
+
+    static void Link(TTexture* t)
+    {
+        static bool hooked = false;
+        if (!hooked)
+        {
+            AddRendererGoneHook(&RendererGone);
+            hooked = true;
+        }
+        t->mNextLive = Head();
+        if (Head())
+            Head()->mPrevLive = t;
+        Head() = t;
+        ++Count();
+    }
+
+    static void Unlink(TTexture* t)
+    {
+        if (t->mPrevLive)
+            t->mPrevLive->mNextLive = t->mNextLive;
+        else if (Head() == t)
+            Head() = t->mNextLive;
+        if (t->mNextLive)
+            t->mNextLive->mPrevLive = t->mPrevLive;
+        t->mPrevLive = t->mNextLive = nullptr;
+        --Count();
+    }
+
+    // Runs inside ~TRenderer while the SDL renderer still exists.
+    static void RendererGone(SDL_Renderer* renderer)
+    {
+        for (TTexture* t = Head(); t; t = t->mNextLive)
+            if (t->mOwner == renderer)
+                t->DropRenderer();
+    }
+};
+
+namespace {
+
+SDL_Renderer* CurrentRenderer()
+{
+    return gRenderer ? gRenderer->mRenderer : nullptr;
+}
+
+bool HasDot(const std::string& path)
+{
+    return path.find('.') != std::string::npos;
+}
+
+// Names beginning with '/' are paths of their own; the file layer would put
+// them below assets/.
+bool Exists(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return orv::IsRegularFile(path);
+    return FileExists(path);
+}
+
+// The pixel value at (x, y) of a locked picture, whatever its bytes per pixel.
+Uint32 ReadPixel(const SDL_Surface* s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    switch (s->format->BytesPerPixel)
+    {
+    case 1:
+        return *p;
+    case 2:
+        return *reinterpret_cast<const Uint16*>(p);
+    case 3:
+        if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+            return Uint32(p[0]) | (Uint32(p[1]) << 8) | (Uint32(p[2]) << 16);
+        return (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
+    default:
+        return *reinterpret_cast<const Uint32*>(p);
+    }
+}
+
+Uint8 ClampByte(float value)
+{
+    const float scaled = value * 255.0f;
+    if (!(scaled > 0.0f))
+        return 0;
+    if (scaled >= 255.0f)
+        return 255;
+    return Uint8(scaled);
+}
+
+SDL_BlendMode BlendOf(int32_t blend)
+{
+    switch (blend)
+    {
+    case kBlendAlpha:
+        return SDL_BLENDMODE_BLEND;
+    case kBlendAdd:
+        return SDL_BLENDMODE_ADD;
+    case kBlendModulate:
+        return SDL_BLENDMODE_MOD;
+    default:
+        return SDL_BLENDMODE_NONE;
+    }
+}
+
+void ApplyDrawState(SDL_Texture* texture, const DrawParams& p)
+{
+    SDL_SetTextureColorMod(texture, ClampByte(p.mRed), ClampByte(p.mGreen), ClampByte(p.mBlue));
+    SDL_SetTextureBlendMode(texture, BlendOf(p.mBlend));
+    SDL_SetTextureAlphaMod(texture, ClampByte(p.mAlpha));
+}
+
+} // namespace
+
+TTexture::TTexture()
+{
+    TTextureRegistry::Link(this);
+}
+
+TTexture::TTexture(const std::string& name)
+{
+    TTextureRegistry::Link(this);
+    LoadSingle(name);
+}
+
+TTexture::TTexture(const std::string& colourName, const std::string& maskName, bool requireBoth)
+{
+    TTextureRegistry::Link(this);
+    LoadMasked(colourName, maskName, requireBoth);
+}
+
+TTexture::~TTexture()
+{
+    if (mTexture)
+    {
+        if (mLockedPixels)
+            SDL_UnlockTexture(mTexture);
+        SDL_DestroyTexture(mTexture);
+        mTexture = nullptr;
+    }
+    TTextureRegistry::Unlink(this);
+}
+
+int32_t TTexture::LiveCount()
+{
+    return TTextureRegistry::Count();
+}
+
+void TTexture::DropRenderer()
+{
+    if (mTexture)
+    {
+        if (mLockedPixels)
+            SDL_UnlockTexture(mTexture);
+        SDL_DestroyTexture(mTexture);
+    }
+    mTexture = nullptr;
+    mLockedPixels = nullptr;
+    mOwner = nullptr;
+    mOrphaned = true;
+}
+
+void TTexture::QuerySize()
+{
+    int w = 0;
+    int h = 0;
+    if (mTexture && SDL_QueryTexture(mTexture, nullptr, nullptr, &w, &h) == 0)
+    {
+        mWidth = w;
+        mHeight = h;
+    }
+}
+
+void TTexture::TakePicture(SDL_Surface* picture)
+{
+    const int w = picture->w;
+    const int h = picture->h;
+    if ((gBuildAlphaMaps || gKeepRGBCopies) && w > 0 && h > 0 && SDL_LockSurface(picture) == 0)
+    {
+        if (gBuildAlphaMaps)
+            mAlphaMap.assign(size_t(w) * size_t(h), 0);
+        if (gKeepRGBCopies)
+            mRGBCopy.assign(size_t(w) * size_t(h), RGB{});
+        const SDL_PixelFormat* format = picture->format;
+        for (int y = 0; y < h; ++y)
+        {
+            for (int x = 0; x < w; ++x)
+            {
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(ReadPixel(picture, x, y), format, &r, &g, &b, &a);
+                const size_t index = size_t(x) + size_t(y) * size_t(w);
+                if (gBuildAlphaMaps)
+                    mAlphaMap[index] = a;
+                if (gKeepRGBCopies)
+                    mRGBCopy[index] = RGB{r, g, b};
+            }
+        }
+        SDL_UnlockSurface(picture);
+    }
+    SDL_Renderer* renderer = CurrentRenderer();
+    if (renderer)
+        mTexture = SDL_CreateTextureFromSurface(renderer, picture);
+    if (mTexture)
+    {
+        mOwner = renderer;
+        QuerySize();
+    }
+}
+
+void TTexture::LoadSingle(const std::string& name)
+{
+    if (mTexture)
+        return;
+    // The language code needs no application environment here.
+    const std::string mode = GetCurrentModeName();
+    const std::string code = GetLanguageCode();
+    std::vector<std::string> candidates;
+    if (!mode.empty())
+    {
+        if (!code.empty())
+            candidates.push_back(mode + "/" + code + "/" + name);
+        candidates.push_back(mode + "/" + name);
+    }
+    else
+    {
+        if (!code.empty())
+            candidates.push_back(code + "/" + name);
+        candidates.push_back(name);
+    }
+    const bool absolute = !name.empty() && name[0] == '/';
+    const std::string basePath = absolute ? name : "assets/" + name;
+
+    SDL_Surface* picture = nullptr;
+    std::string opened;
+    for (const std::string& candidate : candidates)
+    {
+        const std::string path = absolute ? candidate : "assets/" + candidate;
+        const bool dotted = HasDot(path);
+        for (const char* extension : {".png", ".jpg"})
+        {
+            // The JPEG try only for a path without extension.
+            if (extension[1] == 'j' && dotted)
+                break;
+            std::string file = dotted ? path : path + extension;
+            if (!Exists(file))
+                file = dotted ? basePath : basePath + extension;
+            picture = IMG_Load(file.c_str());
+            if (picture)
+            {
+                opened = file;
+                break;
+            }
+        }
+        if (picture)
+            break;
+    }
+    if (!picture)
+        return;
+    TakePicture(picture);
+    SDL_FreeSurface(picture);
+    if (mTexture)
+    {
+        mPath = opened;
+        mName = name;
+    }
+}
+
+void TTexture::LoadMasked(const std::string& colourName, const std::string& maskName, bool requireBoth)
+{
+    if (mTexture)
+        return;
+    const std::string code = GetLanguageCode();
+    auto language = [&code](const std::string& n) {
+        return (!code.empty() && n.find('/', 1) != std::string::npos) ? code + "/" + n : n;
+    };
+    auto withExtension = [](std::string path, const char* extension) {
+        if (!HasDot(path))
+            path += extension;
+        return path;
+    };
+    const std::string langColour = withExtension("assets/" + language(colourName), ".jpg");
+    const std::string langMask = withExtension("assets/" + language(maskName), ".png");
+    const std::string defColour = withExtension("assets/" + colourName, ".jpg");
+    const std::string defMask = withExtension("assets/" + maskName, ".png");
+    if (langColour == langMask || defColour == defMask)
+        return;
+
+    SDL_Surface* colour = nullptr;
+    SDL_Surface* mask = nullptr;
+    if (Exists(langColour) && Exists(langMask))
+    {
+        colour = IMG_Load(langColour.c_str());
+        mask = IMG_Load(langMask.c_str());
+    }
+    else if (!requireBoth && Exists(langMask))
+    {
+        mask = IMG_Load(langMask.c_str());
+    }
+    else
+    {
+        colour = IMG_Load(defColour.c_str());
+        // Without the colour picture a required pair fails anyway: the mask
+        // is not decoded only to be thrown away.
+        if (colour || !requireBoth)
+            mask = IMG_Load(defMask.c_str());
+    }
+    const bool usable = requireBoth ? (colour && mask) : (mask != nullptr);
+    if (usable && CombineColourAndMask(colour, mask))
+    {
+        mPath = defColour;
+        mName = colourName;
+        mMaskPath = defMask;
+    }
+    if (colour)
+        SDL_FreeSurface(colour);
+    if (mask)
+        SDL_FreeSurface(mask);
+}
+
+bool TTexture::CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask)
+{
+    if (colour && (colour->w != mask->w || colour->h != mask->h))
+        return false;
+    SDL_Renderer* renderer = CurrentRenderer();
+    if (!renderer)
+        return false;
+    const int w = mask->w;
+    const int h = mask->h;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 || !pixels)
+    {
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!argb)
+    {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    if (colour)
+        SDL_LockSurface(colour);
+    SDL_LockSurface(mask);
+    mAlphaMap.assign(size_t(w) * size_t(h), 0);
+    const SDL_Palette* palette = mask->format->palette;
+    const int pitchPixels = pitch / 4;
+    auto* out = static_cast<Uint32*>(pixels);
+    for (int y = 0; y < h; ++y)
+    {
+        for (int x = 0; x < w; ++x)
+        {
+            Uint8 r = 255, g = 255, b = 255, a = 0;
+            if (colour)
+                SDL_GetRGBA(ReadPixel(colour, x, y), colour->format, &r, &g, &b, &a);
+            Uint8 value = 0;
+            const Uint32 maskPixel = ReadPixel(mask, x, y);
+            if (palette)
+            {
+                // An index past the palette counts as fully transparent.
+                if (int(maskPixel) < palette->ncolors)
+                    value = palette->colors[maskPixel].r;
+            }
+            else
+            {
+                Uint8 mg, mb, ma;
+                SDL_GetRGBA(maskPixel, mask->format, &value, &mg, &mb, &ma);
+            }
+            out[x + y * pitchPixels] = SDL_MapRGBA(argb, r, g, b, value);
+            mAlphaMap[size_t(x) + size_t(y) * size_t(w)] = value;
+        }
+    }
+    if (colour)
+        SDL_UnlockSurface(colour);
+    SDL_UnlockSurface(mask);
+    SDL_FreeFormat(argb);
+    SDL_UnlockTexture(texture);
+    mTexture = texture;
+    mOwner = renderer;
+    QuerySize();
+    return true;
+}
+
+TCountedRef<TTexture> TTexture::CreateBlank(int32_t width, int32_t height, int32_t access)
+{
+    SDL_Renderer* renderer = CurrentRenderer();
+    if (!renderer || width <= 0 || height <= 0)
+        return {};
+    int sdlAccess = SDL_TEXTUREACCESS_STATIC;
+    if (access == kAccessStreaming)
+        sdlAccess = SDL_TEXTUREACCESS_STREAMING;
+    else if (access == kAccessTarget)
+        sdlAccess = SDL_TEXTUREACCESS_TARGET;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, sdlAccess, width, height);
+    if (!texture)
+        return {};
+    auto* t = new TTexture();
+    t->mTexture = texture;
+    t->mOwner = renderer;
+    t->QuerySize();
+    return TCountedRef<TTexture>(t);
+}
+
+TCountedRef<TTexture> TTexture::CreateFromSurface(SDL_Surface* picture, const std::string& name)
+{
+    if (!picture || !CurrentRenderer())
+        return {};
+    auto* t = new TTexture();
+    t->TakePicture(picture);
+    if (!t->mTexture)
+    {
+        delete t;
+        return {};
+    }
+    t->mName = name;
+    return TCountedRef<TTexture>(t);
+}
+
+void TTexture::DrawTriangles(const SDL_Vertex* vertices, int count, const DrawParams& p)
+{
+    if (!mTexture)
+        return;
+    ApplyDrawState(mTexture, p);
+    SDL_RenderCopyExTri(mOwner, mTexture, vertices, count);
+}
+
+void TTexture::Draw(const DrawParams& p)
+{
+    if (!mTexture || p.mAlpha <= 0.0f)
+        return;
+    const float* m = p.mMatrix.m;
+    const float scaleX = float(std::sqrt(double(m[0]) * m[0] + double(m[1]) * m[1] + double(m[2]) * m[2]));
+    const float scaleY = float(std::sqrt(double(m[3]) * m[3] + double(m[4]) * m[4] + double(m[5]) * m[5]));
+    float srcX = 0.0f, srcY = 0.0f, srcW = float(mWidth), srcH = float(mHeight);
+    if (p.mFlags & kDrawSourceRect)
+    {
+        srcX = p.mSrcX;
+        srcY = p.mSrcY;
+        srcW = p.mSrcW;
+        srcH = p.mSrcH;
+    }
+    int flip = 0;
+    if (p.mFlags & kDrawFlipX)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (p.mFlags & kDrawFlipY)
+        flip |= SDL_FLIP_VERTICAL;
+    const bool pivot = (p.mFlags & kDrawCentrePivot) != 0;
+    const float centreX = pivot ? p.mCentreX : 0.0f;
+    const float centreY = pivot ? p.mCentreY : 0.0f;
+    ApplyDrawState(mTexture, p);
+    SDL_RenderCopyExFloat(mOwner, mTexture, srcX, srcY, srcW, srcH, m[6], m[7], scaleX, scaleY, double(p.mAngle),
+                          centreX, centreY, flip, pivot);
+}
+
+void TTexture::HandleHook(TCountedRef<TTexture> ref)
+{
+    ref.Reset();
+}
+
+bool TTexture::Lock(void** pixels, int* pitch)
+{
+    if (!mTexture)
+        return false;
+    void* locked = nullptr;
+    int bytes = 0;
+    if (SDL_LockTexture(mTexture, nullptr, &locked, &bytes) != 0 || !locked)
+        return false;
+    mLockedPixels = locked;
+    if (pixels)
+        *pixels = locked;
+    if (pitch)
+        *pitch = bytes / 4;
+    return true;
+}
+
+void TTexture::Unlock()
+{
+    if (!mLockedPixels)
+        return;
+    mLockedPixels = nullptr;
+    if (mTexture)
+        SDL_UnlockTexture(mTexture);
+}
+
+bool TTexture::IsLocked() const
+{
+    return mLockedPixels != nullptr;
+}
+
+int32_t TTexture::GetWidth() const
+{
+    return mWidth;
+}
+
+int32_t TTexture::GetHeight() const
+{
+    return mHeight;
+}
+
+bool TTexture::QueryHook(int32_t)
+{
+    return false;
+}
+
+uint8_t TTexture::GetAlpha(int32_t x, int32_t y) const
+{
+    // The index deliberately reads into the next row for x past the width.
+    const int64_t index = int64_t(x) + int64_t(y) * mWidth;
+    if (index < 0 || index >= int64_t(mAlphaMap.size()))
+        return 0;
+    return mAlphaMap[size_t(index)];
+}
+
+bool TTexture::GetRGB(int32_t x, int32_t y, RGB& out) const
+{
+    const int64_t index = int64_t(x) + int64_t(y) * mWidth;
+    if (index < 0 || index >= int64_t(mRGBCopy.size()))
+        return false;
+    out = mRGBCopy[size_t(index)];
+    return true;
+}
+
+void TTexture::EmptyHook(int32_t, int32_t, int32_t) {}
+
+const std::string& TTexture::GetName() const
+{
+    return mName;
+}
+
+void ReportUnfreedTextures()
+{
+    // The debug log writes nothing; the walk keeps its place in the shut-down
+    // and names every texture still alive at that point.
+    for (TTexture* t = TTextureRegistry::Head(); t; t = t->mNextLive)
+        LogDebug(nullptr, "UnFree texture %s count %d", t->mName.c_str(), 1);
+}

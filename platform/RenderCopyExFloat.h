@@ -1,0 +1,26 @@
+#pragma once
+// The renderer extension every textured draw goes through: an exact float
+// source rectangle, separate x and y scale, flips and a clockwise rotation in
+// radians, built on SDL_RenderGeometry (stock SDL2 offers no such call).
+#include <SDL.h>
+
+// Draws the source rectangle (srcX, srcY, srcW, srcH; texture pixels, may be
+// fractional) with its top-left corner at (dstX, dstY), stretched by scaleX
+// and scaleY, mirrored by flip (SDL_FLIP_HORIZONTAL 1, SDL_FLIP_VERTICAL 2,
+// mirrored inside the drawn rectangle) and turned clockwise on the screen by
+// angle radians about the pivot.
+// usePivot set: the pivot is (centreX, centreY) in texture pixels (the space
+// of the source rectangle); it lands at dst + (centre - src origin) * scale.
+// usePivot clear: the pivot is the drawn rectangle's top-left corner.
+// The texture's colour modulation, alpha modulation and blend mode apply.
+// Answers 0 on success, -1 (with SDL_GetError) on failure; a zero-sized
+// source or scale draws nothing and succeeds.
+int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float srcX, float srcY, float srcW,
+                          float srcH, float dstX, float dstY, float scaleX, float scaleY, double angle,
+                          float centreX, float centreY, int flip, bool usePivot = true);
+
+// The triangle form imported beside it: draws count vertices (a multiple of
+// three; positions in render coordinates, texture coordinates 0..1) with the
+// texture's colour and alpha modulation multiplied into each vertex colour.
+// Nothing in the engine calls it.
+int SDL_RenderCopyExTri(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count);
