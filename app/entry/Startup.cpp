@@ -3,9 +3,12 @@
 #include "app/AppEnvironment.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "app/MyMessageManager.h"
 #include "app/Renderer.h"
+#include "app/Settings.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
+#include "graphics/FontRegistry.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
@@ -14,19 +17,49 @@
 namespace {
 // "main.xml" is kept loaded for the whole run.
 TXmlDocument* gMainDocument = nullptr;
+// Set once start-up has read the settings file: a shut-down before that
+// (no renderer) must not replace the players' file with an empty list.
+bool gSettingsLoaded = false;
 } // namespace
 
 bool AppInit()
 {
     LOG("int start");
     XmlLoadDocument("main.xml", gMainDocument);
+    TFontRegistry* fonts = TFontRegistry::Instance();
+    if (TXmlElement* root = XmlLoadShared("fonts.xml"))
+        fonts->Load(root);
+    XmlFreeShared();
+    LOG("load fonts complete");
+    // Steps 14 to 16: the saved settings, the current player's profile, then
+    // the saved window mode and volumes. Each logs whatever happened.
+    TSettings* settings = GetSettings();
+    if (settings)
+        settings->LoadSettings();
+    gSettingsLoaded = true;
+    LOG("load settings complete");
+    if (settings)
+        settings->LoadCurrentUser();
+    LOG("load userinfo complete");
+    if (settings)
+        settings->InitGameToSettings();
+    LOG("InitGameToSettings complete");
     LOG("int complete");
     return true;
 }
 
 void ReleaseSingletons()
 {
+    // Settings first: "user:settings.dat" is written before anything else goes.
+    if (TSettings* settings = GetSettings(); settings && gSettingsLoaded)
+        settings->SaveSettings();
+    DestroySettings();
+    gSettingsLoaded = false;
+    TMyMessageManager::Destroy();
     TTermins::Destroy();
+    TFontRegistry::Destroy();
+    // The releases above may have made the message bus anew.
+    TMyMessageManager::Destroy();
     delete gMainDocument;
     gMainDocument = nullptr;
     XmlFreeShared();

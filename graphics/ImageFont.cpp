@@ -1,0 +1,375 @@
+#include "graphics/ImageFont.h"
+
+#include "graphics/StaticImage.h"
+
+#include <algorithm>
+
+GlyphRecord gGlyphRecords[kMaxGlyphRecords];
+GlyphRecord* gOrderHeads[kDrawOrderBuckets];
+GlyphRecord* gOrderTails[kDrawOrderBuckets];
+
+namespace {
+
+bool Contains(const std::vector<WString>& list, const WString& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+uint32_t MixColour(uint32_t colour, uint32_t mult, uint32_t add)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const uint32_t c = colour >> shift & 0xFF;
+        const uint32_t m = mult >> shift & 0xFF;
+        const uint32_t a = add >> shift & 0xFF;
+        out |= std::min<uint32_t>(255, m * c / 255 + a) << shift;
+    }
+    return out;
+}
+
+} // namespace
+
+ImageFont::ImageFont(const std::string& fileName) : mData(new FontData())
+{
+    mData->AddRef();
+    mData->Load(fileName);
+    mPointSize = mData->mDefaultPointSize;
+    RebuildActiveLayers();
+    mUpToDate = true;
+}
+
+ImageFont::ImageFont(const ImageFont& other)
+    : TMyFont(other), mData(other.mData), mPointSize(other.mPointSize), mTags(other.mTags),
+      mUpToDate(other.mUpToDate), mActiveLayers(other.mActiveLayers), mScale(other.mScale)
+{
+    mData->AddRef();
+}
+
+ImageFont::~ImageFont()
+{
+    // The active layers point into the data: they go first.
+    mActiveLayers.clear();
+    mData->Release();
+}
+
+TMyFont* ImageFont::Clone() const
+{
+    return new ImageFont(*this);
+}
+
+void ImageFont::SetPointSize(int32_t size)
+{
+    mPointSize = size;
+    mUpToDate = false;
+}
+
+void ImageFont::SetScale(float scale)
+{
+    mScale = scale;
+    mUpToDate = false;
+}
+
+int32_t ImageFont::GetDefaultPointSize() const
+{
+    return mData->mDefaultPointSize;
+}
+
+bool ImageFont::HasTranslatedTag(const WString& tag) const
+{
+    return Contains(mTags, tag);
+}
+
+bool ImageFont::AddTag(const std::string& name)
+{
+    const WString tag = WStrToUpper(StrToWStr(name));
+    if (HasTranslatedTag(tag))
+        return false;
+    mTags.push_back(tag);
+    mUpToDate = false;
+    return true;
+}
+
+bool ImageFont::RemoveTag(const std::string& name)
+{
+    const auto it = std::find(mTags.begin(), mTags.end(), WStrToUpper(StrToWStr(name)));
+    if (it == mTags.end())
+        return false;
+    mTags.erase(it);
+    mUpToDate = false;
+    return true;
+}
+
+bool ImageFont::HasTag(const std::string& name) const
+{
+    return HasTranslatedTag(WStrToUpper(StrToWStr(name)));
+}
+
+WString ImageFont::GetDefine(const std::string& name) const
+{
+    const DataElement* value = mData->Dereference(StrToWStr(name));
+    return value ? DescParserW::ToText(*value) : WString();
+}
+
+void ImageFont::Prepare()
+{
+    if (mUpToDate)
+        return;
+    RebuildActiveLayers();
+    mUpToDate = true;
+}
+
+void ImageFont::RebuildActiveLayers()
+{
+    if (!mData->mLoaded)
+        return;
+    mActiveLayers.clear();
+    mAscent = mAscentPadding = mHeight = mLineSpacingOffset = 0;
+    const int32_t p = mPointSize;
+    const float s = mScale;
+    for (const auto& owned : mData->mLayers)
+    {
+        const FontLayer& layer = *owned;
+        if (p < layer.mPointMin || (layer.mPointMax != -1 && p > layer.mPointMax))
+            continue;
+        bool takesPart = true;
+        for (const auto& tag : layer.mRequiredTags)
+            takesPart = takesPart && Contains(mTags, tag);
+        for (const auto& tag : layer.mExcludedTags)
+            takesPart = takesPart && !Contains(mTags, tag);
+        if (!takesPart)
+            continue;
+
+        const bool first = mActiveLayers.empty();
+        ActiveFontLayer& active = mActiveLayers.emplace_back();
+        active.mLayer = &layer;
+        const int32_t l = layer.mPointSize;
+        active.mUnscaled = s == 1.0f && (l == 0 || l == p);
+        if (!active.mUnscaled)
+        {
+            active.mDiv = l != 0 ? float(l) : 1.0f;
+            active.mMul = l != 0 ? float(p) * s : s;
+        }
+        active.mRatio = l != 0 ? float(p) / float(l) * s : s;
+
+        double runningX = 0;
+        for (int page = 0; page < kFontPageCount; ++page)
+        {
+            if (!layer.mPages[page])
+                continue;
+            active.mRects[page] = std::make_unique<GlyphRect[]>(kFontPageSize);
+            for (int i = 0; i < kFontPageSize; ++i)
+            {
+                const CharData& d = layer.mPages[page][i];
+                GlyphRect& r = active.mRects[page][i];
+                if (active.mUnscaled)
+                {
+                    r = {d.mImageX, d.mImageY, d.mImageWidth, d.mImageHeight};
+                    continue;
+                }
+                // A scaled layer has sizes for layout but no texture to draw from.
+                r = {ClampToInt32(runningX), 0, active.Scale(d.mImageWidth), active.Scale(d.mImageHeight)};
+                runningX += r.width;
+            }
+        }
+        if (active.mUnscaled)
+            active.mTexture = layer.mImage;
+
+        const int32_t ascent = active.Scale(layer.mAscent);
+        const int32_t padding = active.Scale(layer.mAscentPadding);
+        const int32_t offset = active.Scale(layer.mLineSpacingOffset);
+        mAscent = std::max(mAscent, ascent);
+        mHeight = std::max(mHeight, active.Scale(layer.mExtent));
+        mAscentPadding = first ? padding : std::min(mAscentPadding, padding);
+        mLineSpacingOffset = first ? offset : std::max(mLineSpacingOffset, offset);
+    }
+}
+
+int32_t ImageFont::MeasureTranslated(char16_t c, char16_t previous) const
+{
+    int32_t best = 0;
+    for (const ActiveFontLayer& active : mActiveLayers)
+    {
+        const FontLayer& layer = *active.mLayer;
+        const CharData* d = layer.Find(c);
+        if (!d)
+            continue;
+        int64_t width = active.Scale(d->mAdvance);
+        if (previous != 0)
+        {
+            const CharData* p = layer.Find(previous);
+            width += active.Scale(int64_t(layer.mSpacing) + (p ? p->Kerning(c) : 0));
+        }
+        best = std::max(best, ClampToInt32(double(width)));
+    }
+    return best;
+}
+
+int32_t ImageFont::GetCharWidthKerned(char16_t c, char16_t previous)
+{
+    Prepare();
+    return MeasureTranslated(mData->Translate(c), mData->Translate(previous));
+}
+
+int32_t ImageFont::GetKernedCharWidth8(char16_t c, char16_t previous)
+{
+    Prepare();
+    return MeasureTranslated(mData->Translate8(c), mData->Translate8(previous));
+}
+
+int32_t ImageFont::GetCharWidth(char16_t c)
+{
+    return GetCharWidthKerned(c, 0);
+}
+
+int32_t ImageFont::GetCharWidth8NoKern(char16_t c)
+{
+    return GetKernedCharWidth8(c, 0);
+}
+
+int32_t ImageFont::GetStringWidth(std::u16string_view text)
+{
+    int64_t width = 0;
+    char16_t previous = 0;
+    for (const char16_t c : text)
+    {
+        width += GetCharWidthKerned(c, previous);
+        previous = c;
+    }
+    return ClampToInt32(double(width));
+}
+
+int32_t ImageFont::GetStringWidth8(std::u16string_view text)
+{
+    int64_t width = 0;
+    char16_t previous = 0;
+    for (const char16_t c : text)
+    {
+        width += GetKernedCharWidth8(c, previous);
+        previous = c;
+    }
+    return ClampToInt32(double(width));
+}
+
+void ImageFont::DrawString(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, const int32_t* rect,
+                           bool draw)
+{
+    DrawStringEx(x, y, text, colour, rect, nullptr, nullptr, draw);
+}
+
+void ImageFont::DrawString8(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, const int32_t* rect,
+                            bool draw)
+{
+    DrawString8Ex(x, y, text, colour, rect, nullptr, nullptr, draw);
+}
+
+void ImageFont::DrawStringEx(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, const int32_t*,
+                             std::vector<GlyphBox>* glyphs, int32_t* width, bool draw)
+{
+    Layout(x, y, text, colour, glyphs, width, draw, false);
+}
+
+void ImageFont::DrawString8Ex(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, const int32_t*,
+                              std::vector<GlyphBox>* glyphs, int32_t* width, bool draw)
+{
+    Layout(x, y, text, colour, glyphs, width, draw, true);
+}
+
+void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, std::vector<GlyphBox>* glyphs,
+                       int32_t* width, bool draw, bool eightBit)
+{
+    std::fill(std::begin(gOrderHeads), std::end(gOrderHeads), nullptr);
+    std::fill(std::begin(gOrderTails), std::end(gOrderTails), nullptr);
+    if (glyphs)
+        glyphs->clear();
+    if (!mData->mLoaded)
+    {
+        if (width)
+            *width = 0;
+        return;
+    }
+    Prepare();
+
+    auto translate = [&](char16_t c) { return eightBit ? mData->Translate8(c) : mData->Translate(c); };
+    int64_t pen = x;
+    int used = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char16_t c = translate(text[i]);
+        const char16_t next = i + 1 < text.size() ? translate(text[i + 1]) : 0;
+        int64_t newPen = pen;
+        for (const ActiveFontLayer& active : mActiveLayers)
+        {
+            const FontLayer& layer = *active.mLayer;
+            const CharData* d = layer.Find(c);
+            if (!d)
+                continue;
+            const int64_t kerning = next != 0 ? int64_t(layer.mSpacing) + d->Kerning(next) : 0;
+            const float r = active.mRatio;
+            int64_t gx = 0;
+            int64_t gy = 0;
+            int64_t advance = 0;
+            int64_t gap = 0;
+            if (r == 1.0f)
+            {
+                gx = pen + d->mOffsetX + layer.mOffsetX;
+                gy = int64_t(y) + d->mOffsetY + layer.mOffsetY - layer.mAscent;
+                advance = d->mAdvance;
+                gap = kerning;
+            }
+            else
+            {
+                gx = pen + ClampToInt32((float(d->mOffsetX) + float(layer.mOffsetX)) * r);
+                gy = y - int64_t(ClampToInt32((float(layer.mAscent) - float(d->mOffsetY) - float(layer.mOffsetY)) * r));
+                advance = ClampToInt32(float(d->mAdvance) * r);
+                gap = ClampToInt32(float(kerning) * r);
+            }
+            const int64_t order = std::clamp<int64_t>(int64_t(d->mOrder) + layer.mBaseOrder + 128, 0, 255);
+            if (used == kMaxGlyphRecords)
+                break;
+            GlyphRecord& record = gGlyphRecords[used++];
+            record.texture = &active.mTexture;
+            record.x = ClampToInt32(double(gx));
+            record.y = ClampToInt32(double(gy));
+            record.source = active.RectOf(c);
+            record.colour = MixColour(colour, layer.mColorMult, layer.mColorAdd);
+            record.next = nullptr;
+            if (gOrderTails[order])
+                gOrderTails[order]->next = &record;
+            else
+                gOrderHeads[order] = &record;
+            gOrderTails[order] = &record;
+            if (glyphs)
+                glyphs->push_back({record.x, record.y, record.source.width, record.source.height});
+            newPen = std::max(newPen, pen + advance + gap);
+        }
+        pen = newPen;
+    }
+    if (width)
+        *width = ClampToInt32(double(pen - x));
+    if (!draw)
+        return;
+
+    StaticImage image;
+    const TTextureRef* current = nullptr;
+    for (GlyphRecord* head : gOrderHeads)
+    {
+        for (const GlyphRecord* record = head; record; record = record->next)
+        {
+            if (!record->texture || !*record->texture)
+                continue;
+            if (record->texture != current)
+            {
+                image.SetTextureHandle(*record->texture);
+                current = record->texture;
+            }
+            const uint32_t rgba = record->colour;
+            image.mParams.SetColour((rgba >> 16 & 0xFF) / 255.0f, (rgba >> 8 & 0xFF) / 255.0f, (rgba & 0xFF) / 255.0f);
+            image.mAlpha = (rgba >> 24) / 255.0f;
+            const GlyphRect& s = record->source;
+            image.mParams.SetSourceRect(float(s.x), float(s.y), float(s.width), float(s.height));
+            image.SetPosition(float(record->x), float(record->y), 0);
+            image.Draw(1.0f);
+        }
+    }
+}
