@@ -3,7 +3,80 @@
 #include <cmath>
 #include <utility>
 
+// How a draw reaches SDL:
+// - An integral source rectangle (whole textures, frame strips, glyphs) goes
+//   to SDL_RenderCopyExF, which every backend draws exactly and which the
+//   software renderer draws fastest (quarter turns included).
+// - A fractional source rectangle goes to SDL_RenderGeometry, whose texture
+//   coordinates are exact floats on the hardware renderers. The software
+//   renderer rounds texture coordinates to whole texels (and rotates
+//   triangles off by up to a texel), so there the rectangle is cut at texel
+//   borders into at most 3 x 3 pieces, each an integral SDL_RenderCopyExF
+//   turned about the same pivot.
+
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Axis
+{
+    int texel = 0;     // first whole texel of the piece
+    int texels = 0;    // number of texels
+    float from = 0.0f; // source offsets (texels, from the rectangle's start)
+    float to = 0.0f;
+};
+
+// Cuts [start, start + size) at texel borders: a partial first texel, the
+// whole texels, a partial last texel.
+int CutAxis(float start, float size, Axis out[3])
+{
+    const float end = start + size;
+    const float first = std::floor(start);
+    const float last = std::ceil(end);
+    if (last - first <= 1.0f)
+    {
+        out[0] = Axis{int(first), 1, 0.0f, size};
+        return 1;
+    }
+    int count = 0;
+    float wholeFrom = first;
+    float wholeTo = last;
+    if (start > first)
+    {
+        out[count++] = Axis{int(first), 1, 0.0f, first + 1.0f - start};
+        wholeFrom = first + 1.0f;
+    }
+    if (end < last)
+        wholeTo = last - 1.0f;
+    if (wholeTo > wholeFrom)
+        out[count++] = Axis{int(wholeFrom), int(wholeTo - wholeFrom), wholeFrom - start, wholeTo - start};
+    if (end < last)
+        out[count++] = Axis{int(last - 1.0f), 1, last - 1.0f - start, size};
+    return count;
+}
+
+bool IsIntegral(float v)
+{
+    return std::floor(v) == v && std::fabs(v) < 1.0e9f;
+}
+
+// Radians to SDL's degrees; angles within a hair of a quarter turn become
+// that quarter turn exactly (float radians cannot hold pi / 2), so that the
+// software renderer takes its exact quarter-turn path.
+double ToDegrees(double radians)
+{
+    const double degrees = radians * (180.0 / kPi);
+    const double quarters = std::round(degrees / 90.0);
+    if (std::fabs(degrees - quarters * 90.0) < 1.0e-4)
+        return quarters * 90.0;
+    return degrees;
+}
+
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 // The texture's own modulation goes into the vertex colours: SDL_RenderGeometry
 // does not apply a texture's colour or alpha modulation by itself.
@@ -13,6 +86,52 @@ SDL_Color TextureModulation(SDL_Texture* texture)
     SDL_GetTextureColorMod(texture, &colour.r, &colour.g, &colour.b);
     SDL_GetTextureAlphaMod(texture, &colour.a);
     return colour;
+}
+
+int DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int texH, float srcX, float srcY,
+                 float srcW, float srcH, float dstX, float dstY, float scaleX, float scaleY, double angle,
+                 float pivotX, float pivotY, int flip)
+{
+    float u0 = srcX / float(texW);
+    float u1 = (srcX + srcW) / float(texW);
+    float v0 = srcY / float(texH);
+    float v1 = (srcY + srcH) / float(texH);
+    if (flip & SDL_FLIP_HORIZONTAL)
+        std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL)
+        std::swap(v0, v1);
+    const float left = dstX - pivotX;
+    const float top = dstY - pivotY;
+    const float w = srcW * scaleX;
+    const float h = srcH * scaleY;
+    const float cornersX[4] = {left, left + w, left + w, left};
+    const float cornersY[4] = {top, top, top + h, top + h};
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    // y points down, so the plain rotation matrix turns clockwise on the screen.
+    const float c = float(std::cos(angle));
+    const float s = float(std::sin(angle));
+    const SDL_Color colour = TextureModulation(texture);
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        vertices[i].position.x = pivotX + cornersX[i] * c - cornersY[i] * s;
+        vertices[i].position.y = pivotY + cornersX[i] * s + cornersY[i] * c;
+        vertices[i].color = colour;
+        vertices[i].tex_coord.x = us[i];
+        vertices[i].tex_coord.y = vs[i];
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    return SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+}
+
+int CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+              double degrees, float pivotX, float pivotY, int flip)
+{
+    if (degrees == 0.0 && flip == 0)
+        return SDL_RenderCopyF(renderer, texture, &src, &dst);
+    const SDL_FPoint centre{pivotX - dst.x, pivotY - dst.y};
+    return SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, &centre, SDL_RendererFlip(flip));
 }
 
 } // namespace
@@ -27,22 +146,11 @@ int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float sr
     int texH = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0)
         return -1;
-    if (texW <= 0 || texH <= 0 || srcW == 0.0f || srcH == 0.0f || scaleX == 0.0f || scaleY == 0.0f)
+    flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    if (texW <= 0 || texH <= 0 || !(srcW != 0.0f) || !(srcH != 0.0f) || !(scaleX != 0.0f) || !(scaleY != 0.0f))
         return 0;
 
-    // Texture coordinates of the source rectangle, mirrored inside it.
-    float u0 = srcX / float(texW);
-    float u1 = (srcX + srcW) / float(texW);
-    float v0 = srcY / float(texH);
-    float v1 = (srcY + srcH) / float(texH);
-    if (flip & SDL_FLIP_HORIZONTAL)
-        std::swap(u0, u1);
-    if (flip & SDL_FLIP_VERTICAL)
-        std::swap(v0, v1);
-
-    // The drawn rectangle relative to the pivot, before turning.
-    const float w = srcW * scaleX;
-    const float h = srcH * scaleY;
+    // Where the pivot lands on the screen.
     float pivotX = dstX;
     float pivotY = dstY;
     if (usePivot)
@@ -50,35 +158,82 @@ int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float sr
         pivotX = dstX + (centreX - srcX) * scaleX;
         pivotY = dstY + (centreY - srcY) * scaleY;
     }
-    const float left = dstX - pivotX;
-    const float top = dstY - pivotY;
-    const float cornersX[4] = {left, left + w, left + w, left};
-    const float cornersY[4] = {top, top, top + h, top + h};
-    const float us[4] = {u0, u1, u1, u0};
-    const float vs[4] = {v0, v0, v1, v1};
 
-    // Clockwise on the screen: y points down, so the plain rotation matrix
-    // turns clockwise for a positive angle.
-    float c = 1.0f;
-    float s = 0.0f;
-    if (angle != 0.0)
+    const bool plainSource = srcW > 0.0f && srcH > 0.0f;
+    const bool integral = plainSource && IsIntegral(srcX) && IsIntegral(srcY) && IsIntegral(srcW) && IsIntegral(srcH);
+    if (!integral && (!plainSource || !IsSoftware(renderer)))
+        return DrawGeometry(renderer, texture, texW, texH, srcX, srcY, srcW, srcH, dstX, dstY, scaleX, scaleY, angle,
+                            pivotX, pivotY, flip);
+
+    // A negative scale mirrors the rectangle about the destination point:
+    // the same as a flip of the rectangle on the other side of it.
+    float left = dstX;
+    float top = dstY;
+    float w = srcW * scaleX;
+    float h = srcH * scaleY;
+    if (w < 0.0f)
     {
-        c = float(std::cos(angle));
-        s = float(std::sin(angle));
+        left += w;
+        w = -w;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (h < 0.0f)
+    {
+        top += h;
+        h = -h;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    const double degrees = ToDegrees(angle);
+    if (integral)
+    {
+        const SDL_Rect src{int(srcX), int(srcY), int(srcW), int(srcH)};
+        return CopyPiece(renderer, texture, src, SDL_FRect{left, top, w, h}, degrees, pivotX, pivotY, flip);
     }
 
-    const SDL_Color colour = TextureModulation(texture);
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
+    // Software renderer, fractional source: whole-texel pieces whose edges
+    // are whole pixels, so that neighbours neither overlap nor leave gaps.
+    Axis xs[3];
+    Axis ys[3];
+    const int nx = CutAxis(srcX, srcW, xs);
+    const int ny = CutAxis(srcY, srcH, ys);
+    const float unitX = w / srcW;
+    const float unitY = h / srcH;
+    int result = 0;
+    for (int j = 0; j < ny; ++j)
     {
-        vertices[i].position.x = pivotX + cornersX[i] * c - cornersY[i] * s;
-        vertices[i].position.y = pivotY + cornersX[i] * s + cornersY[i] * c;
-        vertices[i].color = colour;
-        vertices[i].tex_coord.x = us[i];
-        vertices[i].tex_coord.y = vs[i];
+        float y0 = ys[j].from * unitY;
+        float y1 = ys[j].to * unitY;
+        if (flip & SDL_FLIP_VERTICAL)
+        {
+            const float t = h - y1;
+            y1 = h - y0;
+            y0 = t;
+        }
+        const float top0 = std::floor(top + y0);
+        const float top1 = std::floor(top + y1);
+        if (top1 <= top0)
+            continue;
+        for (int i = 0; i < nx; ++i)
+        {
+            float x0 = xs[i].from * unitX;
+            float x1 = xs[i].to * unitX;
+            if (flip & SDL_FLIP_HORIZONTAL)
+            {
+                const float t = w - x1;
+                x1 = w - x0;
+                x0 = t;
+            }
+            const float left0 = std::floor(left + x0);
+            const float left1 = std::floor(left + x1);
+            if (left1 <= left0)
+                continue;
+            const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
+            const SDL_FRect dst{left0, top0, left1 - left0, top1 - top0};
+            if (CopyPiece(renderer, texture, src, dst, degrees, pivotX, pivotY, flip) != 0)
+                result = -1;
+        }
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    return SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    return result;
 }
 
 int SDL_RenderCopyExTri(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count)

@@ -1,7 +1,9 @@
 #pragma once
 // The renderer extension every textured draw goes through: an exact float
 // source rectangle, separate x and y scale, flips and a clockwise rotation in
-// radians, built on SDL_RenderGeometry (stock SDL2 offers no such call).
+// radians (stock SDL2 offers no such call). Fractional source rectangles are
+// drawn with SDL_RenderGeometry; integral ones with SDL_RenderCopyExF, which
+// is exact for them and much faster on the software renderer.
 #include <SDL.h>
 
 // Draws the source rectangle (srcX, srcY, srcW, srcH; texture pixels, may be
