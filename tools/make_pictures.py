@@ -1,0 +1,294 @@
+#!/usr/bin/python3
+"""Draws Orvalle7's own small pictures by code: the interface pictures that
+assets/resources.xml preloads, and the demo pictures the graphics tests load
+(a PNG with alpha, a frame strip, an opaque quadrant picture, and a JPEG
+colour picture with its PNG mask).
+
+Re-run from the repository root with Debian's Python (python3-pil and
+python3-numpy):
+
+    /usr/bin/python3 tools/make_pictures.py
+
+It overwrites the files under assets/textures/ it makes; the output is
+deterministic, so an unchanged tool gives unchanged files. Colours come from
+the palette in CONTENT.md.
+"""
+import os
+
+import numpy as np
+from PIL import Image
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+PALETTE = {
+    "ink": (0x2B, 0x2D, 0x42),
+    "paper": (0xF4, 0xF1, 0xEA),
+    "panel": (0xFF, 0xFF, 0xFF),
+    "accent": (0xE0, 0x7A, 0x5F),
+    "accentdark": (0xB8, 0x5C, 0x45),
+    "calm": (0x3D, 0x5A, 0x80),
+    "sky": (0x98, 0xC1, 0xD9),
+    "leaf": (0x81, 0xB2, 0x9A),
+    "sun": (0xF2, 0xCC, 0x8F),
+    "rose": (0xD1, 0x6B, 0xA5),
+    "plum": (0x6D, 0x59, 0x7A),
+    "stone": (0x8D, 0x99, 0xAE),
+}
+
+SUPER = 4  # supersampling factor for soft edges
+
+
+def grid(w, h):
+    """Pixel-centre coordinates at SUPER x resolution, in output pixels."""
+    ys, xs = np.mgrid[0 : h * SUPER, 0 : w * SUPER].astype(np.float64)
+    return (xs + 0.5) / SUPER, (ys + 0.5) / SUPER
+
+
+def down(a):
+    """Averages SUPER x SUPER blocks back to output pixels."""
+    h, w = a.shape[0] // SUPER, a.shape[1] // SUPER
+    return a.reshape(h, SUPER, w, SUPER, *a.shape[2:]).mean(axis=(1, 3))
+
+
+def rounded_rect(x, y, x0, y0, x1, y1, r):
+    """Coverage (0/1) of a rounded rectangle at supersampled points."""
+    cx = np.clip(x, x0 + r, x1 - r)
+    cy = np.clip(y, y0 + r, y1 - r)
+    return ((x - cx) ** 2 + (y - cy) ** 2 <= r * r) & (x >= x0) & (x <= x1) & (y >= y0) & (y <= y1)
+
+
+def disc(x, y, cx, cy, r):
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def star(x, y, cx, cy, outer, inner, points=5):
+    """Coverage of a star polygon (even-odd test on its outline)."""
+    angles = np.arange(points * 2) * np.pi / points - np.pi / 2
+    radii = np.where(np.arange(points * 2) % 2 == 0, outer, inner)
+    px = cx + radii * np.cos(angles)
+    py = cy + radii * np.sin(angles)
+    inside = np.zeros(x.shape, dtype=bool)
+    j = len(px) - 1
+    for i in range(len(px)):
+        cond = ((py[i] > y) != (py[j] > y)) & (x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i] + 1e-12) + px[i])
+        inside ^= cond
+        j = i
+    return inside
+
+
+class Canvas:
+    """A premultiplied-free RGBA layer stack at SUPER x resolution."""
+
+    def __init__(self, w, h, background=None):
+        self.w, self.h = w, h
+        self.x, self.y = grid(w, h)
+        self.rgb = np.zeros((h * SUPER, w * SUPER, 3))
+        self.a = np.zeros((h * SUPER, w * SUPER))
+        if background is not None:
+            self.rgb[:] = background
+            self.a[:] = 1.0
+
+    def paint(self, mask, colour, alpha=1.0):
+        """Source-over of a flat colour through a coverage mask."""
+        src_a = mask.astype(np.float64) * alpha
+        if np.ndim(colour) == 1 or isinstance(colour, tuple):
+            colour = np.broadcast_to(np.array(colour, dtype=np.float64), self.rgb.shape)
+        out_a = src_a + self.a * (1 - src_a)
+        safe = np.where(out_a > 0, out_a, 1)
+        self.rgb = (colour * src_a[..., None] + self.rgb * (self.a * (1 - src_a))[..., None]) / safe[..., None]
+        self.a = out_a
+
+    def image(self):
+        rgb = down(self.rgb * self.a[..., None])
+        a = down(self.a)
+        safe = np.where(a > 0, a, 1)
+        rgb = rgb / safe[..., None]
+        out = np.dstack([rgb, a * 255.0])
+        return Image.fromarray(np.clip(np.round(out), 0, 255).astype(np.uint8), "RGBA")
+
+
+def save(img, relative, **options):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, **options)
+    print("wrote", relative, img.size)
+
+
+def shade(c, f):
+    return tuple(min(255, max(0, v * f)) for v in c)
+
+
+# ---------------------------------------------------------------- interface
+
+
+def panel():
+    w, h = 200, 120
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 4, 6, w - 2, h - 1, 14), PALETTE["ink"], 0.18)  # drop shadow
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 5, h - 6, 14), PALETTE["panel"], 0.9)
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 5, 4, 2) & rounded_rect(c.x, c.y, 1, 1, w - 5, h - 6, 14),
+            PALETTE["accent"], 0.9)
+    save(c.image(), "textures/gui/panel.png")
+
+
+def button(name, top, bottom):
+    w, h = 160, 44
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 1, 3, w - 1, h - 1, 12), PALETTE["ink"], 0.25)
+    t = np.clip((c.y - 1) / (h - 5), 0, 1)[..., None]
+    gradient = np.array(top) * (1 - t) + np.array(bottom) * t
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 1, h - 4, 12), gradient)
+    c.paint(rounded_rect(c.x, c.y, 6, 4, w - 6, 9, 3), PALETTE["panel"], 0.25)
+    save(c.image(), "textures/gui/%s.png" % name)
+
+
+def star_icon(name, fill, edge):
+    c = Canvas(32, 32)
+    c.paint(star(c.x, c.y, 16, 17, 15, 6.5), edge)
+    c.paint(star(c.x, c.y, 16, 17, 12, 5), fill)
+    save(c.image(), "textures/gui/%s.png" % name)
+
+
+def heart():
+    c = Canvas(24, 24)
+    x, y = c.x - 12, 13 - c.y
+    shape = (x * x + y * y - 60) ** 3 - x * x * y ** 3 * 14 <= 0
+    c.paint(shape, PALETTE["rose"])
+    c.paint(disc(c.x, c.y, 8, 9, 2.2), PALETTE["panel"], 0.6)
+    save(c.image(), "textures/gui/heart.png")
+
+
+def hint():
+    c = Canvas(32, 32)
+    c.paint(disc(c.x, c.y, 16, 13, 10), PALETTE["sun"])
+    c.paint(rounded_rect(c.x, c.y, 11, 20, 21, 28, 2), PALETTE["stone"])
+    c.paint(rounded_rect(c.x, c.y, 11, 23, 21, 24, 0.4), PALETTE["ink"], 0.5)
+    c.paint(disc(c.x, c.y, 12.5, 10, 2.5), PALETTE["panel"], 0.7)
+    save(c.image(), "textures/gui/hint.png")
+
+
+def clock():
+    c = Canvas(32, 32)
+    c.paint(disc(c.x, c.y, 16, 16, 15), PALETTE["calm"])
+    c.paint(disc(c.x, c.y, 16, 16, 12.5), PALETTE["paper"])
+    c.paint(rounded_rect(c.x, c.y, 15, 7, 17, 17, 1), PALETTE["ink"])
+    c.paint(rounded_rect(c.x, c.y, 15, 15, 23, 17, 1), PALETTE["accent"])
+    save(c.image(), "textures/gui/clock.png")
+
+
+def cross():
+    c = Canvas(16, 16)
+    d1 = np.abs((c.x - 8) - (c.y - 8)) <= 1.6
+    d2 = np.abs((c.x - 8) + (c.y - 8)) <= 1.6
+    inside = rounded_rect(c.x, c.y, 2, 2, 14, 14, 1)
+    c.paint((d1 | d2) & inside, PALETTE["ink"])
+    save(c.image(), "textures/gui/cross.png")
+
+
+def cell():
+    c = Canvas(24, 24)
+    c.paint(rounded_rect(c.x, c.y, 0, 0, 24, 24, 3), PALETTE["stone"])
+    c.paint(rounded_rect(c.x, c.y, 1, 1, 23, 23, 2.5), PALETTE["paper"])
+    save(c.image(), "textures/gui/cell.png")
+
+
+def backdrop():
+    """A calm landscape as JPEG colour picture, with a PNG mask whose red
+    channel is the alpha (soft vignette with rounded corners)."""
+    w, h = 320, 180
+    x, y = grid(w, h)
+    t = (y / h)[..., None]
+    sky = np.array(PALETTE["sky"]) * (1 - t) + np.array(PALETTE["paper"]) * t
+    c = Canvas(w, h, background=(0, 0, 0))
+    c.rgb = sky.copy()
+    c.paint(disc(x, y, 240, 60, 26), PALETTE["sun"])
+    hills = y > 120 + 18 * np.sin(x / 37.0) + 8 * np.sin(x / 13.0 + 1.0)
+    c.paint(hills, PALETTE["leaf"])
+    far = y > 100 + 14 * np.sin(x / 51.0 + 2.0)
+    c.paint(far & ~hills, shade(PALETTE["calm"], 1.15), 0.55)
+    colour = c.image().convert("RGB")
+    save(colour, "textures/menu/backdrop.jpg", quality=88, subsampling=0)
+    edge = np.minimum(np.minimum(x, w - x), np.minimum(y, h - y))
+    coverage = rounded_rect(x, y, 0, 0, w, h, 18).astype(np.float64) * np.clip(edge / 10.0, 0, 1)
+    grey = down(coverage) * 255.0
+    save(Image.fromarray(np.round(grey).astype(np.uint8), "L").convert("RGB"), "textures/menu/backdrop.png")
+
+
+# ---------------------------------------------------------------- test pictures
+
+
+def demo_badge():
+    """32 x 32 PNG with alpha: a leaf disc with a soft edge and an accent
+    notch at the top right, so flips and turns show."""
+    c = Canvas(32, 32)
+    c.paint(disc(c.x, c.y, 16, 16, 14), PALETTE["leaf"])
+    c.paint(rounded_rect(c.x, c.y, 19, 4, 27, 12, 2), PALETTE["accent"])
+    c.paint(disc(c.x, c.y, 12, 18, 4), PALETTE["paper"], 0.6)
+    save(c.image(), "textures/demo/badge.png")
+
+
+def demo_quad():
+    """8 x 4 opaque picture of 2 x 2 texel blocks in eight colours, for exact
+    pixel tests (every texel's colour is known)."""
+    names = [["ink", "accent", "leaf", "sky"], ["sun", "rose", "plum", "calm"]]
+    img = Image.new("RGBA", (8, 4))
+    for by in range(2):
+        for bx in range(4):
+            for dy in range(2):
+                for dx in range(2):
+                    img.putpixel((bx * 2 + dx, by * 2 + dy), PALETTE[names[by][bx]] + (255,))
+    save(img, "textures/demo/quad.png")
+
+
+def demo_strip():
+    """4 frames of 16 x 16 side by side: a dot walking round a ring, each
+    frame on its own colour."""
+    w, h = 64, 16
+    c = Canvas(w, h)
+    colours = ["calm", "leaf", "sun", "rose"]
+    for i, name in enumerate(colours):
+        ox = i * 16
+        c.paint(rounded_rect(c.x, c.y, ox + 1, 1, ox + 15, 15, 3), PALETTE[name])
+        angle = i * np.pi / 2 - np.pi / 2
+        c.paint(disc(c.x, c.y, ox + 8 + 4 * np.cos(angle), 8 + 4 * np.sin(angle), 2.2), PALETTE["ink"])
+    save(c.image(), "textures/demo/strip.png")
+
+
+def demo_pair():
+    """A JPEG colour picture with its PNG mask: a 24 x 16 plum-to-sun
+    gradient; the mask's red is a horizontal ramp 0..255 (the alpha)."""
+    w, h = 24, 16
+    xs = np.arange(w)[None, :, None] / (w - 1)
+    colour = np.array(PALETTE["plum"]) * (1 - xs) + np.array(PALETTE["sun"]) * xs
+    colour = np.repeat(colour, h, axis=0)
+    save(Image.fromarray(np.round(colour).astype(np.uint8), "RGB"), "textures/demo/pair.jpg", quality=95,
+         subsampling=0)
+    ramp = np.round(np.arange(w) * 255.0 / (w - 1)).astype(np.uint8)
+    mask = np.zeros((h, w, 3), dtype=np.uint8)
+    mask[..., 0] = ramp[None, :]
+    # Green and blue carry a different pattern: only red may become alpha.
+    mask[..., 1] = 255 - ramp[None, :]
+    mask[..., 2] = 77
+    save(Image.fromarray(mask, "RGB"), "textures/demo/pair.png")
+
+
+def main():
+    panel()
+    button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
+    button("buttonlit", shade(PALETTE["accent"], 1.2), shade(PALETTE["accent"], 1.05))
+    star_icon("star", PALETTE["sun"], PALETTE["accentdark"])
+    star_icon("stargrey", PALETTE["paper"], PALETTE["stone"])
+    heart()
+    hint()
+    clock()
+    cross()
+    cell()
+    backdrop()
+    demo_badge()
+    demo_quad()
+    demo_strip()
+    demo_pair()
+
+
+if __name__ == "__main__":
+    main()
