@@ -11,6 +11,10 @@ void SetZoomViewport(TRenderer& renderer, float x, float y, float zoomX, float z
     renderer.mViewportY = int(y);
     if (!renderer.mRenderer)
         return;
+    // SDL multiplies a viewport by the scale in force when it is set: the
+    // origin is in design points, so the plain screen scale must be in force
+    // (a zoom left over from an unpaired call would move the origin).
+    SDL_RenderSetScale(renderer.mRenderer, scalex, scaley);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer.mRenderer, &viewport);
     viewport.x = renderer.mViewportX;
