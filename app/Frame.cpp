@@ -4,7 +4,9 @@
 #include "app/FrameHooks.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "app/MyMessageManager.h"
 #include "app/Renderer.h"
+#include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 
@@ -101,6 +103,9 @@ void FrameUpdate(float dt)
         hooks.soundUpdate(dt);
     if (hooks.cursorUpdate)
         hooks.cursorUpdate(dt);
+    // The bus is advanced when it exists; the frame never makes it.
+    if (TMyMessageManager* bus = TMyMessageManager::Existing())
+        bus->Update(dt);
     if (gApp)
         gApp->UpdateAppTask(0);
     KeepAwake();
@@ -119,6 +124,7 @@ void FrameDraw()
 
 void KeepAwake()
 {
-    const bool fullscreen = FrameHooks().isFullscreen && FrameHooks().isFullscreen();
+    TSettings* settings = GetSettings();
+    const bool fullscreen = settings && settings->IsFullscreen();
     orv::KeepScreenAwake(fullscreen && gHasFocus);
 }

@@ -24,8 +24,6 @@ struct TFrameHooks
     std::function<void(int x, int y)> setPointerPosition;
     std::function<bool()> usesDrawnCursor;
     std::function<void()> cursorDraw;
-    // Whether the game is in full-screen mode (keeps the display awake).
-    std::function<bool()> isFullscreen;
 };
 
 TFrameHooks& FrameHooks();

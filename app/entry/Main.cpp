@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "app/Renderer.h"
+#include "app/Settings.h"
 #include "app/Termins.h"
 #include "app/entry/Startup.h"
 #include "platform/Clock.h"
@@ -41,6 +42,9 @@ int main(int, char**)
     mDesignWidth = 1366;
     mDesignHeight = 768;
     InitScreenResolution();
+    // Before the window exists: this only fixes the real resolution.
+    if (TSettings* settings = CreateSettings("mysettings"))
+        settings->SetDisplayMode(false, false);
 
     LOG("mRealResolutionWidth =  %d  mRealResolutionHeight = %d", mRealResolutionWidth, mRealResolutionHeight);
     scalex = static_cast<float>(mRealResolutionWidth) / static_cast<float>(GetCurrentModeWidth());

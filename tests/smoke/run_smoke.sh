@@ -14,8 +14,10 @@ run_once() {
     "$game" >"$work/out-$1.txt" 2>&1 &
     local pid=$!
     # Wait for the first frame (the log's last start-up line), at most 30 s.
+    # Read from this run's own output: log.txt still holds the previous
+    # run's lines until the new process has truncated it.
     for _ in $(seq 1 300); do
-        grep -q "^run mainmenu window$\|^int complete$" "$userdir/log.txt" 2>/dev/null && break
+        grep -qE "(^|: )(run mainmenu window|int complete)$" "$work/out-$1.txt" 2>/dev/null && break
         sleep 0.1
     done
     # Without vsync the loop must wait out each frame, not spin a core.
@@ -56,6 +58,8 @@ check_order() {
 
 run_once 1
 cp "$userdir/log.txt" "$work/log-1.txt"
+# What the first shut-down saved, for extra_checks.sh to compare with.
+cp "$userdir/settings.dat" "$work/settings-1.dat" 2>/dev/null
 first_line=$(head -n1 "$work/log-1.txt")
 case "$first_line" in
     "mWidthBeforeStart =  "*"  mHeightBeforeStart = "*) ;;

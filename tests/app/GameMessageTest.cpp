@@ -1,0 +1,79 @@
+#include "app/GameMessage.h"
+#include "app/AppEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Handler : TGameMessageHandler
+{
+    std::vector<std::string> names;
+    void OnGameMessage(std::string name, TGameMessage message) override
+    {
+        names.push_back(name + "/" + message.mParams[0]);
+    }
+};
+
+class GameMessageTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ClearPendingGameMessages();
+        BlockedGameMessageNames().clear();
+        gGameMessageHandler = nullptr;
+        TAppEnvironment::Destroy();
+    }
+};
+
+TEST_F(GameMessageTest, RecordDefaults)
+{
+    TGameMessage m("dialog", 100, "hello");
+    EXPECT_EQ(m.mName, "dialog");
+    EXPECT_EQ(m.mInt, -1);
+    EXPECT_EQ(m.mParams[0], "hello");
+    EXPECT_EQ(m.mParams[1], "");
+    EXPECT_EQ(m.mDelay, 100u);
+    EXPECT_NE(TAppEnvironment::Instance(), nullptr) << "the environment is made first";
+}
+
+TEST_F(GameMessageTest, ImmediateMessageWithoutHandlerLeavesNoTrace)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        PostGameMessage(TGameMessage("goback", 0, ""), false);
+        EXPECT_FALSE(IsGameMessagePending("goback"));
+    }
+    Handler h;
+    gGameMessageHandler = &h;
+    PostGameMessage(TGameMessage("goback", 0, "p"), false);
+    EXPECT_EQ(h.names, (std::vector<std::string>{"goback/p"}));
+}
+
+TEST_F(GameMessageTest, DelayedMessageBlocksItsNameForTheRun)
+{
+    Handler h;
+    gGameMessageHandler = &h;
+    PostGameMessage(TGameMessage("closepocket", 300, ""), false);
+    EXPECT_TRUE(IsGameMessagePending("closepocket"));
+    PostGameMessage(TGameMessage("closepocket", 0, ""), false);
+    EXPECT_TRUE(h.names.empty()) << "dropped while one of its name is pending";
+    PostGameMessage(TGameMessage("closepocket", 0, "dup"), true);
+    EXPECT_EQ(h.names, (std::vector<std::string>{"closepocket/dup"}));
+    PostGameMessage(TGameMessage("closepocket", 100, ""), true);
+    EXPECT_TRUE(IsGameMessagePending("closepocket"));
+    EXPECT_FALSE(IsGameMessagePending("Closepocket")) << "names compare byte by byte";
+}
+
+TEST_F(GameMessageTest, BlockedNamesAreDroppedUnlessDuplicatesAreAllowed)
+{
+    BlockedGameMessageNames().push_back("locklocation");
+    PostGameMessage(TGameMessage("locklocation", 100, ""), false);
+    EXPECT_FALSE(IsGameMessagePending("locklocation"));
+    PostGameMessage(TGameMessage("locklocation", 100, ""), true);
+    EXPECT_TRUE(IsGameMessagePending("locklocation"));
+}
+
+} // namespace
