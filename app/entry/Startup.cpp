@@ -9,6 +9,8 @@
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "graphics/FontRegistry.h"
+#include "graphics/PreloadList.h"
+#include "graphics/Texture.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
@@ -44,6 +46,10 @@ bool AppInit()
     if (settings)
         settings->InitGameToSettings();
     LOG("InitGameToSettings complete");
+    // Step 18: every image of "resources.xml" is loaded before the first frame
+    // and held for the whole run (no log line of its own).
+    TPreloadList::Load("resources.xml");
+    TPreloadList::Instance()->LoadImages();
     LOG("int complete");
     return true;
 }
@@ -56,6 +62,8 @@ void ReleaseSingletons()
     DestroySettings();
     gSettingsLoaded = false;
     TMyMessageManager::Destroy();
+    // Step 3: the preload list lets its images go.
+    TPreloadList::Shutdown();
     TTermins::Destroy();
     TFontRegistry::Destroy();
     // The releases above may have made the message bus anew.
@@ -63,6 +71,8 @@ void ReleaseSingletons()
     delete gMainDocument;
     gMainDocument = nullptr;
     XmlFreeShared();
+    // Step 14: to the debug log, which writes nothing.
+    ReportUnfreedTextures();
     orv::KeepScreenAwake(false);
     delete gApp;
     gApp = nullptr;
