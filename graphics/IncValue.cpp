@@ -1,5 +1,7 @@
 #include "graphics/IncValue.h"
 
+#include "app/BaseBuffer.h"
+
 #include <cmath>
 
 void IncValue::Set(float from, float to, float duration, bool start)
@@ -73,4 +75,30 @@ bool IncValue::Update(float dt)
             mListener->OnIncValueFinished(*this);
     }
     return mFinished;
+}
+
+void IncValue::Save(TBaseBuffer& buffer) const
+{
+    buffer.WriteFloat(mCurrent);
+    buffer.WriteFloat(mFrom);
+    buffer.WriteFloat(mTo);
+    buffer.WriteFloat(mDuration);
+    buffer.WriteFloat(mElapsed);
+    buffer.WriteBool(mFinished);
+    buffer.WriteBool(mRunning);
+    buffer.WriteBool(mPaused);
+    buffer.WriteBool(mFinishIfEqual);
+}
+
+void IncValue::Load(TBaseBuffer& buffer)
+{
+    mCurrent = buffer.ReadFloat();
+    mFrom = buffer.ReadFloat();
+    mTo = buffer.ReadFloat();
+    mDuration = buffer.ReadFloat();
+    mElapsed = buffer.ReadFloat();
+    mFinished = buffer.ReadBool();
+    mRunning = buffer.ReadBool();
+    mPaused = buffer.ReadBool();
+    mFinishIfEqual = buffer.ReadBool();
 }
