@@ -1,7 +1,7 @@
 // Text speed on the software renderer: a 60-character line of the bundled
 // body font measured and drawn 1,000 times per frame. Run from the build
 // folder's bench/ (the build copies assets/ beside it):
-//     build/bench/bench_FontBench
+//     SDL_VIDEODRIVER=dummy build/bench/bench_FontBench
 #include "app/Renderer.h"
 #include "graphics/FontRegistry.h"
 

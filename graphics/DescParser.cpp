@@ -430,34 +430,33 @@ bool DescParserW::GetList(const DataElement& value, ListDataElement& out)
     return true;
 }
 
-bool DescParserW::GetIntList(const DataElement& value, std::vector<int>& out)
+namespace {
+
+template <typename Number>
+bool ConvertAll(const std::vector<WString>& texts, std::vector<Number>& out, bool (*convert)(const WString&, Number&))
 {
-    out.clear();
-    std::vector<WString> texts;
-    if (!GetStringList(value, texts))
-        return false;
     for (const auto& text : texts)
     {
-        int number = 0;
-        if (!WStrToInt(text, number))
+        Number number{};
+        if (!convert(text, number))
             return false;
         out.push_back(number);
     }
     return true;
 }
 
+} // namespace
+
+bool DescParserW::GetIntList(const DataElement& value, std::vector<int>& out)
+{
+    out.clear();
+    std::vector<WString> texts;
+    return GetStringList(value, texts) && ConvertAll(texts, out, &WStrToInt);
+}
+
 bool DescParserW::GetFloatList(const DataElement& value, std::vector<float>& out)
 {
     out.clear();
     std::vector<WString> texts;
-    if (!GetStringList(value, texts))
-        return false;
-    for (const auto& text : texts)
-    {
-        float number = 0.0f;
-        if (!WStrToFloat(text, number))
-            return false;
-        out.push_back(number);
-    }
-    return true;
+    return GetStringList(value, texts) && ConvertAll(texts, out, &WStrToFloat);
 }

@@ -502,19 +502,25 @@ bool FontData::DoOffset(const ListDataElement& t, Flags& f)
     return Finish(f);
 }
 
+bool FontData::ReadParallel(const ListDataElement& t, Flags& f, FontLayer*& layer, std::vector<WString>& keys,
+                            ListDataElement* list, std::vector<int>* ints)
+{
+    ReadLayer(t[1], layer, f);
+    if (!GetStringList(t[2], keys))
+        f.type = true;
+    if (list ? !GetList(t[3], *list) : !GetIntList(t[3], *ints))
+        f.type = true;
+    if (!f.type && keys.size() != (list ? list->Size() : ints->size()))
+        f.size = true;
+    return !f.type && !f.size;
+}
+
 bool FontData::DoCharInts(const ListDataElement& t, Flags& f, int32_t CharData::*field)
 {
     FontLayer* layer = nullptr;
     std::vector<WString> chars;
     std::vector<int> values;
-    ReadLayer(t[1], layer, f);
-    if (!GetStringList(t[2], chars))
-        f.type = true;
-    if (!GetIntList(t[3], values))
-        f.type = true;
-    if (!f.type && chars.size() != values.size())
-        f.size = true;
-    if (f.type || f.size)
+    if (!ReadParallel(t, f, layer, chars, nullptr, &values))
         return Finish(f);
     for (size_t i = 0; i < chars.size(); ++i)
     {
@@ -530,14 +536,7 @@ bool FontData::DoImageMap(const ListDataElement& t, Flags& f)
     FontLayer* layer = nullptr;
     std::vector<WString> chars;
     ListDataElement rects;
-    ReadLayer(t[1], layer, f);
-    if (!GetStringList(t[2], chars))
-        f.type = true;
-    if (!GetList(t[3], rects))
-        f.type = true;
-    if (!f.type && chars.size() != rects.Size())
-        f.size = true;
-    if (f.type || f.size)
+    if (!ReadParallel(t, f, layer, chars, &rects, nullptr))
         return Finish(f);
     if (!layer->mImage)
         return Error(u"Layer image not set");
@@ -571,14 +570,7 @@ bool FontData::DoCharOffsets(const ListDataElement& t, Flags& f)
     FontLayer* layer = nullptr;
     std::vector<WString> chars;
     ListDataElement offsets;
-    ReadLayer(t[1], layer, f);
-    if (!GetStringList(t[2], chars))
-        f.type = true;
-    if (!GetList(t[3], offsets))
-        f.type = true;
-    if (!f.type && chars.size() != offsets.Size())
-        f.size = true;
-    if (f.type || f.size)
+    if (!ReadParallel(t, f, layer, chars, &offsets, nullptr))
         return Finish(f);
     std::vector<int> d;
     for (size_t i = 0; i < chars.size(); ++i)
@@ -603,14 +595,7 @@ bool FontData::DoKerning(const ListDataElement& t, Flags& f)
     FontLayer* layer = nullptr;
     std::vector<WString> pairs;
     std::vector<int> values;
-    ReadLayer(t[1], layer, f);
-    if (!GetStringList(t[2], pairs))
-        f.type = true;
-    if (!GetIntList(t[3], values))
-        f.type = true;
-    if (!f.type && pairs.size() != values.size())
-        f.size = true;
-    if (f.type || f.size)
+    if (!ReadParallel(t, f, layer, pairs, nullptr, &values))
         return Finish(f);
     for (size_t i = 0; i < pairs.size(); ++i)
     {

@@ -73,6 +73,10 @@ private:
     bool ReadName(const DataElement& value, WString& out, Flags& f);
     bool ReadInt(const DataElement& value, int& out, Flags& f);
     bool ReadLayer(const DataElement& value, FontLayer*& out, Flags& f);
+    // The layer, the characters (or pairs) and a parallel list of values
+    // (list or ints) of the per-character commands; false on a raised flag.
+    bool ReadParallel(const ListDataElement& t, Flags& f, FontLayer*& layer, std::vector<WString>& keys,
+                      ListDataElement* list, std::vector<int>* ints);
     // One character of a per-character list, or the type flag.
     static bool ReadChar(const WString& text, char16_t& out, Flags& f);
 };

@@ -227,28 +227,28 @@ int32_t ImageFont::GetCharWidth8NoKern(char16_t c)
     return GetKernedCharWidth8(c, 0);
 }
 
-int32_t ImageFont::GetStringWidth(std::u16string_view text)
+int32_t ImageFont::SumWidths(std::u16string_view text, bool eightBit)
 {
+    Prepare();
     int64_t width = 0;
     char16_t previous = 0;
     for (const char16_t c : text)
     {
-        width += GetCharWidthKerned(c, previous);
+        width += eightBit ? MeasureTranslated(mData->Translate8(c), mData->Translate8(previous))
+                          : MeasureTranslated(mData->Translate(c), mData->Translate(previous));
         previous = c;
     }
     return ClampToInt32(double(width));
 }
 
+int32_t ImageFont::GetStringWidth(std::u16string_view text)
+{
+    return SumWidths(text, false);
+}
+
 int32_t ImageFont::GetStringWidth8(std::u16string_view text)
 {
-    int64_t width = 0;
-    char16_t previous = 0;
-    for (const char16_t c : text)
-    {
-        width += GetKernedCharWidth8(c, previous);
-        previous = c;
-    }
-    return ClampToInt32(double(width));
+    return SumWidths(text, true);
 }
 
 void ImageFont::DrawString(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, const int32_t* rect,

@@ -96,6 +96,7 @@ public:
 
 private:
     int32_t MeasureTranslated(char16_t c, char16_t previous) const;
+    int32_t SumWidths(std::u16string_view text, bool eightBit);
     void Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, std::vector<GlyphBox>* glyphs,
                 int32_t* width, bool draw, bool eightBit);
     bool HasTranslatedTag(const WString& tag) const;
