@@ -17,7 +17,7 @@ public:
     TBaseBuffer(const TBaseBuffer&) = default;
     TBaseBuffer& operator=(const TBaseBuffer&) = default;
 
-    // Virtual operations in the Part's slot order. The base stores no files.
+    // The base stores no files.
     virtual bool Save(const std::string& path, bool checksum, uint32_t start);
     virtual bool Load(const std::string& path, bool checksum, uint32_t start);
     // Hooks that frame named parts of a save; they write and read no bytes.

@@ -35,7 +35,6 @@ public:
     TBaseUserInfo(const TBaseUserInfo&) = default;
     TBaseUserInfo& operator=(const TBaseUserInfo&) = default;
 
-    // Virtual operations in the Part's slot order.
     // False, profile untouched, for a missing or damaged file; false with the
     // fields read as far as they go for a shorter (older) content.
     virtual bool Load(const std::string& path);

@@ -105,8 +105,8 @@ void IniFile_t::Parse(const char* bytes, size_t length, bool clearFirst)
     size_t lineStart = 0;
     while (lineStart <= text.size())
     {
-        // A line ends at LF, with a CR right before it dropped. The Part ends
-        // lines only at CR LF; files with lone LF line ends work here too.
+        // A line ends at LF, with a CR right before it dropped, so files
+        // written with either line end read the same.
         size_t end = text.find('\n', lineStart);
         const bool last = end == std::string::npos;
         if (last)
@@ -117,7 +117,7 @@ void IniFile_t::Parse(const char* bytes, size_t length, bool clearFirst)
         const std::string line = text.substr(lineStart, lineEnd - lineStart);
         lineStart = end + 1;
 
-        // The Part's byte scan: ';' and '[' count only at the token start,
+        // One byte scan: ';' and '[' count only at the token start,
         // and the token start moves past '[' and past the first '='.
         size_t token = 0;
         bool comment = false;

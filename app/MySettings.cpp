@@ -108,9 +108,9 @@ void TMySettings::DeleteUser(int index)
 {
     if (!ValidIndex(index))
         return;
-    // Compared with the index as it was: read literally, the Part lowers the
-    // index first and then compares the lowered value, which would clear the
-    // current player when the one just before it is deleted.
+    // Compare with the index as it was: lowering it first and comparing the
+    // lowered value would clear the current player whenever the one just
+    // before it is deleted.
     const int32_t current = mCurrentUser;
     if (index < current)
         mCurrentUser = current - 1;

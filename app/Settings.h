@@ -13,7 +13,7 @@ public:
     TSettings(const TSettings&) = delete;
     TSettings& operator=(const TSettings&) = delete;
 
-    // The Part's 27 operations in slot order, with the interface's defaults.
+    // Every operation has a default, so a store overrides only what it keeps.
     virtual void InitGameToSettings();
     virtual void AddUser(const std::string& name);
     virtual void ResetCurrentUser();

@@ -197,7 +197,7 @@ TEST_F(SettingsTest, DeleteBeforeAtAndAfterTheCurrentPlayer)
     };
     const Case cases[] = {
         // Deleting the player just before the current one: the same current
-        // player, one index lower (read literally, the Part cleared it).
+        // player, one index lower (not cleared).
         {1, "C", 2, 1},  {0, "B", 1, 0}, {1, "C", 2, 0}, {-1, "", 2, 2},
         {-1, "", 0, 0},  {1, "B", 1, 2}, {0, "A", 0, 3}, {2, "C", 2, 7}, // out of range: ignored
         {2, "C", 2, -1},

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// The profile file of Part 1.122: checksum, version 1000, the volumes in the
+// A profile file: checksum, version 1000, the volumes in the
 // order music, voice, sound, counter, flag, bool, two pairs.
 const Bytes kProfileFile = {
     0x30, 0x9F, 0x88, 0x46,                                         // CRC-32 of the rest
