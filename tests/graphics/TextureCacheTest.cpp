@@ -95,6 +95,29 @@ TEST_F(TextureCacheTest, NamesAreCaseSensitive)
     EXPECT_FALSE(TTextureCache::Get("textures/demo/Badge"));
 }
 
+TEST_F(TextureCacheTest, NameRulesThroughTheCache)
+{
+    CopyAsset("textures/demo/quad.png", "pics/both.png");
+    CopyAsset("textures/demo/pair.jpg", "pics/both.jpg");
+    const std::string outside = mRoot + "/outside/badge";
+    std::filesystem::create_directories(mRoot + "/outside");
+    std::filesystem::copy_file(SourceDir() + "/assets/textures/demo/badge.png", outside + ".png");
+    struct Case
+    {
+        int expectedWidth; // 0: no texture
+        std::string name;
+    };
+    for (const Case& c : {Case{8, "pics/both"},       // ".png" before ".jpg"
+                          Case{24, "pics/both.jpg"},  // the extension given
+                          Case{0, "pics/both.gif"},
+                          Case{32, outside}})         // a name beginning with '/'
+    {
+        TTextureRef t = TTextureCache::Get(c.name);
+        EXPECT_EQ(t ? t->GetWidth() : 0, c.expectedWidth) << c.name;
+        EXPECT_EQ(TTextureCache::HasLiveEntry(c.name), c.expectedWidth != 0) << c.name;
+    }
+}
+
 TEST_F(TextureCacheTest, TextureOrMaskPairByUnderscore)
 {
     CopyAsset("textures/demo/pair.png", "fonts/big_layer.png");
