@@ -175,7 +175,7 @@ void BM_RawRenderCopyExF2000Turned(benchmark::State& state)
     DrawThroughRawCalls(state, true);
 }
 
-// Start-up step 18 with the bundled resources.xml: parse the list, load and
+// The start-up's preload of the bundled resources.xml: parse the list, load and
 // decode every picture (the cache is empty again after each round).
 void BM_PreloadResourcesXml(benchmark::State& state)
 {

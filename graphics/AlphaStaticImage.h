@@ -1,6 +1,6 @@
 #pragma once
 // An image with a timed alpha fade: a start delay, a listener, and a
-// back-and-forth mode (Part 2.103).
+// back-and-forth mode.
 #include "graphics/IncValue.h"
 #include "graphics/StaticImage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // An image drawn inside a clip rectangle in renderer coordinates; all zero
-// means no clip (Part 2.104).
+// means no clip.
 #include "graphics/StaticImage.h"
 
 class TClippingImage : public StaticImage

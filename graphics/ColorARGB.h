@@ -1,5 +1,5 @@
 #pragma once
-// One 32-bit colour word 0xAARRGGBB (Part 2.104).
+// One 32-bit colour word 0xAARRGGBB.
 #include <cstdint>
 
 class TColorARGB

@@ -1,7 +1,7 @@
 #pragma once
 // The base of everything the engine draws and advances in time: position,
 // size, visibility, alpha, scale, rotation, a name and a few words for
-// derived classes, behind 24 virtual operations (Part 2.102). The base draws
+// derived classes, behind 24 virtual operations. The base draws
 // nothing and never finishes.
 #include <cstdint>
 #include <string>

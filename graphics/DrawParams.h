@@ -1,6 +1,6 @@
 #pragma once
 // Everything one textured draw needs: transform, pivot, colour, alpha,
-// source rectangle, flips, angle and blend mode (Part 2.103).
+// source rectangle, flips, angle and blend mode.
 #include "graphics/Matrix3.h"
 
 #include <cstdint>

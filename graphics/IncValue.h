@@ -1,7 +1,7 @@
 #pragma once
 // The engine's basic tween: a float moving linearly from a start to an end
 // value over a duration, after an optional start delay, telling a listener
-// when it arrives (Part 2.120). A plain record: owners read and set fields.
+// when it arrives. A plain record: owners read and set fields.
 class TBaseBuffer;
 class IncValue;
 

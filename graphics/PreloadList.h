@@ -1,7 +1,6 @@
 #pragma once
 // The images of "resources.xml", loaded at start-up and held for the whole
-// run so that the screens never wait for them (Part 1.129). In graphics/
-// because it holds StaticImages.
+// run so that the screens never wait for them.
 #include "graphics/StaticImage.h"
 
 #include <string>
@@ -21,7 +20,7 @@ public:
     static TPreloadList* Instance() { return sInstance; }
     // Replaces the list with the "name" of every "item" child of the root.
     static void Load(const std::string& path);
-    // Clear and Destroy of the singleton, if any (shut-down step 3).
+    // Clear and Destroy of the singleton, if any (at shut-down).
     static void Shutdown();
 
     // Loads one image per name, in order; answers the number of names.

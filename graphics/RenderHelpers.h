@@ -1,5 +1,5 @@
 #pragma once
-// Small services between the renderer holder and the drawables (Part 2.104):
+// Small services between the renderer holder and the drawables:
 // zooming a region by moving the viewport origin and multiplying the render
 // scale, restoring the plain screen mapping, rectangle outlines, rectangle
 // union, the float square root and the degree conversion.

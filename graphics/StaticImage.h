@@ -1,6 +1,6 @@
 #pragma once
 // The drawable that shows one texture: its name and handle, and a DrawParams
-// record rebuilt from the DrawObject fields before every draw (Part 2.103).
+// record rebuilt from the DrawObject fields before every draw.
 #include "graphics/CountedRef.h"
 #include "graphics/DrawObject.h"
 #include "graphics/DrawParams.h"

@@ -2,7 +2,7 @@
 // One picture the engine draws: an SDL texture loaded from PNG or JPEG (or a
 // JPEG colour picture with a PNG mask), with optional per-pixel copies for
 // hit tests (alpha map) and colour picking (RGB copy). Shared through
-// TCountedRef<TTexture>; found by name through TTextureCache (Part 2.101).
+// TCountedRef<TTexture>; found by name through TTextureCache.
 //
 // A texture never outlives its renderer: when the renderer holder is about
 // to destroy the SDL renderer, every live texture of that renderer destroys

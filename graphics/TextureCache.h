@@ -1,7 +1,7 @@
 #pragma once
 // Textures by name: one weak entry per requested name. While any handle
 // holds a texture every request for that name shares it; after the last
-// handle let it go, the next request loads the file again (Part 2.101).
+// handle let it go, the next request loads the file again.
 #include "graphics/Texture.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 #pragma once
-// XmlLoadStaticImage (Part 1.107): fills a StaticImage from a description
+// XmlLoadStaticImage: fills a StaticImage from a description
 // element. It lives in graphics/ because it needs StaticImage.
 #include "app/Xml.h"
 

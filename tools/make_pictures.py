@@ -11,7 +11,7 @@ python3-numpy):
 
 It overwrites the files under assets/textures/ it makes; the output is
 deterministic, so an unchanged tool gives unchanged files. Colours come from
-the palette in CONTENT.md.
+the game's palette below.
 """
 import os
 

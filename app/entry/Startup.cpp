@@ -33,7 +33,7 @@ bool AppInit()
         fonts->Load(root);
     XmlFreeShared();
     LOG("load fonts complete");
-    // Steps 14 to 16: the saved settings, the current player's profile, then
+    // The saved settings, the current player's profile, then
     // the saved window mode and volumes. Each logs whatever happened.
     TSettings* settings = GetSettings();
     if (settings)
@@ -46,7 +46,7 @@ bool AppInit()
     if (settings)
         settings->InitGameToSettings();
     LOG("InitGameToSettings complete");
-    // Step 18: every image of "resources.xml" is loaded before the first frame
+    // Every image of "resources.xml" is loaded before the first frame
     // and held for the whole run (no log line of its own).
     TPreloadList::Load("resources.xml");
     TPreloadList::Instance()->LoadImages();
@@ -62,7 +62,7 @@ void ReleaseSingletons()
     DestroySettings();
     gSettingsLoaded = false;
     TMyMessageManager::Destroy();
-    // Step 3: the preload list lets its images go.
+    // The preload list lets its images go.
     TPreloadList::Shutdown();
     TTermins::Destroy();
     TFontRegistry::Destroy();
@@ -71,7 +71,7 @@ void ReleaseSingletons()
     delete gMainDocument;
     gMainDocument = nullptr;
     XmlFreeShared();
-    // Step 14: to the debug log, which writes nothing.
+    // Textures still alive go to the debug log, which writes nothing.
     ReportUnfreedTextures();
     orv::KeepScreenAwake(false);
     delete gApp;

@@ -1,4 +1,4 @@
-// TCountedRef and TSharedCount (Part 2.101): strong counts, holders, weak
+// TCountedRef and TSharedCount: strong counts, holders, weak
 // entries turned back into handles, deletion through the virtual destructor.
 #include "graphics/CountedRef.h"
 

@@ -1,4 +1,4 @@
-// DrawObject (Part 2.102): defaults, the virtual scale path, positions and copies.
+// DrawObject: defaults, the virtual scale path, positions and copies.
 #include "graphics/DrawObject.h"
 
 #include <gtest/gtest.h>

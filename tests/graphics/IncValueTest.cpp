@@ -1,4 +1,4 @@
-// IncValue (Part 2.120): the timing table and the 24-byte save.
+// IncValue: the timing table and the 24-byte save.
 #include "graphics/IncValue.h"
 
 #include "app/BaseBuffer.h"

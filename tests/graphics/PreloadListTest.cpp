@@ -1,5 +1,5 @@
-// TPreloadList (Part 1.129) with the bundled resources.xml, and
-// XmlLoadStaticImage (Part 1.107).
+// TPreloadList with the bundled resources.xml, and
+// XmlLoadStaticImage.
 #include "GraphicsFixture.h"
 
 #include "graphics/PreloadList.h"
@@ -114,7 +114,7 @@ TEST_F(PreloadListTest, LoadingAgainReplacesTheListAndReleasesItsImages)
     ASSERT_EQ(TPreloadList::Instance()->mNames.size(), 1u);
     EXPECT_EQ(TPreloadList::Instance()->mNames[0], "textures/demo/quad");
     TPreloadList::Instance()->LoadImages();
-    // Shut-down step 3.
+    // As at shut-down.
     TPreloadList::Shutdown();
     EXPECT_EQ(TPreloadList::Instance(), nullptr);
     EXPECT_FALSE(TTextureCache::HasLiveEntry("textures/demo/quad"));

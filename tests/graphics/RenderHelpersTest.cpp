@@ -1,4 +1,4 @@
-// Render helpers and the clipping image (Part 2.104), under a render scale
+// Render helpers and the clipping image, under a render scale
 // other than 1: SDL multiplies viewport and clip rectangles by the scale in
 // force when they are set.
 #include "GraphicsFixture.h"

@@ -1,4 +1,4 @@
-// StaticImage and AlphaStaticImage (Part 2.103): transforms, sizes, hit
+// StaticImage and AlphaStaticImage: transforms, sizes, hit
 // tests, drawing, fades; and the mended pivot of a centred source rectangle.
 #include "GraphicsFixture.h"
 

@@ -1,4 +1,4 @@
-// TTextureCache (Part 2.101): sharing while a handle lives, a fresh load
+// TTextureCache: sharing while a handle lives, a fresh load
 // after the last one goes, dead entries, masked and plain requests sharing
 // one key, and GetTextureOrMaskPair.
 #include "GraphicsFixture.h"

@@ -1,4 +1,4 @@
-// TTexture (Part 2.101): loading PNG and JPEG by name, the colour + mask
+// TTexture: loading PNG and JPEG by name, the colour + mask
 // pair, alpha maps and RGB copies, blank and streaming textures, the draw
 // parameters, and textures whose renderer is gone.
 #include "GraphicsFixture.h"
