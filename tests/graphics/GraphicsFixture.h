@@ -21,42 +21,27 @@ protected:
     void SetUp() override
     {
         TestFolders::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(mSurface, nullptr);
-        mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-        ASSERT_NE(mRenderer, nullptr);
-        TRenderer::Destroy();
-        gRenderer = new TRenderer(mRenderer, true);
-        scalex = scaley = 1.0f;
-        Clear(0, 0, 0);
+        ASSERT_TRUE(mCanvas.Open(mWidth, mHeight));
+        mSurface = mCanvas.surface;
+        mRenderer = mCanvas.renderer;
     }
 
     void TearDown() override
     {
         // The renderer-gone hook lets every texture still alive drop its SDL texture.
         TRenderer::Destroy();
-        mRenderer = nullptr;
-        SDL_FreeSurface(mSurface);
-        mSurface = nullptr;
-        scalex = scaley = 1.0f;
         TTextureCache::Destroy();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        mCanvas.Close();
+        mSurface = nullptr;
+        mRenderer = nullptr;
         TestFolders::TearDown();
     }
 
-    void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
-    {
-        SDL_FillRect(mSurface, nullptr, SDL_MapRGBA(mSurface->format, r, g, b, a));
-    }
+    void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255) { mCanvas.Clear(r, g, b, a); }
 
     void Present() { SDL_RenderPresent(mRenderer); }
 
-    Uint32 PixelAt(int x, int y) const
-    {
-        const auto* row = static_cast<const Uint8*>(mSurface->pixels) + y * mSurface->pitch;
-        return reinterpret_cast<const Uint32*>(row)[x] | 0u;
-    }
+    Uint32 PixelAt(int x, int y) const { return mCanvas.PixelAt(x, y); }
 
     // Copies a committed content file (below the source tree's assets/) into
     // this test's assets/ folder, under the same or another name.
@@ -91,6 +76,7 @@ public:
     }
 
 protected:
+    TestCanvas mCanvas;
     SDL_Surface* mSurface = nullptr;
     SDL_Renderer* mRenderer = nullptr;
 };

@@ -9,41 +9,68 @@
 #include <cstdlib>
 #include <filesystem>
 
-void SoftwareRendererTest::SetUp()
+::testing::AssertionResult TestCanvas::Open(int width, int height)
 {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(mSurface, nullptr);
-    mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-    ASSERT_NE(mRenderer, nullptr);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return ::testing::AssertionFailure() << SDL_GetError();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+        return ::testing::AssertionFailure() << "no software renderer: " << SDL_GetError();
     TRenderer::Destroy();
-    gRenderer = new TRenderer(mRenderer, true);
+    gRenderer = new TRenderer(renderer, true);
     scalex = scaley = 1.0f;
     Clear(0, 0, 0, 255);
+    return ::testing::AssertionSuccess();
 }
 
-void SoftwareRendererTest::TearDown()
+void TestCanvas::Close()
 {
+    // The holder owns the SDL renderer; its gone hooks run first.
     TRenderer::Destroy();
-    mRenderer = nullptr;
-    SDL_FreeSurface(mSurface);
-    mSurface = nullptr;
+    renderer = nullptr;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
     scalex = scaley = 1.0f;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void TestCanvas::Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a)
+{
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, a));
+}
+
+Uint32 TestCanvas::PixelAt(int x, int y) const
+{
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+    return (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+}
+
+void SoftwareRendererTest::SetUp()
+{
+    ASSERT_TRUE(mCanvas.Open(mWidth, mHeight));
+    mSurface = mCanvas.surface;
+    mRenderer = mCanvas.renderer;
+}
+
+void SoftwareRendererTest::TearDown()
+{
+    mCanvas.Close();
+    mSurface = nullptr;
+    mRenderer = nullptr;
+}
+
 void SoftwareRendererTest::Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a)
 {
-    SDL_FillRect(mSurface, nullptr, SDL_MapRGBA(mSurface->format, r, g, b, a));
+    mCanvas.Clear(r, g, b, a);
 }
 
 Uint32 SoftwareRendererTest::PixelAt(int x, int y) const
 {
-    const auto* row = static_cast<const Uint8*>(mSurface->pixels) + y * mSurface->pitch;
-    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, mSurface->format, &r, &g, &b, &a);
-    return (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    return mCanvas.PixelAt(x, y);
 }
 
 namespace {

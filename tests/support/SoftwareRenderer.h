@@ -7,6 +7,21 @@
 
 #include <string>
 
+// A surface with SDL's software renderer drawing into it, installed as the
+// game's renderer (gRenderer, scale 1) while open.
+struct TestCanvas
+{
+    ::testing::AssertionResult Open(int width, int height);
+    // Destroys the renderer (textures let go first) and the surface.
+    void Close();
+    void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255);
+    // The colour at a pixel as 0xAARRGGBB.
+    Uint32 PixelAt(int x, int y) const;
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
 class SoftwareRendererTest : public ::testing::Test
 {
 protected:
@@ -21,6 +36,7 @@ protected:
     // The colour at a pixel as 0xAARRGGBB.
     Uint32 PixelAt(int x, int y) const;
 
+    TestCanvas mCanvas;
     SDL_Surface* mSurface = nullptr;
     SDL_Renderer* mRenderer = nullptr;
 };
