@@ -52,18 +52,24 @@ std::string ToLowerCopy(const std::string& text)
     return out;
 }
 
+namespace {
+
+// Where the digits start, after an optional leading '-'.
+size_t SkipMinus(const WString& text, bool& negative)
+{
+    negative = !text.empty() && text[0] == u'-';
+    return negative ? 1 : 0;
+}
+
+} // namespace
+
 bool WStrToInt(const WString& text, int& out)
 {
     out = 0;
     if (text.empty())
         return false;
-    size_t i = 0;
     bool negative = false;
-    if (text[0] == u'-')
-    {
-        negative = true;
-        i = 1;
-    }
+    size_t i = SkipMinus(text, negative);
     int base = 10;
     unsigned value = 0;
     for (; i < text.size(); ++i)
@@ -95,13 +101,8 @@ bool WStrToFloat(const WString& text, float& out)
     out = 0.0f;
     if (text.empty())
         return false;
-    size_t i = 0;
     bool negative = false;
-    if (text[0] == u'-')
-    {
-        negative = true;
-        i = 1;
-    }
+    size_t i = SkipMinus(text, negative);
     float value = 0.0f;
     bool fraction = false;
     float scale = 0.1f;

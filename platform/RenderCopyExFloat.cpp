@@ -198,34 +198,33 @@ int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float sr
     const int ny = CutAxis(srcY, srcH, ys);
     const float unitX = w / srcW;
     const float unitY = h / srcH;
+    // One piece's span on the screen along an axis, mirrored when flipped,
+    // snapped to whole pixels; false when it covers no pixel.
+    auto span = [](const Axis& a, float unit, float size, bool flipped, float origin, float& p0, float& p1) {
+        float d0 = a.from * unit;
+        float d1 = a.to * unit;
+        if (flipped)
+        {
+            const float t = size - d1;
+            d1 = size - d0;
+            d0 = t;
+        }
+        p0 = std::floor(origin + d0);
+        p1 = std::floor(origin + d1);
+        return p1 > p0;
+    };
     int result = 0;
     for (int j = 0; j < ny; ++j)
     {
-        float y0 = ys[j].from * unitY;
-        float y1 = ys[j].to * unitY;
-        if (flip & SDL_FLIP_VERTICAL)
-        {
-            const float t = h - y1;
-            y1 = h - y0;
-            y0 = t;
-        }
-        const float top0 = std::floor(top + y0);
-        const float top1 = std::floor(top + y1);
-        if (top1 <= top0)
+        float top0 = 0.0f;
+        float top1 = 0.0f;
+        if (!span(ys[j], unitY, h, (flip & SDL_FLIP_VERTICAL) != 0, top, top0, top1))
             continue;
         for (int i = 0; i < nx; ++i)
         {
-            float x0 = xs[i].from * unitX;
-            float x1 = xs[i].to * unitX;
-            if (flip & SDL_FLIP_HORIZONTAL)
-            {
-                const float t = w - x1;
-                x1 = w - x0;
-                x0 = t;
-            }
-            const float left0 = std::floor(left + x0);
-            const float left1 = std::floor(left + x1);
-            if (left1 <= left0)
+            float left0 = 0.0f;
+            float left1 = 0.0f;
+            if (!span(xs[i], unitX, w, (flip & SDL_FLIP_HORIZONTAL) != 0, left, left0, left1))
                 continue;
             const SDL_Rect src{xs[i].texel, ys[j].texel, xs[i].texels, ys[j].texels};
             const SDL_FRect dst{left0, top0, left1 - left0, top1 - top0};
