@@ -2,6 +2,7 @@
 // body font measured and drawn 1,000 times per frame. Run from the build
 // folder's bench/ (the build copies assets/ beside it):
 //     SDL_VIDEODRIVER=dummy build/bench/bench_FontBench
+#include "bench/BenchCanvas.h"
 #include "app/Renderer.h"
 #include "graphics/FontRegistry.h"
 
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -26,16 +26,6 @@ struct Screen
 {
     Screen()
     {
-        // The assets are beside the bench folder in the build tree.
-        if (char* base = SDL_GetBasePath())
-        {
-            if (chdir((std::string(base) + "..").c_str()) != 0)
-                std::abort();
-            SDL_free(base);
-        }
-        SDL_Init(SDL_INIT_VIDEO);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-        gRenderer = new TRenderer(SDL_CreateSoftwareRenderer(surface), true);
         TFontRegistry::Instance()->Load(XmlLoadShared("fonts.xml"));
         XmlFreeShared();
         font = TFontRegistry::Instance()->Find("body");
@@ -45,12 +35,9 @@ struct Screen
     ~Screen()
     {
         TFontRegistry::Destroy();
-        TRenderer::Destroy();
-        SDL_FreeSurface(surface);
-        SDL_Quit();
     }
 
-    SDL_Surface* surface = nullptr;
+    BenchCanvas canvas;
     ImageFont* font = nullptr;
 };
 

@@ -6,6 +6,7 @@
 // copies assets/ beside it):
 //     build/bench/bench_ImageDrawBench
 // Our path must stay within 1.25 times the raw calls.
+#include "bench/BenchCanvas.h"
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "graphics/PreloadList.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,18 +34,6 @@ struct Screen
 {
     Screen()
     {
-        // The assets are beside the bench folder in the build tree.
-        if (char* base = SDL_GetBasePath())
-        {
-            if (chdir((std::string(base) + "..").c_str()) != 0)
-                std::abort();
-            SDL_free(base);
-        }
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        gRenderer = new TRenderer(renderer, true);
         for (const char* name : kPictures)
         {
             textures.push_back(TTextureCache::Get(name));
@@ -56,13 +44,9 @@ struct Screen
     ~Screen()
     {
         textures.clear();
-        TRenderer::Destroy();
-        SDL_FreeSurface(surface);
-        SDL_Quit();
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    BenchCanvas canvas;
     std::vector<TTextureRef> textures;
 };
 
@@ -115,10 +99,10 @@ void DrawThroughStaticImage(benchmark::State& state, bool turned)
     }
     for (auto _ : state)
     {
-        SDL_RenderClear(screen.renderer);
+        SDL_RenderClear(screen.canvas.renderer);
         for (StaticImage& image : images)
             image.Draw(1.0f);
-        SDL_RenderPresent(screen.renderer);
+        SDL_RenderPresent(screen.canvas.renderer);
     }
     state.counters["images/s"] = benchmark::Counter(double(kImagesPerFrame), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -137,7 +121,7 @@ void DrawThroughRawCalls(benchmark::State& state, bool turned)
     }
     for (auto _ : state)
     {
-        SDL_RenderClear(screen.renderer);
+        SDL_RenderClear(screen.canvas.renderer);
         for (const Sprite& s : scene)
         {
             const TTexture* t = screen.textures[s.texture].Get();
@@ -150,10 +134,10 @@ void DrawThroughRawCalls(benchmark::State& state, bool turned)
                 dst.y -= h * 0.5f;
             }
             const SDL_FPoint centre{w * 0.5f, h * 0.5f};
-            SDL_RenderCopyExF(screen.renderer, textures[s.texture], nullptr, &dst, double(s.angle) * (180.0 / M_PI),
+            SDL_RenderCopyExF(screen.canvas.renderer, textures[s.texture], nullptr, &dst, double(s.angle) * (180.0 / M_PI),
                               &centre, SDL_FLIP_NONE);
         }
-        SDL_RenderPresent(screen.renderer);
+        SDL_RenderPresent(screen.canvas.renderer);
     }
     state.counters["images/s"] = benchmark::Counter(double(kImagesPerFrame), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -72,17 +72,6 @@ protected:
         CurrentUserInfo()->Reset();
         TestFolders::TearDown();
     }
-    std::string User(const std::string& name) const { return UserFolder() + "/" + name; }
-    Bytes ReadUserFile(const std::string& name) const
-    {
-        const std::string s = ReadFile(User(name));
-        return Bytes(s.begin(), s.end());
-    }
-    void WriteUserFile(const std::string& name, const Bytes& bytes)
-    {
-        std::ofstream out(User(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     bool Exists(const std::string& name) const { return fs::exists(User(name)); }
     // Players named after the letters of names, added in order.
     static void AddAll(TMySettings& s, const std::vector<std::string>& names)

@@ -48,17 +48,6 @@ struct Recorder : TBaseUserInfoListener
 class UserInfoTest : public TestFolders
 {
 protected:
-    std::string User(const std::string& name) const { return UserFolder() + "/" + name; }
-    Bytes ReadUserFile(const std::string& name) const
-    {
-        const std::string s = ReadFile(User(name));
-        return Bytes(s.begin(), s.end());
-    }
-    void WriteUserFile(const std::string& name, const Bytes& bytes)
-    {
-        std::ofstream out(User(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
     static TBaseUserInfo Sample()
     {
         TBaseUserInfo info;

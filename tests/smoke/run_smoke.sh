@@ -75,6 +75,25 @@ if [ "$(grep -c '^int start$' "$userdir/log.txt")" != 1 ]; then
     echo "second log does not hold exactly one start"
     fail=1
 fi
+# Without termins.xml the game still starts, and the lines about the missing
+# table land in the per-user log (its folder exists before the table loads).
+bare="$work/bare"
+mkdir -p "$bare"
+cp "$game" "$bare/"
+cp -r "$(dirname "$game")/assets" "$bare/"
+rm -f "$bare/assets/termins.xml"
+game="$bare/$(basename "$game")"
+export XDG_DATA_HOME="$work/data-bare"
+userdir="$XDG_DATA_HOME/Korvane/Orvalle7"
+run_once 3
+if [ "$(head -n 2 "$userdir/log.txt")" != "$(printf 'File not found termins.xml error=XML_ERROR_FILE_NOT_FOUND line = 0\nFile not found termins.xml ')" ]; then
+    echo "without termins.xml the log does not start with its two lines:"
+    head -n 3 "$userdir/log.txt"
+    fail=1
+fi
+export XDG_DATA_HOME="$work/data"
+userdir="$XDG_DATA_HOME/Korvane/Orvalle7"
+
 if [ -x "$(dirname "$0")/extra_checks.sh" ]; then
     "$(dirname "$0")/extra_checks.sh" "$work" "$userdir" || fail=1
 fi

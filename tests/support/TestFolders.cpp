@@ -75,3 +75,15 @@ std::string TestFolders::UserFolder() const
     TAppEnvironment* env = TAppEnvironment::Instance();
     return env ? env->GetUserFolder() : "";
 }
+
+std::vector<uint8_t> TestFolders::ReadUserFile(const std::string& name) const
+{
+    const std::string s = ReadFile(User(name));
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+void TestFolders::WriteUserFile(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(User(name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}

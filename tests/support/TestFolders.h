@@ -3,7 +3,9 @@
 // for one test. The previous working folder comes back afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class TestFolders : public ::testing::Test
 {
@@ -16,6 +18,10 @@ protected:
     // Reads a file whole; "" when missing.
     static std::string ReadFile(const std::string& path);
     std::string UserFolder() const;
+    // A file of the per-user folder as bytes ("" or missing gives none).
+    std::string User(const std::string& name) const { return UserFolder() + "/" + name; }
+    std::vector<uint8_t> ReadUserFile(const std::string& name) const;
+    void WriteUserFile(const std::string& name, const std::vector<uint8_t>& bytes);
 
     std::string mRoot;
     std::string mOldFolder;

@@ -1,0 +1,40 @@
+#pragma once
+// A 1366 x 768 surface with SDL's software renderer, installed as the game's
+// renderer, working from the build tree's folder so the bundled assets load.
+#include "app/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+struct BenchCanvas
+{
+    BenchCanvas()
+    {
+        // The assets are beside the bench folder in the build tree.
+        if (char* base = SDL_GetBasePath())
+        {
+            if (chdir((std::string(base) + "..").c_str()) != 0)
+                std::abort();
+            SDL_free(base);
+        }
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_Init(SDL_INIT_VIDEO);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1366, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        gRenderer = new TRenderer(renderer, true);
+    }
+    ~BenchCanvas()
+    {
+        TRenderer::Destroy();
+        SDL_FreeSurface(surface);
+        SDL_Quit();
+    }
+    BenchCanvas(const BenchCanvas&) = delete;
+    BenchCanvas& operator=(const BenchCanvas&) = delete;
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
