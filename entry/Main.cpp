@@ -8,7 +8,7 @@
 #include "app/Renderer.h"
 #include "app/Settings.h"
 #include "app/Termins.h"
-#include "app/entry/Startup.h"
+#include "entry/Startup.h"
 #include "platform/Clock.h"
 #include "platform/RendererFactory.h"
 

@@ -1,4 +1,4 @@
-#include "app/entry/Startup.h"
+#include "entry/Startup.h"
 
 #include "app/AppEnvironment.h"
 #include "app/GameApp.h"
