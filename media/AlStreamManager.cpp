@@ -190,12 +190,8 @@ uint32_t TAlStreamManager::OpenMemory(std::vector<uint8_t> bytes, const std::str
 
 uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const std::string& name)
 {
-    TAudioLock lock(this);
-    if (!mContext)
-        return 0;
-    auto stream = std::make_unique<TStream>();
-    stream->mName = name;
-    const TVorbisDecoder::TOpenResult opened = stream->mDecoder.Open(std::move(source));
+    auto decoder = std::make_unique<TVorbisDecoder>();
+    const TVorbisDecoder::TOpenResult opened = decoder->Open(std::move(source));
     if (opened == TVorbisDecoder::kNotOgg)
     {
         LOG("Cannot open og file %s", name.c_str());
@@ -206,6 +202,17 @@ uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const
         LOG("ERROR: \"%s\" is not a valid Ogg Vorbis file.", name.c_str());
         return 0;
     }
+    return OpenDecoder(std::move(decoder), name);
+}
+
+uint32_t TAlStreamManager::OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name)
+{
+    TAudioLock lock(this);
+    if (!mContext || !decoder || !decoder->IsOpen())
+        return 0;
+    auto stream = std::make_unique<TStream>();
+    stream->mName = name;
+    stream->mDecoder = std::move(decoder);
     alGenBuffers(2, stream->mBuffers);
     CheckError();
     // Without both buffers the stream could never play: nothing is kept,
@@ -216,7 +223,7 @@ uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const
         ReleaseStream(*stream);
         return 0;
     }
-    stream->mFormat = stream->mDecoder.mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    stream->mFormat = stream->mDecoder->mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     const uint32_t handle = stream->mBuffers[0];
     mStreams[handle] = std::move(stream);
     return handle;
@@ -224,11 +231,11 @@ uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const
 
 bool TAlStreamManager::FillBuffer(ALuint buffer, TStream& stream)
 {
-    const size_t bytes = stream.mDecoder.Read(mPcm.data(), mPcm.size());
+    const size_t bytes = stream.mDecoder->Read(mPcm.data(), mPcm.size());
     if (bytes == 0)
         return false;
     alBufferData(buffer, stream.mFormat, mPcm.data(), static_cast<ALsizei>(bytes),
-                 static_cast<ALsizei>(stream.mDecoder.mRate));
+                 static_cast<ALsizei>(stream.mDecoder->mRate));
     CheckError();
     return true;
 }
@@ -268,7 +275,7 @@ ALuint TAlStreamManager::Play(uint32_t handle, bool looping, float volume)
     TStream* stream = Find(handle);
     if (!stream || !mContext)
         return 0;
-    stream->mDecoder.Rewind();
+    stream->mDecoder->Rewind();
     if (stream->mSource && alIsSource(stream->mSource))
         UnqueueAll(stream->mSource);
     else
@@ -325,7 +332,7 @@ bool TAlStreamManager::Update()
                 // A looping stream starts over; one that yields nothing even
                 // after the rewind (no samples, or a decoding error) has
                 // ended, or it would be rewound on every pass for ever.
-                if (!filled && stream.mLooping && stream.mDecoder.Rewind())
+                if (!filled && stream.mLooping && stream.mDecoder->Rewind())
                     filled = FillBuffer(buffer, stream);
                 if (filled)
                 {
@@ -431,7 +438,7 @@ void TAlStreamManager::ReleaseStream(TStream& stream)
                 buffer = 0;
             }
     }
-    stream.mDecoder.Close();
+    stream.mDecoder->Close();
 }
 
 void TAlStreamManager::Release(uint32_t handle)

@@ -48,7 +48,7 @@ public:
     {
         ALuint mSource = 0;
         ALuint mBuffers[2] = {0, 0};
-        TVorbisDecoder mDecoder;
+        std::unique_ptr<TVorbisDecoder> mDecoder = std::make_unique<TVorbisDecoder>();
         bool mLooping = false;
         ALenum mFormat = AL_FORMAT_MONO16;
         int mState = kOpened;
@@ -78,6 +78,8 @@ public:
     // The same reader over bytes in memory; name only for the log.
     uint32_t OpenMemory(std::vector<uint8_t> bytes, const std::string& name);
     uint32_t OpenSource(std::unique_ptr<TByteSource> source, const std::string& name);
+    // Takes a decoder that is already open.
+    uint32_t OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name);
     // Starts the stream from its beginning; its source, 0 on failure.
     ALuint Play(uint32_t handle, bool looping, float volume);
     // One pass of the audio thread; false once the quit flag is set.

@@ -70,9 +70,7 @@ size_t TVorbisDecoder::Read(uint8_t* pcm, size_t capacity)
     size_t filled = 0;
     while (filled < capacity)
     {
-        int bitstream = 0;
-        const long got = ov_read(&mFile, reinterpret_cast<char*>(pcm + filled), static_cast<int>(capacity - filled),
-                                 0, 2, 1, &bitstream);
+        const long got = DecodeSome(pcm + filled, static_cast<int>(capacity - filled));
         if (got > 0)
             filled += static_cast<size_t>(got);
         else if (got == 0)
@@ -88,6 +86,12 @@ size_t TVorbisDecoder::Read(uint8_t* pcm, size_t capacity)
         }
     }
     return filled;
+}
+
+long TVorbisDecoder::DecodeSome(uint8_t* pcm, int capacity)
+{
+    int bitstream = 0;
+    return ov_read(&mFile, reinterpret_cast<char*>(pcm), capacity, 0, 2, 1, &bitstream);
 }
 
 bool TVorbisDecoder::Rewind()

@@ -23,7 +23,7 @@ public:
     };
 
     TVorbisDecoder() = default;
-    ~TVorbisDecoder();
+    virtual ~TVorbisDecoder();
     TVorbisDecoder(const TVorbisDecoder&) = delete;
     TVorbisDecoder& operator=(const TVorbisDecoder&) = delete;
 
@@ -38,6 +38,9 @@ public:
     // Back to the first sample (also clears the end of the data).
     bool Rewind();
     void Close();
+
+    // One call of the decoder: bytes, 0 at the end, or a vorbisfile error.
+    virtual long DecodeSome(uint8_t* pcm, int capacity);
 
     int mChannels = 0;
     long mRate = 0;

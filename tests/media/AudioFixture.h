@@ -1,0 +1,81 @@
+#pragma once
+// Sound tests on OpenAL Soft: the loopback device for sample-exact checks
+// (the test pulls the mixed samples and runs the audio passes itself), or
+// the null output of the test environment for the real audio thread.
+#include "media/AlStreamManager.h"
+#include "media/SoundManager.h"
+#include "support/TestFolders.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// A clip of tests/media/data.
+inline std::string MediaData(const std::string& name)
+{
+    return SourceDir() + "/tests/media/data/" + name;
+}
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The decoded samples of a clip (mono clips: one value per frame).
+inline std::vector<int16_t> DecodeClip(const std::string& name, int* channels = nullptr)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(MediaData(name));
+    std::vector<int16_t> pcm;
+    DecodeVorbisBytes(bytes.data(), bytes.size(), &pcm, channels);
+    return pcm;
+}
+
+class AudioTest : public TestFolders
+{
+protected:
+    // Loopback unless the test asks for the environment's default device.
+    void SetUp() override
+    {
+        TestFolders::SetUp();
+        for (const char* clip : {"short.ogg", "long.ogg", "stereo.ogg", "empty.ogg"})
+            std::filesystem::copy_file(MediaData(clip), mRoot + "/assets/" + clip);
+        TSoundManager::Reopen();
+        TAlDeviceChoice choice;
+        choice.mLoopback = UseLoopback();
+        TAlStreamManager::SetDeviceChoice(choice);
+    }
+    void TearDown() override
+    {
+        TSoundManager::DestroyInstance();
+        TAlStreamManager::Destroy();
+        TSoundManager::Reopen();
+        TAlStreamManager::SetDeviceChoice(TAlDeviceChoice());
+        TestFolders::TearDown();
+    }
+    virtual bool UseLoopback() const { return true; }
+
+    TAlStreamManager* Streams() { return TAlStreamManager::Instance(); }
+
+    // Mixes frames in blocks of 1,024 with an audio pass after each block
+    // (far more often than the thread would, so no source ever starves);
+    // answers the left channel.
+    std::vector<float> Render(int frames, bool passes = true)
+    {
+        std::vector<float> left;
+        std::vector<float> block(2 * 1024);
+        while (frames > 0)
+        {
+            const int n = std::min(frames, 1024);
+            Streams()->RenderLoopback(block.data(), n);
+            for (int i = 0; i < n; ++i)
+                left.push_back(block[2 * i]);
+            frames -= n;
+            if (passes)
+                Streams()->Update();
+        }
+        return left;
+    }
+};
