@@ -79,3 +79,30 @@ protected:
         return left;
     }
 };
+
+// A description document parsed from text, for building sounds and lists.
+class XmlText
+{
+public:
+    explicit XmlText(const char* text) { mDocument.Parse(text); }
+    const TXmlElement* Root() const { return mDocument.RootElement(); }
+    const TXmlElement* First() const { return Root() ? Root()->FirstChildElement() : nullptr; }
+
+private:
+    TXmlDocument mDocument;
+};
+
+// Mixes on the loopback device in blocks of 1,024 frames, with an audio pass
+// and one frame of the given update after each block.
+template <class Frame> void RunFrames(AudioTest& test, TAlStreamManager* streams, float seconds, Frame frame)
+{
+    (void)test;
+    std::vector<float> block(2 * 1024);
+    const float dt = 1024.0f / 44100.0f;
+    for (float t = 0.0f; t < seconds; t += dt)
+    {
+        streams->RenderLoopback(block.data(), 1024);
+        streams->Update();
+        frame(dt);
+    }
+}
