@@ -394,6 +394,8 @@ bool MakeVideos(const std::string& root)
         FillRect(p.y, p.width, 64, 0, 128, 24, 235);
         FillRect(p.y, p.width, 64, 24, 128, 48, 16);
     });
+    // Headers and no frame at all.
+    ok = ok && WriteTheora(dir + "headers.ogv", 64, 48, 10, 0, 63, [](int, TheoraPicture&) {});
     // The benchmark's clip: 640x360, a moving soft gradient.
     const std::string bench = root + "/bench/data/";
     std::filesystem::create_directories(bench);
