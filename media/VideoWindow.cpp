@@ -363,26 +363,25 @@ void TVideoWindow::CopyFrameToPixels(uint32_t* pixels, int pitch, int width, int
     mFrameReady = true;
 }
 
-void TVideoWindow::CopyFrameToTexture(TCountedRef<TTexture> texture, bool fillAlpha)
+void TVideoWindow::CopyToTexture(TTexture* texture, bool alpha, bool fillAlpha)
 {
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || !texture->Lock(&pixels, &pitch))
         return;
-    CopyFrameToPixels(static_cast<uint32_t*>(pixels), pitch, texture->GetWidth(), texture->GetHeight(), false,
+    CopyFrameToPixels(static_cast<uint32_t*>(pixels), pitch, texture->GetWidth(), texture->GetHeight(), alpha,
                       fillAlpha);
     texture->Unlock();
 }
 
+void TVideoWindow::CopyFrameToTexture(TCountedRef<TTexture> texture, bool fillAlpha)
+{
+    CopyToTexture(texture.Get(), false, fillAlpha);
+}
+
 void TVideoWindow::CopyFrameWithAlphaToTexture(TCountedRef<TTexture> texture, bool fillAlpha)
 {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || !texture->Lock(&pixels, &pitch))
-        return;
-    CopyFrameToPixels(static_cast<uint32_t*>(pixels), pitch, texture->GetWidth(), texture->GetHeight(), true,
-                      fillAlpha);
-    texture->Unlock();
+    CopyToTexture(texture.Get(), true, fillAlpha);
 }
 
 int TVideoWindow::GetAlphaAt(unsigned column, unsigned row) const

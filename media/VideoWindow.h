@@ -90,6 +90,8 @@ public:
 
 private:
     float StartDecoding();
+    // Locks the texture and converts into it at its own size.
+    void CopyToTexture(TTexture* texture, bool alpha, bool fillAlpha);
     // A frame was decoded since the data last started over.
     bool mPassHadFrame = false;
     // The last ReadPacket failed because the file image was used up.

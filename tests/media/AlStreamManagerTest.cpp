@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <dirent.h>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -50,22 +48,6 @@ int OpenFileCount()
         closedir(dir);
     }
     return count;
-}
-
-// Runs work on a thread of its own; a pass that never returns (the fault it
-// guards against froze the game) ends the test program with a failure.
-template <class Work> void WithinSeconds(int seconds, Work work)
-{
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    std::thread thread(std::move(task));
-    if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
-    {
-        ADD_FAILURE() << "the audio pass did not return";
-        std::fprintf(stderr, "the audio pass did not return within %d s\n", seconds);
-        std::_Exit(1);
-    }
-    thread.join();
 }
 
 // The bytes of a clip; reading fails for good past a given offset, as a

@@ -6,7 +6,12 @@
 #include "media/SoundManager.h"
 #include "support/TestFolders.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -31,6 +36,22 @@ inline std::vector<int16_t> DecodeClip(const std::string& name, int* channels = 
     std::vector<int16_t> pcm;
     DecodeVorbisBytes(bytes.data(), bytes.size(), &pcm, channels);
     return pcm;
+}
+
+// Runs work on a thread of its own; work that never returns (a
+// frozen audio pass, a video rewound for ever) ends the test program with a
+// failure.
+template <class Work> void WithinSeconds(int seconds, Work work)
+{
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread thread(std::move(task));
+    if (done.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
+    {
+        std::fprintf(stderr, "the work did not return within %d s\n", seconds);
+        std::_Exit(1);
+    }
+    thread.join();
 }
 
 class AudioTest : public TestFolders

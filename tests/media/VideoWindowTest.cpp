@@ -234,15 +234,7 @@ TEST_F(VideoTest, AFileWithoutFramesEndsInsteadOfLoopingForEver)
     TVideoWindow video;
     video.mLoopLimit = -1;
     ASSERT_FLOAT_EQ(video.Open("headers.ogv"), 10.0f);
-    std::packaged_task<bool()> task([&] { return video.DecodeToTime(1.0f); });
-    std::future<bool> done = task.get_future();
-    std::thread thread(std::move(task));
-    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
-    {
-        std::fprintf(stderr, "decoding a video without frames did not return\n");
-        std::_Exit(1);
-    }
-    thread.join();
+    WithinSeconds(10, [&] { video.DecodeToTime(1.0f); });
     EXPECT_FALSE(video.DecodeToTime(1.0f));
     EXPECT_FALSE(video.mHasData);
 }
