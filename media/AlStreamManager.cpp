@@ -28,7 +28,7 @@ private:
     SDL_mutex* mMutex = nullptr;
 };
 
-const char* AlErrorText(ALenum error)
+const char* TAlStreamManager::ErrorText(ALenum error)
 {
     switch (error)
     {
@@ -126,6 +126,9 @@ void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
         attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                       ALC_FREQUENCY, choice.mLoopbackRate, 0};
         mLoopback = device != nullptr;
+        if (device)
+            mRenderSamples =
+                reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     }
     else
         device = alcOpenDevice(choice.mName.empty() ? nullptr : choice.mName.c_str());
@@ -158,7 +161,7 @@ void TAlStreamManager::CheckError()
 {
     const ALenum error = alGetError();
     if (error != AL_NO_ERROR)
-        LOG("OpenAL error: %s", AlErrorText(error));
+        LOG("OpenAL error: %s", ErrorText(error));
 }
 
 TAlStreamManager::TStream* TAlStreamManager::Find(uint32_t handle)
@@ -468,13 +471,9 @@ void TAlStreamManager::Shutdown()
 bool TAlStreamManager::RenderLoopback(float* out, int frames)
 {
     TAudioLock lock(this);
-    if (!mLoopback || !mDevice)
+    if (!mLoopback || !mDevice || !mRenderSamples)
         return false;
-    static auto render =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(mDevice, "alcRenderSamplesSOFT"));
-    if (!render)
-        return false;
-    render(mDevice, out, frames);
+    mRenderSamples(mDevice, out, frames);
     return true;
 }
 

@@ -122,11 +122,13 @@ private:
     // Stops, unqueues and deletes the stream's source: state stopped.
     void DropSource(TStream& stream);
     void ReleaseStream(TStream& stream);
+    // Logs the pending OpenAL error, if any, as "OpenAL error: <text>".
     static void CheckError();
+    static const char* ErrorText(ALenum error);
 
     SDL_mutex* mMutex = nullptr;
     bool mLoopback = false;
+    // alcRenderSamplesSOFT of the loopback device.
+    void (*mRenderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
     std::vector<uint8_t> mPcm;
 };
-
-const char* AlErrorText(ALenum error);

@@ -93,6 +93,15 @@ void TSoundManager::LoadSoundsFrom(const TXmlElement* root)
     AddSoundList("voice", root, "voice", true, 1);
 }
 
+bool TSoundManager::LoadSoundsFromBytes(const char* data, size_t size)
+{
+    TXmlDocument document;
+    if (document.Parse(data, size) != tinyxml2::XML_SUCCESS || !document.RootElement())
+        return false;
+    LoadSoundsFrom(document.RootElement());
+    return true;
+}
+
 void TSoundManager::AddSoundList(const std::string& group, const TXmlElement* element, const char* elementName,
                                  bool preload, int voice)
 {

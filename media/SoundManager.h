@@ -30,6 +30,9 @@ public:
     // The same from a document's root element (also the fuzzing entry, with
     // a document parsed from bytes).
     void LoadSoundsFrom(const TXmlElement* root);
+    // The same from the text of a description (a player may replace the
+    // file, so this is also the fuzzing entry); false when it does not parse.
+    bool LoadSoundsFromBytes(const char* data, size_t size);
     void AddSoundList(const std::string& group, const TXmlElement* element, const char* elementName, bool preload,
                       int voice);
     void AddMusicList(const std::string& group, const TXmlElement* element, const char* elementName);
@@ -66,6 +69,6 @@ private:
 // The audio thread: one stream pass every 100 milliseconds until the quit
 // flag is set.
 int AudioThreadMain(void* unused);
-// Installs the sound manager's parts of the player's volumes hook: the
-// settings give the current player's volumes to the sound manager.
+// The settings' volumes hook: the current player's music, sound and voice
+// volumes go to the sound manager, in that order.
 void ApplyVolumesToSoundManager(float music, float sound, float voice);

@@ -226,6 +226,17 @@ TEST_F(SoundManagerTest, MissingOrBrokenSoundsXmlLeavesNoLists)
     sounds->PlaySound("a");
     sounds->StartMusicList("music", true);
     EXPECT_EQ(gSharedDocument, nullptr);
+    // The same reader over bytes.
+    const std::string broken = "<sounds><sound id='a' name='short'";
+    EXPECT_FALSE(sounds->LoadSoundsFromBytes(broken.data(), broken.size()));
+    EXPECT_TRUE(sounds->mSoundLists.empty());
+    const std::string text = "<sounds><sound id='a' name='short'/><music1 id='m' name='long'/></sounds>";
+    EXPECT_TRUE(sounds->LoadSoundsFromBytes(text.data(), text.size()));
+    EXPECT_EQ(sounds->mSoundLists["sound"]->mSounds.size(), 1u);
+    EXPECT_EQ(sounds->mMusicLists["music1"]->mSounds.size(), 1u);
+    EXPECT_TRUE(sounds->mMusicLists["music"]->mSounds.empty());
+    sounds->PlaySound("a");
+    EXPECT_TRUE(sounds->IsSoundPlaying("a"));
 }
 
 TEST(BundledSounds, EveryFileNamedBySoundsXmlExists)
