@@ -386,8 +386,11 @@ void TAlStreamManager::Pause(uint32_t handle, bool pause)
     if (!stream || !stream->mSource || !alIsSource(stream->mSource))
         return;
     // Only a playing stream pauses and only a paused one resumes: playing a
-    // source again would restart it from the beginning.
-    if (pause && stream->mState == kPlaying)
+    // source again would restart it from the beginning. A source that has
+    // just played out is left for the next pass to end.
+    ALint state = 0;
+    alGetSourcei(stream->mSource, AL_SOURCE_STATE, &state);
+    if (pause && stream->mState == kPlaying && state == AL_PLAYING)
     {
         alSourcePause(stream->mSource);
         stream->mState = kPaused;

@@ -192,6 +192,17 @@ TEST_F(AudioTest, ResumingAStreamThatWasNeverPausedLeavesItPlaying)
     const std::vector<float> after = Render(10000);
     EXPECT_EQ(FirstMismatch(after, 0, pcm, 20000, 10000, k), -1);
     EXPECT_EQ(Streams()->StateOf(handle), TAlStreamManager::kPlaying);
+
+    // A stream that has played out, before the pass has ended it, is not
+    // paused: resuming it would play its last buffers again.
+    const uint32_t shortHandle = Streams()->Open("assets/short.ogg");
+    Streams()->Play(shortHandle, false, 1.0f);
+    Render(12000, false);
+    Streams()->Pause(shortHandle, true);
+    EXPECT_FALSE(Streams()->IsPaused(shortHandle));
+    Streams()->Update();
+    Streams()->Pause(shortHandle, false);
+    EXPECT_EQ(Streams()->StateOf(shortHandle), TAlStreamManager::kStopped);
 }
 
 TEST_F(AudioTest, AFinishedStreamsOldSourceIdNeverReachesAnotherStream)
