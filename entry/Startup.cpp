@@ -1,6 +1,7 @@
 #include "entry/Startup.h"
 
 #include "app/AppEnvironment.h"
+#include "app/FrameHooks.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "app/MyMessageManager.h"
@@ -11,6 +12,7 @@
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
+#include "media/SoundManager.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
@@ -33,6 +35,20 @@ bool AppInit()
         fonts->Load(root);
     XmlFreeShared();
     LOG("load fonts complete");
+    // Sounds: the first use of the manager (here or by an earlier loader)
+    // opens the audio device and starts the audio thread.
+    if (TSoundManager* sounds = TSoundManager::Instance())
+        sounds->LoadSounds("sounds.xml");
+    SetApplyVolumesHook(ApplyVolumesToSoundManager);
+    FrameHooks().soundUpdate = [](float dt) {
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->Update(dt);
+    };
+    FrameHooks().focusChanged = [](bool gained) {
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PauseAll(!gained);
+    };
+    LOG("load sounds complete");
     // The saved settings, the current player's profile, then
     // the saved window mode and volumes. Each logs whatever happened.
     TSettings* settings = GetSettings();
@@ -76,6 +92,12 @@ void ReleaseSingletons()
     orv::KeepScreenAwake(false);
     delete gApp;
     gApp = nullptr;
+    // The sound system: the audio thread joined, every stream released,
+    // the device closed; nothing opens it again.
+    FrameHooks().soundUpdate = nullptr;
+    FrameHooks().focusChanged = nullptr;
+    SetApplyVolumesHook(nullptr);
+    TSoundManager::DestroyInstance();
     TAppEnvironment::Destroy();
     TLogger::Destroy();
 }

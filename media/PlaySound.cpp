@@ -1,8 +1,13 @@
 #include "media/PlaySound.h"
 
-// The sound manager is not part of the build yet: until it is, every id
-// plays nothing, which is what an unknown id does too.
-void PlaySoundByName(const char*) {}
+#include "media/SoundManager.h"
+
+void PlaySoundByName(const char* id)
+{
+    // After the shut-down there is no manager, and none is made again.
+    if (TSoundManager* manager = TSoundManager::Instance())
+        manager->PlaySound(id ? id : "");
+}
 
 void PlaySoundIfNamed(const std::string& id)
 {

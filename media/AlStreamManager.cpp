@@ -1,0 +1,501 @@
+#include "media/AlStreamManager.h"
+
+#include "app/Log.h"
+#include "app/MyFile.h"
+
+#include <AL/alext.h>
+#include <SDL.h>
+
+namespace {
+std::atomic<TAlStreamManager*> gManager{nullptr};
+// Set by Destroy: from then on nothing makes the manager again.
+std::atomic<bool> gClosed{false};
+std::atomic<bool> gQuit{false};
+TAlDeviceChoice gChoice;
+} // namespace
+
+// Holds the audio mutex for a scope; the mutex always exists while the
+// manager does, with or without a device.
+class TAudioLock
+{
+public:
+    explicit TAudioLock(TAlStreamManager* manager) : mMutex(manager->mMutex) { SDL_LockMutex(mMutex); }
+    ~TAudioLock() { SDL_UnlockMutex(mMutex); }
+    TAudioLock(const TAudioLock&) = delete;
+    TAudioLock& operator=(const TAudioLock&) = delete;
+
+private:
+    SDL_mutex* mMutex = nullptr;
+};
+
+const char* TAlStreamManager::ErrorText(ALenum error)
+{
+    switch (error)
+    {
+    case AL_INVALID_NAME:
+        return "The specified source name is not valid";
+    case AL_INVALID_ENUM:
+        return "The specified parameter is not valid";
+    case AL_INVALID_VALUE:
+        return "The value given is out of range";
+    case AL_INVALID_OPERATION:
+        return "There is no current context";
+    default:
+        return "Unknown OpenAL error";
+    }
+}
+
+TAlStreamManager* TAlStreamManager::Instance()
+{
+    if (gClosed)
+        return nullptr;
+    TAlStreamManager* manager = gManager.load();
+    if (!manager)
+    {
+        manager = new TAlStreamManager(gChoice);
+        gManager = manager;
+    }
+    return manager;
+}
+
+TAlStreamManager* TAlStreamManager::Existing()
+{
+    return gManager.load();
+}
+
+void TAlStreamManager::Destroy()
+{
+    gClosed = true;
+    TAlStreamManager* manager = gManager.exchange(nullptr);
+    if (!manager)
+        return;
+    manager->Shutdown();
+    delete manager;
+}
+
+void TAlStreamManager::Reopen()
+{
+    gClosed = false;
+    gQuit = false;
+}
+
+void TAlStreamManager::SetDeviceChoice(const TAlDeviceChoice& choice)
+{
+    gChoice = choice;
+}
+
+void TAlStreamManager::RequestQuit()
+{
+    if (TAlStreamManager* manager = gManager.load())
+    {
+        TAudioLock lock(manager);
+        gQuit = true;
+    }
+    else
+        gQuit = true;
+}
+
+bool TAlStreamManager::QuitRequested()
+{
+    return gQuit;
+}
+
+TAlStreamManager::TAlStreamManager(const TAlDeviceChoice& choice) : mPcm(kBufferBytes)
+{
+    mMutex = SDL_CreateMutex();
+    OpenDevice(choice);
+}
+
+TAlStreamManager::~TAlStreamManager()
+{
+    Shutdown();
+    if (mMutex)
+        SDL_DestroyMutex(mMutex);
+}
+
+void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
+{
+    ALCdevice* device = nullptr;
+    std::vector<ALCint> attributes;
+    if (choice.mLoopback)
+    {
+        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") ? alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT")
+                                                                : nullptr);
+        device = openLoopback ? openLoopback(nullptr) : nullptr;
+        attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                      ALC_FREQUENCY, choice.mLoopbackRate, 0};
+        mLoopback = device != nullptr;
+        if (device)
+            mRenderSamples =
+                reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+    }
+    else
+        device = alcOpenDevice(choice.mName.empty() ? nullptr : choice.mName.c_str());
+    if (!device)
+    {
+        LOG("OpenAL: no audio device; the game runs without sound");
+        return;
+    }
+    ALCcontext* context = alcCreateContext(device, attributes.empty() ? nullptr : attributes.data());
+    if (!context)
+    {
+        LOG("OpenAL: cannot create a context; the game runs without sound");
+        alcCloseDevice(device);
+        return;
+    }
+    if (!alcMakeContextCurrent(context))
+    {
+        LOG("OpenAL: cannot make the context current; the game runs without sound");
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+        return;
+    }
+    mDevice = device;
+    mContext = context;
+    alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
+    CheckError();
+}
+
+void TAlStreamManager::CheckError()
+{
+    const ALenum error = alGetError();
+    if (error != AL_NO_ERROR)
+        LOG("OpenAL error: %s", ErrorText(error));
+}
+
+TAlStreamManager::TStream* TAlStreamManager::Find(uint32_t handle)
+{
+    auto it = mStreams.find(handle);
+    return it == mStreams.end() ? nullptr : it->second.get();
+}
+
+uint32_t TAlStreamManager::Open(const std::string& path)
+{
+    {
+        TAudioLock lock(this);
+        if (!mContext)
+            return 0;
+    }
+    std::unique_ptr<TFileSource> file = TFileSource::Open(ResolvePath(path));
+    if (!file)
+    {
+        LOG("ERROR: Could not find file named \"%s\"", path.c_str());
+        return 0;
+    }
+    return OpenSource(std::move(file), path);
+}
+
+uint32_t TAlStreamManager::OpenMemory(std::vector<uint8_t> bytes, const std::string& name)
+{
+    return OpenSource(std::make_unique<TMemorySource>(std::move(bytes)), name);
+}
+
+uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const std::string& name)
+{
+    auto decoder = std::make_unique<TVorbisDecoder>();
+    const TVorbisDecoder::TOpenResult opened = decoder->Open(std::move(source));
+    if (opened == TVorbisDecoder::kNotOgg)
+    {
+        LOG("Cannot open og file %s", name.c_str());
+        return 0;
+    }
+    if (opened != TVorbisDecoder::kOpened)
+    {
+        LOG("ERROR: \"%s\" is not a valid Ogg Vorbis file.", name.c_str());
+        return 0;
+    }
+    return OpenDecoder(std::move(decoder), name);
+}
+
+uint32_t TAlStreamManager::OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name)
+{
+    TAudioLock lock(this);
+    if (!mContext || !decoder || !decoder->IsOpen())
+        return 0;
+    auto stream = std::make_unique<TStream>();
+    stream->mName = name;
+    stream->mDecoder = std::move(decoder);
+    alGenBuffers(2, stream->mBuffers);
+    CheckError();
+    // Without both buffers the stream could never play: nothing is kept,
+    // and no record may sit under handle 0.
+    if (stream->mBuffers[0] == 0 || stream->mBuffers[1] == 0)
+    {
+        LOG("Buffers Error");
+        ReleaseStream(*stream);
+        return 0;
+    }
+    stream->mFormat = stream->mDecoder->mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    const uint32_t handle = stream->mBuffers[0];
+    mStreams[handle] = std::move(stream);
+    return handle;
+}
+
+bool TAlStreamManager::FillBuffer(ALuint buffer, TStream& stream)
+{
+    const size_t bytes = stream.mDecoder->Read(mPcm.data(), mPcm.size());
+    if (bytes == 0)
+        return false;
+    alBufferData(buffer, stream.mFormat, mPcm.data(), static_cast<ALsizei>(bytes),
+                 static_cast<ALsizei>(stream.mDecoder->mRate));
+    CheckError();
+    return true;
+}
+
+void TAlStreamManager::UnqueueAll(ALuint source)
+{
+    if (!source || !alIsSource(source))
+        return;
+    alSourceStop(source);
+    CheckError();
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    CheckError();
+    for (ALint i = 0; i < processed; ++i)
+    {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        CheckError();
+    }
+}
+
+void TAlStreamManager::DropSource(TStream& stream)
+{
+    if (stream.mSource && alIsSource(stream.mSource))
+    {
+        UnqueueAll(stream.mSource);
+        alDeleteSources(1, &stream.mSource);
+        CheckError();
+    }
+    stream.mSource = 0;
+    stream.mState = kStopped;
+}
+
+ALuint TAlStreamManager::Play(uint32_t handle, bool looping, float volume)
+{
+    TAudioLock lock(this);
+    TStream* stream = Find(handle);
+    if (!stream || !mContext)
+        return 0;
+    stream->mDecoder->Rewind();
+    if (stream->mSource && alIsSource(stream->mSource))
+        UnqueueAll(stream->mSource);
+    else
+    {
+        alGenSources(1, &stream->mSource);
+        CheckError();
+        if (!stream->mSource)
+        {
+            stream->mState = kStopped;
+            return 0;
+        }
+        alSource3f(stream->mSource, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        CheckError();
+    }
+    if (!FillBuffer(stream->mBuffers[0], *stream))
+    {
+        DropSource(*stream);
+        return 0;
+    }
+    const int queued = FillBuffer(stream->mBuffers[1], *stream) ? 2 : 1;
+    stream->mLooping = looping;
+    stream->mVolume = volume;
+    stream->mState = kPlaying;
+    alSourcef(stream->mSource, AL_GAIN, volume);
+    CheckError();
+    alSourceQueueBuffers(stream->mSource, queued, stream->mBuffers);
+    CheckError();
+    alSourcePlay(stream->mSource);
+    CheckError();
+    return stream->mSource;
+}
+
+bool TAlStreamManager::Update()
+{
+    {
+        TAudioLock lock(this);
+        for (auto& entry : mStreams)
+        {
+            TStream& stream = *entry.second;
+            if (!stream.mSource || !alIsSource(stream.mSource) || stream.mState == kPaused)
+                continue;
+            alSourcef(stream.mSource, AL_GAIN, stream.mVolume);
+            CheckError();
+            ALint processed = 0;
+            alGetSourcei(stream.mSource, AL_BUFFERS_PROCESSED, &processed);
+            CheckError();
+            bool ended = false;
+            for (ALint i = 0; i < processed && !ended; ++i)
+            {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(stream.mSource, 1, &buffer);
+                CheckError();
+                bool filled = FillBuffer(buffer, stream);
+                // A looping stream starts over; one that yields nothing even
+                // after the rewind (no samples, or a decoding error) has
+                // ended, or it would be rewound on every pass for ever.
+                if (!filled && stream.mLooping && stream.mDecoder->Rewind())
+                    filled = FillBuffer(buffer, stream);
+                if (filled)
+                {
+                    alSourceQueueBuffers(stream.mSource, 1, &buffer);
+                    CheckError();
+                    continue;
+                }
+                ALint state = 0;
+                alGetSourcei(stream.mSource, AL_SOURCE_STATE, &state);
+                CheckError();
+                if (state != AL_PLAYING)
+                {
+                    DropSource(stream);
+                    ended = true;
+                }
+            }
+            if (ended || !alIsSource(stream.mSource) || stream.mState != kPlaying)
+                continue;
+            ALint state = 0;
+            alGetSourcei(stream.mSource, AL_SOURCE_STATE, &state);
+            ALint queued = 0;
+            alGetSourcei(stream.mSource, AL_BUFFERS_QUEUED, &queued);
+            CheckError();
+            // Ran dry before this refill: start it again on what is queued.
+            if (state != AL_PLAYING && queued > 0)
+            {
+                alSourcePlay(stream.mSource);
+                CheckError();
+            }
+            else if (state != AL_PLAYING)
+                DropSource(stream);
+        }
+    }
+    return !gQuit;
+}
+
+void TAlStreamManager::Stop(uint32_t handle)
+{
+    TAudioLock lock(this);
+    if (TStream* stream = Find(handle); stream && stream->mSource)
+        DropSource(*stream);
+}
+
+void TAlStreamManager::Pause(uint32_t handle, bool pause)
+{
+    TAudioLock lock(this);
+    TStream* stream = Find(handle);
+    if (!stream || !stream->mSource || !alIsSource(stream->mSource))
+        return;
+    // Only a playing stream pauses and only a paused one resumes: playing a
+    // source again would restart it from the beginning. A source that has
+    // just played out is left for the next pass to end.
+    ALint state = 0;
+    alGetSourcei(stream->mSource, AL_SOURCE_STATE, &state);
+    if (pause && stream->mState == kPlaying && state == AL_PLAYING)
+    {
+        alSourcePause(stream->mSource);
+        stream->mState = kPaused;
+    }
+    else if (!pause && stream->mState == kPaused)
+    {
+        alSourcePlay(stream->mSource);
+        stream->mState = kPlaying;
+    }
+    CheckError();
+}
+
+bool TAlStreamManager::IsPlaying(uint32_t handle)
+{
+    TAudioLock lock(this);
+    const TStream* stream = Find(handle);
+    return stream && stream->mSource && stream->mState == kPlaying && alIsSource(stream->mSource);
+}
+
+bool TAlStreamManager::IsPaused(uint32_t handle)
+{
+    TAudioLock lock(this);
+    const TStream* stream = Find(handle);
+    return stream && stream->mSource && stream->mState == kPaused && alIsSource(stream->mSource);
+}
+
+void TAlStreamManager::SetVolume(uint32_t handle, float volume)
+{
+    TAudioLock lock(this);
+    TStream* stream = Find(handle);
+    if (!stream)
+        return;
+    stream->mVolume = volume;
+    if (stream->mSource && alIsSource(stream->mSource))
+    {
+        alSourcef(stream->mSource, AL_GAIN, volume);
+        CheckError();
+    }
+}
+
+void TAlStreamManager::ReleaseStream(TStream& stream)
+{
+    DropSource(stream);
+    if (mContext && (stream.mBuffers[0] || stream.mBuffers[1]))
+    {
+        for (ALuint& buffer : stream.mBuffers)
+            if (buffer)
+            {
+                alDeleteBuffers(1, &buffer);
+                CheckError();
+                buffer = 0;
+            }
+    }
+    stream.mDecoder->Close();
+}
+
+void TAlStreamManager::Release(uint32_t handle)
+{
+    TAudioLock lock(this);
+    auto it = mStreams.find(handle);
+    if (it == mStreams.end())
+        return;
+    ReleaseStream(*it->second);
+    mStreams.erase(it);
+}
+
+void TAlStreamManager::Shutdown()
+{
+    for (auto& entry : mStreams)
+        ReleaseStream(*entry.second);
+    mStreams.clear();
+    if (!mContext)
+        return;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(mContext);
+    alcCloseDevice(mDevice);
+    mContext = nullptr;
+    mDevice = nullptr;
+}
+
+bool TAlStreamManager::RenderLoopback(float* out, int frames)
+{
+    TAudioLock lock(this);
+    if (!mLoopback || !mDevice || !mRenderSamples)
+        return false;
+    mRenderSamples(mDevice, out, frames);
+    return true;
+}
+
+size_t TAlStreamManager::StreamCount()
+{
+    TAudioLock lock(this);
+    return mStreams.size();
+}
+
+int TAlStreamManager::StateOf(uint32_t handle)
+{
+    TAudioLock lock(this);
+    const TStream* stream = Find(handle);
+    return stream ? stream->mState : -1;
+}
+
+ALuint TAlStreamManager::SourceOf(uint32_t handle)
+{
+    TAudioLock lock(this);
+    const TStream* stream = Find(handle);
+    return stream ? stream->mSource : 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The OpenAL output and its table of Ogg Vorbis streams. Each stream decodes
+// into two buffers that take turns on one source; the audio thread refills
+// them (Update) while the main thread opens, plays, pauses, stops and
+// releases streams. Every operation runs under the audio mutex.
+//
+// Streams are addressed by their handle, never by their OpenAL source: the
+// audio pass deletes the source of a finished stream, OpenAL hands that id
+// out again, and a kept source id would then reach somebody else's sound.
+#include "media/VorbisDecoder.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_mutex;
+
+// Which output the manager opens when it is made.
+struct TAlDeviceChoice
+{
+    // Empty: the system's default device.
+    std::string mName;
+    // OpenAL Soft's loopback device: nothing reaches a sound card and the
+    // owner pulls the mixed samples (RenderLoopback).
+    bool mLoopback = false;
+    int mLoopbackRate = 44100;
+};
+
+class TAlStreamManager
+{
+public:
+    enum TState
+    {
+        kOpened = 0,
+        kPlaying = 1,
+        kStopped = 2,
+        kPaused = 3,
+    };
+    static constexpr size_t kBufferBytes = 0xC000;
+
+    struct TStream
+    {
+        ALuint mSource = 0;
+        ALuint mBuffers[2] = {0, 0};
+        std::unique_ptr<TVorbisDecoder> mDecoder = std::make_unique<TVorbisDecoder>();
+        bool mLooping = false;
+        ALenum mFormat = AL_FORMAT_MONO16;
+        int mState = kOpened;
+        float mVolume = 1.0f;
+        std::string mName;
+    };
+
+    // Made on first use (opens the device). Null once Destroy has run: at
+    // shut-down nothing may open the device again.
+    static TAlStreamManager* Instance();
+    // The manager when it exists; never makes it.
+    static TAlStreamManager* Existing();
+    // Shutdown, then deletion; Instance answers null afterwards.
+    static void Destroy();
+    // Lets a new manager be made after Destroy (a second run in one process)
+    // and clears the quit flag.
+    static void Reopen();
+    // The output of the next manager made.
+    static void SetDeviceChoice(const TAlDeviceChoice& choice);
+
+    // The audio thread's stop request, set once under the mutex at shut-down.
+    static void RequestQuit();
+    static bool QuitRequested();
+
+    // A handle, 0 on failure (logged with the path).
+    uint32_t Open(const std::string& path);
+    // The same reader over bytes in memory; name only for the log.
+    uint32_t OpenMemory(std::vector<uint8_t> bytes, const std::string& name);
+    uint32_t OpenSource(std::unique_ptr<TByteSource> source, const std::string& name);
+    // Takes a decoder that is already open.
+    uint32_t OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name);
+    // Starts the stream from its beginning; its source, 0 on failure.
+    ALuint Play(uint32_t handle, bool looping, float volume);
+    // One pass of the audio thread; false once the quit flag is set.
+    bool Update();
+    void Stop(uint32_t handle);
+    // Pauses a playing stream, resumes a paused one; others stay as they are.
+    void Pause(uint32_t handle, bool pause);
+    bool IsPlaying(uint32_t handle);
+    bool IsPaused(uint32_t handle);
+    void SetVolume(uint32_t handle, float volume);
+    void Release(uint32_t handle);
+    // Releases every stream and closes the device; the audio thread must
+    // have ended.
+    void Shutdown();
+
+    bool HasOutput() const { return mContext != nullptr; }
+    // Loopback only: mixes frames of interleaved float stereo into out.
+    bool RenderLoopback(float* out, int frames);
+    // Inspection for tests and the log.
+    size_t StreamCount();
+    int StateOf(uint32_t handle);
+    ALuint SourceOf(uint32_t handle);
+
+    ALCdevice* mDevice = nullptr;
+    ALCcontext* mContext = nullptr;
+    std::map<uint32_t, std::unique_ptr<TStream>> mStreams;
+
+private:
+    explicit TAlStreamManager(const TAlDeviceChoice& choice);
+    ~TAlStreamManager();
+    TAlStreamManager(const TAlStreamManager&) = delete;
+    TAlStreamManager& operator=(const TAlStreamManager&) = delete;
+
+    friend class TAudioLock;
+    void OpenDevice(const TAlDeviceChoice& choice);
+    TStream* Find(uint32_t handle);
+    // Decodes the next block into the buffer; false when nothing was left.
+    bool FillBuffer(ALuint buffer, TStream& stream);
+    void UnqueueAll(ALuint source);
+    // Stops, unqueues and deletes the stream's source: state stopped.
+    void DropSource(TStream& stream);
+    void ReleaseStream(TStream& stream);
+    // Logs the pending OpenAL error, if any, as "OpenAL error: <text>".
+    static void CheckError();
+    static const char* ErrorText(ALenum error);
+
+    SDL_mutex* mMutex = nullptr;
+    bool mLoopback = false;
+    // alcRenderSamplesSOFT of the loopback device.
+    void (*mRenderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
+    std::vector<uint8_t> mPcm;
+};
