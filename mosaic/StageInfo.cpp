@@ -50,8 +50,11 @@ void TStageInfo::Load(const TXmlElement* element, const std::string& folder)
     mTempleInfo = XmlGetString(element, "templeinfo", "");
     mSoundList = XmlGetString(element, "soundlist", "");
     mFrame = XmlGetString(element, "frame", "");
-    if (TSoundManager* sounds = TSoundManager::Instance())
-        sounds->AddSoundList(mSoundList, element, "sound", false, 0);
+    // The manager keeps no list without a name, so a stage without one
+    // needs no manager.
+    if (!mSoundList.empty())
+        if (TSoundManager* sounds = TSoundManager::Instance())
+            sounds->AddSoundList(mSoundList, element, "sound", false, 0);
     for (TLevelInfo* level : mLevels)
         delete level;
     mLevels.clear();
