@@ -11,6 +11,7 @@
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
+#include "graphics/Trajectory.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
@@ -33,6 +34,8 @@ bool AppInit()
         fonts->Load(root);
     XmlFreeShared();
     LOG("load fonts complete");
+    // The motion paths the movers look up by name (no log line of its own).
+    TTrajectoryLibrary::Global().Load("trajectories.dat");
     // The saved settings, the current player's profile, then
     // the saved window mode and volumes. Each logs whatever happened.
     TSettings* settings = GetSettings();
@@ -78,6 +81,8 @@ void ReleaseSingletons()
     gApp = nullptr;
     TAppEnvironment::Destroy();
     TLogger::Destroy();
+    // The motion paths go with the process, after everything else.
+    TTrajectoryLibrary::Global().Clear();
 }
 
 void AppShutdown()
