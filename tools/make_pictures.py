@@ -439,6 +439,23 @@ FrameHeight=16
 """)
 
 
+def demo_keyed():
+    """Two 8 x 4 pictures whose left half is a colour marked transparent in
+    the PNG itself (no alpha channel): one with a palette and a transparent
+    index, one RGB with a transparent colour. The right half is opaque."""
+    pal = Image.new("P", (8, 4))
+    pal.putpalette(list(PALETTE["rose"]) + list(PALETTE["calm"]))
+    for y in range(4):
+        for x in range(8):
+            pal.putpixel((x, y), 0 if x < 4 else 1)
+    save(pal, "textures/demo/keyed_palette.png", transparency=0)
+    rgb = Image.new("RGB", (8, 4))
+    for y in range(4):
+        for x in range(8):
+            rgb.putpixel((x, y), PALETTE["rose"] if x < 4 else PALETTE["calm"])
+    save(rgb, "textures/demo/keyed_rgb.png", transparency=PALETTE["rose"])
+
+
 def main():
     panel()
     button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
@@ -459,6 +476,7 @@ def main():
     fx_sparkle_sheet()
     fx_leaf_sequence()
     fx_descriptions()
+    demo_keyed()
 
 
 if __name__ == "__main__":

@@ -452,3 +452,48 @@ TEST_F(TextureTest, LiveCountFollowsConstructionAndDestruction)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures whose transparency is a colour key, not an alpha channel: the
+// alpha map follows the picture as it draws.
+TEST_F(TextureTest, AlphaMapOfColourKeyedPictures)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t left, right;
+    };
+    const Case cases[] = {
+        {"textures/demo/keyed_palette", 0, 255},
+        {"textures/demo/keyed_rgb", 0, 255},
+        {"textures/demo/quad", 255, 255},
+    };
+    for (const Case& c : cases)
+    {
+        CopyAsset(std::string(c.name) + ".png");
+        const bool keep = gKeepRGBCopies;
+        gKeepRGBCopies = true;
+        TTexture t(c.name);
+        gKeepRGBCopies = keep;
+        ASSERT_NE(t.mTexture, nullptr) << c.name;
+        ASSERT_EQ(t.mAlphaMap.size(), 32u) << c.name;
+        EXPECT_EQ(t.GetAlpha(1, 1), c.left) << c.name;
+        EXPECT_EQ(t.GetAlpha(6, 2), c.right) << c.name;
+        TTexture::RGB rgb;
+        ASSERT_TRUE(t.GetRGB(6, 2, rgb)) << c.name;
+        if (c.left == 0)
+        {
+            EXPECT_EQ(rgb.r, 0x3D) << c.name;
+            EXPECT_EQ(rgb.b, 0x80) << c.name;
+        }
+        // The hit test agrees with what is drawn: nothing on the keyed half.
+        Clear(0, 0, 0);
+        DrawParams p;
+        t.Draw(p);
+        Present();
+        EXPECT_EQ(PixelAt(1, 1) == 0xFF000000u, c.left == 0) << c.name;
+    }
+}
+
+} // namespace
