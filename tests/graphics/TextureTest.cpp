@@ -3,6 +3,7 @@
 // parameters, and textures whose renderer is gone.
 #include "GraphicsFixture.h"
 
+#include "app/DisplayMode.h"
 #include "graphics/Texture.h"
 
 #include <cmath>
@@ -494,6 +495,50 @@ TEST_F(TextureTest, AlphaMapOfColourKeyedPictures)
         Present();
         EXPECT_EQ(PixelAt(1, 1) == 0xFF000000u, c.left == 0) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The single-image load under a display mode: the mode's folder first, and
+// for each candidate the base PNG before the mode's JPEG.
+TEST_F(TextureTest, DisplayModeFolderCandidates)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> files; // below assets/
+        const char* name;
+        bool withMode;
+        const char* expected; // the path opened, "" when nothing loads
+    };
+    const std::vector<Case> cases = {
+        {"mode PNG before base PNG", {"wide/c1/pic.png", "c1/pic.png"}, "c1/pic", true, "assets/wide/c1/pic.png"},
+        {"base PNG before mode JPEG", {"c2/pic.png", "wide/c2/pic.jpg"}, "c2/pic", true, "assets/c2/pic.png"},
+        {"mode JPEG when there is no PNG", {"wide/c3/pic.jpg", "c3/pic.jpg"}, "c3/pic", true, "assets/wide/c3/pic.jpg"},
+        {"base JPEG last", {"c4/pic.jpg"}, "c4/pic", true, "assets/c4/pic.jpg"},
+        {"a name with its extension", {"wide/c5/pic.png", "c5/pic.png"}, "c5/pic.png", true, "assets/wide/c5/pic.png"},
+        {"without a mode the mode folder is not looked at", {"wide/c6/pic.png", "c6/pic.png"}, "c6/pic", false,
+         "assets/c6/pic.png"},
+        {"nothing to load", {"wide/c7/other.png"}, "c7/pic", true, ""},
+    };
+    SDL_Surface* picture = MakePicture(4, 2, [](int, int) { return 0xFF808080u; });
+    const std::vector<TDisplayMode> savedModes = gDisplayModes;
+    const int savedIndex = gDisplayModeIndex;
+    for (const Case& c : cases)
+    {
+        for (const std::string& file : c.files)
+            SavePicture(picture, "assets/" + file);
+        gDisplayModes = {TDisplayMode{1366, 768, 32, "wide"}};
+        gDisplayModeIndex = c.withMode ? 0 : 5;
+        TTexture t(c.name);
+        EXPECT_EQ(t.mPath, c.expected) << c.what;
+        EXPECT_EQ(t.mTexture != nullptr, *c.expected != 0) << c.what;
+    }
+    gDisplayModes = savedModes;
+    gDisplayModeIndex = savedIndex;
+    SDL_FreeSurface(picture);
 }
 
 } // namespace
