@@ -276,7 +276,12 @@ TEST_F(CadrImageTest, TimedStripSaveAndDamagedCursor)
     strip.Update(0.2f);
     TBaseBuffer buffer;
     strip.SaveState(buffer);
-    ASSERT_EQ(buffer.Size(), 17u + 13u);
+    // The strip's five fields (not playing: the timed strip keeps its own
+    // flags; the frame is the one shown), then frame 1, two passes left,
+    // playing, cursor 1.
+    const std::vector<uint8_t> golden = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+                                         1, 0, 0, 0, 2, 0, 0, 0, 1, 1, 0, 0, 0};
+    ASSERT_EQ(buffer.mData, golden);
     TTimeCadrImage back;
     back.Setup(0.0f, 3, 16, 16);
     back.Load(Element(R"(<s ctime="0.5,0.5,0.5"/>)"));

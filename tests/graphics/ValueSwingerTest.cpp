@@ -11,6 +11,23 @@
 
 namespace {
 
+// Little-endian int32 words and single bytes, in order, as the save writes them.
+struct Golden
+{
+    Golden& Int(int32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+        return *this;
+    }
+    Golden& Byte(uint8_t b)
+    {
+        bytes.push_back(b);
+        return *this;
+    }
+    std::vector<uint8_t> bytes;
+};
+
 TEST(ValueSwingerTest, OneCycleGoesRestSideOneSideTwoSideOneRest)
 {
     TValueSwinger s;
@@ -195,6 +212,44 @@ TEST(KeyFrameAnimatorTest, SaveRoundTripAndNegativeCounts)
     EXPECT_TRUE(empty.mTimes.empty());
     empty.StartSegment(empty.mIndex);
     EXPECT_TRUE(empty.Update(0.1f));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ValueSwingerTest, GoldenBytes)
+{
+    TValueSwinger s;
+    s.mPauseTime = 0.25f;
+    s.Init(0.0f, 1.0f, -1.0f, 0.5f);
+    s.Update(0.2f);
+    TBaseBuffer buffer;
+    s.Save(buffer);
+    Golden g;
+    g.Int(0).Int(0).Int(1);               // step, cycles done, repeat
+    g.Int(0).Int(-1000).Int(1000);        // a, c, b
+    g.Int(0).Int(0).Int(500).Int(250);    // state, pause elapsed, duration, pause time
+    g.Byte(0).Byte(0);                    // finished, stop at middle
+    g.Int(400).Int(0).Int(1000).Int(500).Int(200).Byte(0).Byte(1).Byte(0).Byte(1); // the tween
+    g.Int(4).Int(0).Int(1000).Int(1000).Int(-1000).Int(-1000).Int(1000).Int(1000).Int(0);
+    EXPECT_EQ(buffer.mData, g.bytes);
+}
+
+TEST(KeyFrameAnimatorTest, GoldenBytes)
+{
+    TKeyFrameAnimator a;
+    a.AddKey(0.0f, 0.0f);
+    a.AddKey(10.0f, 2.0f);
+    a.Start(1);
+    a.Update(0.5f);
+    TBaseBuffer buffer;
+    a.Save(buffer);
+    Golden g;
+    g.Int(2).Int(0).Int(10000).Int(2).Int(0).Int(2000); // values, times
+    g.Byte(0).Int(0).Int(1);                            // finished, index, loops
+    g.Int(2500).Int(0).Int(10000).Int(2000).Int(500).Byte(0).Byte(1).Byte(0).Byte(1);
+    EXPECT_EQ(buffer.mData, g.bytes);
 }
 
 } // namespace
