@@ -1,9 +1,11 @@
 #include "graphics/CadrImage.h"
 
 #include "app/BaseBuffer.h"
+#include "app/Log.h"
 #include "graphics/RenderHelpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,17 +68,23 @@ void TCadrImage::LayOutFrames()
     mFrames.clear();
     if (mFrameCount <= 0)
         return;
-    mFrames.reserve(size_t(mFrameCount));
+    // A description's frame count is not trusted to size an allocation.
+    const int32_t count = std::min(mFrameCount, kMaxLaidOutFrames);
+    if (count < mFrameCount)
+        LOG("frame strip %s: %d frames, only the first %d are laid out", mFileName.c_str(), mFrameCount, count);
+    mFrames.reserve(size_t(count));
     const TTexture* texture = mImage.GetTexture();
     const int32_t sheetWidth = texture && texture->GetWidth() > 0 ? texture->GetWidth() : mSheetWidth;
     // No picture and no "tw", or a sheet narrower than one frame: one column.
     const int32_t columns = mFrameWidth > 0 ? std::max(1, sheetWidth / mFrameWidth) : 1;
-    for (int32_t i = 0; i < mFrameCount; ++i)
+    const auto clamp = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    for (int32_t i = 0; i < count; ++i)
     {
         if (mFrameWidth == 0 || mFrameHeight == 0)
             mFrames.push_back({0, 0, mFrameWidth, mFrameHeight});
         else
-            mFrames.push_back({mFrameWidth * (i % columns), mFrameHeight * (i / columns), mFrameWidth, mFrameHeight});
+            mFrames.push_back({clamp(int64_t(mFrameWidth) * (i % columns)), clamp(int64_t(mFrameHeight) * (i / columns)),
+                               mFrameWidth, mFrameHeight});
     }
 }
 

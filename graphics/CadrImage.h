@@ -34,6 +34,9 @@ struct TCadrFrame
 class TCadrImage : public DrawObject
 {
 public:
+    // Frames beyond this many are not laid out (they show nothing new).
+    static constexpr int32_t kMaxLaidOutFrames = 65536;
+
     ~TCadrImage() override;
 
     void Draw(float parentAlpha) override;

@@ -374,8 +374,14 @@ void ParticleSystem::Update(float dt)
     if (!mStopped)
     {
         const float wanted = float(mInfo.mEmission) * dt + mEmitRemainder;
-        const int32_t n = int32_t(wanted);
-        mEmitRemainder = wanted - float(n);
+        // More births than the pool holds would be dropped anyway; the cap
+        // also keeps a huge rate from overflowing the count.
+        int32_t n = 0;
+        if (wanted >= float(kPoolSize))
+            n = kPoolSize;
+        else if (wanted > 0.0f)
+            n = int32_t(wanted);
+        mEmitRemainder = std::isfinite(wanted) ? wanted - std::trunc(wanted) : 0.0f;
         for (int32_t made = 0; made < n && mLiveCount < kPoolSize; ++made)
             Emit(mParticles[size_t(mLiveCount++)]);
     }

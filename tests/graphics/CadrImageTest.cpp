@@ -6,6 +6,7 @@
 #include "app/BaseBuffer.h"
 #include "graphics/CadrImage.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -54,6 +55,16 @@ TEST_F(CadrImageTest, FrameLayoutWithAndWithoutAPicture)
         EXPECT_EQ(f.w, c.expected.w) << c.what;
         EXPECT_EQ(f.h, c.expected.h) << c.what;
     }
+
+    // A frame count from a damaged description does not size the layout;
+    // tall frames far down the sheet do not overflow.
+    TCadrImage huge;
+    huge.Setup(0.1f, 2000000000, 16, 1000000000);
+    EXPECT_EQ(huge.mFrames.size(), size_t(TCadrImage::kMaxLaidOutFrames));
+    EXPECT_EQ(huge.mFrames.back().y, INT32_MAX);
+    huge.Play(1);
+    huge.mFrame = TCadrImage::kMaxLaidOutFrames + 5;
+    EXPECT_FALSE(huge.Update(0.1f));
 
     // With a picture its width wins over "tw": the 64-wide strip holds 4 columns.
     CopyAsset("textures/demo/strip.png");

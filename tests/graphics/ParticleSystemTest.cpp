@@ -308,6 +308,15 @@ TEST_F(ParticleSystemTest, FullPoolDropsFurtherBirths)
     EXPECT_EQ(ps.mLiveCount, ParticleSystem::kPoolSize);
     ps.Update(0.1f);
     EXPECT_EQ(ps.mLiveCount, ParticleSystem::kPoolSize);
+
+    // A rate beyond any count fills the pool without overflowing.
+    ParticleSystem flood;
+    Describe(flood, "[Default]\nnEmission=2000000000\nfParticleLifeMin=50\nfParticleLifeMax=50\n");
+    flood.Fire();
+    flood.Update(10.0f);
+    EXPECT_EQ(flood.mLiveCount, ParticleSystem::kPoolSize);
+    EXPECT_GE(flood.mEmitRemainder, 0.0f);
+    EXPECT_LT(flood.mEmitRemainder, 1.0f);
 }
 
 TEST_F(ParticleSystemTest, BurstMatchesItsReference)
