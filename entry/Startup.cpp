@@ -12,6 +12,7 @@
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
+#include "graphics/Trajectory.h"
 #include "media/SoundManager.h"
 #include "platform/Screen.h"
 
@@ -35,6 +36,9 @@ bool AppInit()
         fonts->Load(root);
     XmlFreeShared();
     LOG("load fonts complete");
+    // The motion paths the movers look up by name (no log line of its own).
+    TTrajectoryLibrary::Global().Load("trajectories.dat");
+
     // Sounds: the first use of the manager (here or by an earlier loader)
     // opens the audio device and starts the audio thread.
     if (TSoundManager* sounds = TSoundManager::Instance())
@@ -100,6 +104,8 @@ void ReleaseSingletons()
     TSoundManager::DestroyInstance();
     TAppEnvironment::Destroy();
     TLogger::Destroy();
+    // The motion paths go with the process, after everything else.
+    TTrajectoryLibrary::Global().Clear();
 }
 
 void AppShutdown()
