@@ -12,6 +12,11 @@
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
 #include "platform/Screen.h"
+#include "ui/FaderShadow.h"
+#include "ui/GameCursors.h"
+#include "ui/MyWindowManager.h"
+#include "ui/UIInfoHolder.h"
+#include "ui/UiFrameHooks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +32,11 @@ bool gSettingsLoaded = false;
 bool AppInit()
 {
     LOG("int start");
+    // The styles every screen may use, and the full-screen shadow as fader 1.
+    InstallUiFrameHooks();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    LOG("load ui/interface.xml complete");
+    TMyWindowManager::Instance()->AddFader(new TFaderShadow());
     XmlLoadDocument("main.xml", gMainDocument);
     TFontRegistry* fonts = TFontRegistry::Instance();
     if (TXmlElement* root = XmlLoadShared("fonts.xml"))
@@ -46,6 +56,9 @@ bool AppInit()
     if (settings)
         settings->InitGameToSettings();
     LOG("InitGameToSettings complete");
+    // The cursors, then the player's choice between drawn and system ones.
+    TGameCursors::Instance()->Load("cursors.xml");
+    TGameCursors::Instance()->SetCustomCursor(settings ? settings->IsCustomCursor() : true);
     // Every image of "resources.xml" is loaded before the first frame
     // and held for the whole run (no log line of its own).
     TPreloadList::Load("resources.xml");
@@ -64,10 +77,13 @@ void ReleaseSingletons()
     TMyMessageManager::Destroy();
     // The preload list lets its images go.
     TPreloadList::Shutdown();
+    TGameCursors::Destroy();
     TTermins::Destroy();
     TFontRegistry::Destroy();
     // The releases above may have made the message bus anew.
     TMyMessageManager::Destroy();
+    // Every window it still holds, and the faders.
+    TMyWindowManager::Destroy();
     delete gMainDocument;
     gMainDocument = nullptr;
     XmlFreeShared();

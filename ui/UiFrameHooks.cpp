@@ -1,0 +1,32 @@
+#include "ui/UiFrameHooks.h"
+
+#include "app/FrameHooks.h"
+#include "ui/GameCursors.h"
+#include "ui/MyWindowManager.h"
+
+void InstallUiFrameHooks()
+{
+    TFrameHooks& hooks = FrameHooks();
+    hooks.handleEvent = [](const TInputEvent& event) { TMyWindowManager::Instance()->HandleEvent(event); };
+    hooks.focusChanged = [](bool gained) { TMyWindowManager::Instance()->OnFocusChanged(gained); };
+    hooks.cursorUpdate = [](float dt) {
+        if (TGameCursors* cursors = TGameCursors::Existing())
+            cursors->Update(dt);
+    };
+    hooks.windowsUpdate = [](float dt) { TMyWindowManager::Instance()->Update(dt); };
+    hooks.windowsDraw = [] { TMyWindowManager::Instance()->Draw(); };
+    hooks.setPointerInside = [](bool inside) { TGameCursors::Instance()->mPointerInside = inside; };
+    hooks.setPointerPosition = [](int x, int y) {
+        TGameCursors* cursors = TGameCursors::Instance();
+        cursors->mPointerX = x;
+        cursors->mPointerY = y;
+    };
+    hooks.usesDrawnCursor = [] {
+        const TGameCursors* cursors = TGameCursors::Existing();
+        return cursors && cursors->mCustomCursors;
+    };
+    hooks.cursorDraw = [] {
+        if (TGameCursors* cursors = TGameCursors::Existing(); cursors && cursors->mCustomCursors)
+            cursors->Draw();
+    };
+}
