@@ -122,11 +122,12 @@ void TMyWindowManager::UpdateWindow(TMyWindow* window, float dt, const std::vect
 void TMyWindowManager::Update(float dt)
 {
     // Windows may add, remove and delete windows from inside their update,
-    // so every list is re-read at every step.
-    const std::vector<TMyWindow*> stack = mStack;
-    for (size_t i = stack.size(); i-- > 0;)
-        if (Contains(mStack, stack[i]))
-            UpdateWindow(stack[i], dt, mStack);
+    // so every list is re-read at every step. The stack is walked on a copy
+    // kept between ticks, so a tick allocates nothing.
+    mStackCopy.assign(mStack.begin(), mStack.end());
+    for (size_t i = mStackCopy.size(); i-- > 0;)
+        if (Contains(mStack, mStackCopy[i]))
+            UpdateWindow(mStackCopy[i], dt, mStack);
 
     for (size_t i = mPending.size(); i-- > 0;)
     {

@@ -90,6 +90,7 @@ public:
     int32_t mLastY = -1;
 
 private:
+    std::vector<TMyWindow*> mStackCopy;
     // Step 1 and 3 of Update: a window whose update answers true ends.
     void UpdateWindow(TMyWindow* window, float dt, const std::vector<TMyWindow*>& list);
     void DropHoverUnlessLive();
