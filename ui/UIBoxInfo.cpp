@@ -3,14 +3,7 @@
 void TUIBaseSlider::Load(const TXmlElement* element)
 {
     TUIBaseBox::Load(element);
-    mImage = XmlGetString(element, "image", "");
-    mThumb = XmlGetString(element, "tumb", "");
-    mYOffset = XmlGetInt(element, "yoffset", 0);
-    mXOffset = XmlGetInt(element, "xoffset", 0);
-    mValue = XmlGetFloat(element, "value", 0.0f);
-    mThumbYOffset = XmlGetInt(element, "ytumboffset", 0);
-    mThumbW = XmlGetInt(element, "tumbw", 0);
-    mThumbH = XmlGetInt(element, "tumbh", 0);
+    ReadSlider(element);
     mType = kUISlider;
 }
 
@@ -19,16 +12,12 @@ void TUIBaseSlider::ApplyStyle(const TUIStyle& style)
     if (style.Kind() != TUIStyleKind::Slider)
         return;
     const auto& s = static_cast<const TUISliderStyle&>(style);
-    if (!s.mImage.empty())
-        mImage = s.mImage;
-    if (!s.mThumb.empty())
-        mThumb = s.mThumb;
-    mYOffset = s.mYOffset;
-    mXOffset = s.mXOffset;
-    mThumbYOffset = s.mThumbYOffset;
-    mThumbW = s.mThumbW;
-    mThumbH = s.mThumbH;
-    mValue = s.mValue;
+    // Pictures replace only when given; the numbers always replace.
+    const std::string image = s.mImage.empty() ? mImage : s.mImage;
+    const std::string thumb = s.mThumb.empty() ? mThumb : s.mThumb;
+    static_cast<TUISliderFields&>(*this) = s;
+    mImage = image;
+    mThumb = thumb;
 }
 
 void TUIListBox::Load(const TXmlElement* element)

@@ -3,21 +3,12 @@
 // boxes that screens read by name.
 #include "ui/UIBaseBox.h"
 
-class TUIBaseSlider : public TUIBaseBox
+class TUIBaseSlider : public TUIBaseBox, public TUISliderFields
 {
 public:
     void Load(const TXmlElement* element) override;
     // Only from a slider style, and without the base part.
     void ApplyStyle(const TUIStyle& style) override;
-
-    std::string mImage;
-    std::string mThumb;
-    int32_t mYOffset = 0;
-    int32_t mXOffset = 0;
-    int32_t mThumbYOffset = 0;
-    int32_t mThumbW = 0;
-    int32_t mThumbH = 0;
-    float mValue = 0.0f;
 };
 
 class TUIListBox : public TUIBaseBox

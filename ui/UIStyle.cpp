@@ -81,9 +81,8 @@ void TUIButtonStyle::Load(const TXmlElement* element)
     mScale = XmlGetFloat(element, "scale", 1.0f);
 }
 
-void TUISliderStyle::Load(const TXmlElement* element)
+void TUISliderFields::ReadSlider(const TXmlElement* element)
 {
-    TUIStyle::Load(element);
     mImage = XmlGetString(element, "image", "");
     mThumb = XmlGetString(element, "tumb", "");
     mYOffset = XmlGetInt(element, "yoffset", 0);
@@ -92,6 +91,12 @@ void TUISliderStyle::Load(const TXmlElement* element)
     mThumbYOffset = XmlGetInt(element, "ytumboffset", 0);
     mThumbW = XmlGetInt(element, "tumbw", 0);
     mThumbH = XmlGetInt(element, "tumbh", 0);
+}
+
+void TUISliderStyle::Load(const TXmlElement* element)
+{
+    TUIStyle::Load(element);
+    ReadSlider(element);
 }
 
 void TUISelectedTextStyle::Load(const TXmlElement* element)

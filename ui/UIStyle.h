@@ -97,11 +97,10 @@ public:
     float mScale = 1.0f;
 };
 
-class TUISliderStyle : public TUIStyle
+// The values a slider style and a slider descriptor share, read in one order.
+struct TUISliderFields
 {
-public:
-    void Load(const TXmlElement* element) override;
-    TUIStyleKind Kind() const override { return TUIStyleKind::Slider; }
+    void ReadSlider(const TXmlElement* element);
 
     std::string mImage;
     std::string mThumb;
@@ -111,6 +110,13 @@ public:
     int32_t mThumbW = 0;
     int32_t mThumbH = 0;
     float mValue = 0.0f;
+};
+
+class TUISliderStyle : public TUIStyle, public TUISliderFields
+{
+public:
+    void Load(const TXmlElement* element) override;
+    TUIStyleKind Kind() const override { return TUIStyleKind::Slider; }
 };
 
 class TUISelectedTextStyle : public TUIStyle
