@@ -3,6 +3,8 @@
 #include "app/AppEnvironment.h"
 #include "app/Log.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 void TGameCursor::ReadElement(const TXmlElement* element)
@@ -103,7 +105,21 @@ void TGameCursor::DrawAt(int32_t x, int32_t y)
     mImage.Draw(1.0f);
 }
 
+TSystemGameCursor::~TSystemGameCursor()
+{
+    if (mPlatformCursor)
+    {
+        // SDL must not keep pointing at a freed cursor.
+        if (SDL_GetCursor() == mPlatformCursor)
+            SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(mPlatformCursor);
+    }
+}
+
 void TSystemGameCursor::Activate()
 {
-    SetColorCursor(mFileName, mHotspotX, mHotspotY);
+    if (!mPlatformCursor)
+        mPlatformCursor = MakeColorCursor(mFileName, mHotspotX, mHotspotY);
+    if (mPlatformCursor)
+        SDL_SetCursor(mPlatformCursor);
 }

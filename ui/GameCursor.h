@@ -6,6 +6,8 @@
 #include "graphics/StaticImage.h"
 
 #include <cstdint>
+
+struct SDL_Cursor;
 #include <string>
 
 struct TIntRectF
@@ -67,8 +69,14 @@ class TSystemGameCursor : public TGameCursor
 {
 public:
     TSystemGameCursor() { mSystem = true; }
+    ~TSystemGameCursor() override;
     void Update(float dt) override { (void)dt; }
     // Installs the image as the operating-system cursor with the hotspot.
+    // The platform cursor is made on the first activation and kept, so
+    // hovering back and forth neither reads the file again nor piles up
+    // cursors.
     void Activate() override;
     void Draw(int32_t pointerX, int32_t pointerY) override { (void)pointerX, (void)pointerY; }
+
+    SDL_Cursor* mPlatformCursor = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/Renderer.h"
 #include "graphics/TextureCache.h"
+#include "ui/GameCursor.h"
 #include "ui/GameCursors.h"
 #include "ui/MyWindowManager.h"
 #include "ui/UiFrameHooks.h"
@@ -101,6 +102,29 @@ TEST_F(XvfbCursor, DrawnCursorFollowsThePointerInARealWindow)
         EXPECT_LE(box.w, 16);
         EXPECT_LE(box.h, 16);
     }
+}
+
+TEST_F(XvfbCursor, SystemCursorsAreMadeOnceAndReused)
+{
+    TGameCursors* set = TGameCursors::Instance();
+    set->SetCustomCursor(false);
+    auto* hand = static_cast<TSystemGameCursor*>(set->FindCursor("hand"));
+    ASSERT_NE(hand, nullptr);
+    set->SelectCursor("hand");
+    SDL_Cursor* made = hand->mPlatformCursor;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SDL_GetCursor(), made);
+    for (int i = 0; i < 3; ++i)
+    {
+        set->SetDefaultCursor();
+        EXPECT_NE(SDL_GetCursor(), made);
+        set->SelectCursor("hand");
+    }
+    EXPECT_EQ(hand->mPlatformCursor, made);
+    EXPECT_EQ(SDL_GetCursor(), made);
+    // Going away, the set leaves SDL with a cursor that still exists.
+    TGameCursors::Destroy();
+    EXPECT_NE(SDL_GetCursor(), made);
 }
 
 } // namespace
