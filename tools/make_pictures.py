@@ -454,6 +454,126 @@ def demo_keyed():
         for x in range(8):
             rgb.putpixel((x, y), PALETTE["rose"] if x < 4 else PALETTE["calm"])
     save(rgb, "textures/demo/keyed_rgb.png", transparency=PALETTE["rose"])
+# ---------------------------------------------------------------- shadow and cursors
+
+
+def shadow_sheet():
+    """The full-screen shadow the screen changes fade through: plain black."""
+    save(Image.new("RGB", (1366, 768), (0, 0, 0)), "textures/gui/sh1.png", optimize=True)
+
+
+def polygon(x, y, pts):
+    """Coverage of a closed polygon (even-odd test)."""
+    inside = np.zeros(x.shape, dtype=bool)
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        (xi, yi), (xj, yj) = pts[i], pts[j]
+        inside ^= ((yi > y) != (yj > y)) & (x < (xj - xi) * (y - yi) / (yj - yi + 1e-12) + xi)
+        j = i
+    return inside
+
+
+def outlined(c, shape_fn, fill, edge=PALETTE["ink"], grow=1.5):
+    """Paints a shape with a dark rim: the shape grown, then the shape."""
+    c.paint(shape_fn(grow), edge)
+    c.paint(shape_fn(0.0), fill)
+
+
+def cursor_arrow():
+    c = Canvas(32, 32)
+    pts = [(2, 2), (2, 24), (8, 18.5), (12.5, 28), (16, 26.5), (11.5, 17.5), (19, 17.5)]
+
+    def shape(g):
+        if g == 0:
+            return polygon(c.x, c.y, pts)
+        return polygon(c.x, c.y, pts) | polygon(c.x - g, c.y - g, pts) | polygon(c.x + g, c.y + g, pts) \
+            | polygon(c.x - g, c.y + g, pts) | polygon(c.x + g, c.y - g, pts)
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/default.png")
+
+
+def cursor_hand(name, spot):
+    c = Canvas(32, 32)
+
+    def shape(g):
+        finger = rounded_rect(c.x, c.y, 10 - g, 2 - g, 15 + g, 18, 2.5 + g)
+        palm = rounded_rect(c.x, c.y, 7 - g, 12 - g, 24 + g, 29 + g, 5 + g)
+        return finger | palm
+
+    outlined(c, shape, PALETTE["panel"])
+    for k in range(3):  # knuckle lines
+        c.paint(rounded_rect(c.x, c.y, 15.5 + 3 * k, 13, 16.5 + 3 * k, 19, 0.5), PALETTE["stone"])
+    if spot:
+        c.paint(disc(c.x, c.y, 12.5, 4.5, 3.2), PALETTE["accent"], 0.9)
+    save(c.image(), "cursors/%s.png" % name)
+
+
+def cursor_drag():
+    c = Canvas(32, 32)
+    arrow = [(16, 1), (21, 7), (18, 7), (18, 14), (25, 14), (25, 11), (31, 16), (25, 21), (25, 18), (18, 18),
+             (18, 25), (21, 25), (16, 31), (11, 25), (14, 25), (14, 18), (7, 18), (7, 21), (1, 16), (7, 11),
+             (7, 14), (14, 14), (14, 7), (11, 7)]
+
+    def shape(g):
+        if g == 0:
+            return polygon(c.x, c.y, arrow)
+        return polygon(c.x, c.y, arrow) | polygon(c.x - g, c.y, arrow) | polygon(c.x + g, c.y, arrow) \
+            | polygon(c.x, c.y - g, arrow) | polygon(c.x, c.y + g, arrow)
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/drag.png")
+
+
+def cursor_text():
+    c = Canvas(32, 32)
+
+    def shape(g):
+        stem = rounded_rect(c.x, c.y, 14.5 - g, 5 - g, 17.5 + g, 27 + g, 0.5)
+        top = rounded_rect(c.x, c.y, 10 - g, 3 - g, 22 + g, 6 + g, 1)
+        bottom = rounded_rect(c.x, c.y, 10 - g, 26 - g, 22 + g, 29 + g, 1)
+        return stem | top | bottom
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/text.png")
+
+
+def cursor_active():
+    """Eight 32 x 32 frames of a turning ring of dots, four to a row."""
+    c = Canvas(128, 64)
+    for frame in range(8):
+        ox, oy = 32 * (frame % 4) + 16, 32 * (frame // 4) + 16
+        for dot in range(8):
+            a = dot * np.pi / 4
+            strength = 0.25 + 0.75 * ((dot - frame) % 8 == 0) + 0.35 * ((dot - frame) % 8 == 7)
+            cx, cy = ox + 10 * np.sin(a), oy - 10 * np.cos(a)
+            c.paint(disc(c.x, c.y, cx, cy, 3.6), PALETTE["ink"], min(1.0, strength))
+            c.paint(disc(c.x, c.y, cx, cy, 2.4), PALETTE["accent"], min(1.0, strength))
+    save(c.image(), "cursors/active.png")
+
+
+def slider_parts():
+    """The track and thumb of the interface's slider style."""
+    c = Canvas(240, 12)
+    c.paint(rounded_rect(c.x, c.y, 1, 2, 239, 11, 4.5), PALETTE["ink"], 0.25)
+    c.paint(rounded_rect(c.x, c.y, 1, 1, 238, 10, 4.5), PALETTE["paper"])
+    save(c.image(), "textures/gui/slidertrack.png")
+    c = Canvas(24, 24)
+    c.paint(disc(c.x, c.y, 12.5, 13.5, 10.5), PALETTE["ink"], 0.3)
+    c.paint(disc(c.x, c.y, 12, 12, 10.5), PALETTE["accentdark"])
+    c.paint(disc(c.x, c.y, 12, 12, 8.5), PALETTE["accent"])
+    save(c.image(), "textures/gui/sliderthumb.png")
+
+
+def shadow_and_cursors():
+    shadow_sheet()
+    slider_parts()
+    cursor_arrow()
+    cursor_hand("hand", False)
+    cursor_hand("handspot", True)
+    cursor_drag()
+    cursor_text()
+    cursor_active()
 
 
 def main():
@@ -477,6 +597,7 @@ def main():
     fx_leaf_sequence()
     fx_descriptions()
     demo_keyed()
+    shadow_and_cursors()
 
 
 if __name__ == "__main__":
