@@ -133,18 +133,24 @@ void ShellOpen(const std::string& pathOrAddress)
     orv::OpenUrl(pathOrAddress);
 }
 
-void SetColorCursor(const std::string& imageName, int hotX, int hotY)
+SDL_Cursor* MakeColorCursor(const std::string& imageName, int hotX, int hotY)
 {
     std::string path = "assets/" + imageName;
     if (imageName.find('.') == std::string::npos)
         path += ".png";
     if (!FileExists(path))
-        return;
+        return nullptr;
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface)
-        return;
-    // The cursor must outlive this call; SDL keeps the one that is set.
-    if (SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY))
-        SDL_SetCursor(cursor);
+        return nullptr;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);
     SDL_FreeSurface(surface);
+    return cursor;
+}
+
+void SetColorCursor(const std::string& imageName, int hotX, int hotY)
+{
+    // The cursor must outlive this call; SDL keeps the one that is set.
+    if (SDL_Cursor* cursor = MakeColorCursor(imageName, hotX, hotY))
+        SDL_SetCursor(cursor);
 }

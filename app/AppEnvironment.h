@@ -5,6 +5,7 @@
 
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 class TAppEnvironment
@@ -44,4 +45,9 @@ private:
 // Asks the desktop to open a web address or document.
 void ShellOpen(const std::string& pathOrAddress);
 // Makes the image "assets/" + name the system cursor; nothing when missing.
+// Each call makes a new platform cursor that lives until SDL ends: callers
+// that switch often keep the one from MakeColorCursor instead.
 void SetColorCursor(const std::string& imageName, int hotX, int hotY);
+// The platform cursor of the image "assets/" + name, or null when missing;
+// the caller frees it with SDL_FreeCursor.
+SDL_Cursor* MakeColorCursor(const std::string& imageName, int hotX, int hotY);

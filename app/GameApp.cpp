@@ -42,3 +42,7 @@ void TGameAppBase::UpdateAppTask(int32_t)
     if (mWindowTask->IsDue())
         mWindowTask->Run();
 }
+
+void ReportFullscreenToHost()
+{
+}

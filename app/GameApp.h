@@ -25,6 +25,10 @@ class TGameApp : public TGameAppBase
 {
 };
 
+// Tells an embedding host the full-screen state after a window-mode change.
+// The game always runs on its own, so there is nobody to tell.
+void ReportFullscreenToHost();
+
 extern TGameAppBase* gApp;
 extern SDL_Window* gMainWindow;
 extern bool gQuit;

@@ -25,6 +25,15 @@ TGameMessage::TGameMessage(const std::string& name, uint32_t delayMs, const std:
     mCreated = orv::GetTicks();
 }
 
+TGameMessage::TGameMessage(TGameMessageArgs args) : TGameMessage(args.mName, args.mDelay, args.mParam)
+{
+}
+
+size_t PendingGameMessageCount()
+{
+    return Pending().size();
+}
+
 std::vector<std::string>& BlockedGameMessageNames()
 {
     static std::vector<std::string> blocked;

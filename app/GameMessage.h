@@ -3,13 +3,23 @@
 // named records. An immediate one goes to the installed handler (none in this
 // game); a delayed one waits in the pending list, which nothing delivers, so
 // it only keeps later messages of its name from being posted.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The three values of a message in one record.
+struct TGameMessageArgs
+{
+    std::string mName;
+    uint32_t mDelay = 0;
+    std::string mParam;
+};
+
 struct TGameMessage
 {
     TGameMessage(const std::string& name, uint32_t delayMs, const std::string& param);
+    explicit TGameMessage(TGameMessageArgs args);
 
     std::string mName;
     int32_t mInt = -1;
@@ -38,6 +48,7 @@ extern TGameMessageHandler* gGameMessageHandler;
 // handler, or nowhere.
 void PostGameMessage(TGameMessage message, bool allowDuplicate);
 bool IsGameMessagePending(const std::string& name);
+size_t PendingGameMessageCount();
 // Names the scene code must not act on; nothing in this game fills it.
 std::vector<std::string>& BlockedGameMessageNames();
 // Empties the pending list (for tests: in the game it only grows).

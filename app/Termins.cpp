@@ -98,12 +98,17 @@ std::string GetLocaleName()
     return gLocaleName;
 }
 
-std::string GetLanguageCode()
+std::string LanguageCodeOf(const std::string& localeName)
 {
-    std::string code = gLocaleName.substr(0, gLocaleName.find('_'));
+    std::string code = localeName.substr(0, localeName.find('_'));
     if (code.size() > 3)
         code.resize(3);
     return code;
+}
+
+std::string GetLanguageCode()
+{
+    return LanguageCodeOf(gLocaleName);
 }
 
 bool IsJapanese()

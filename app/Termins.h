@@ -37,4 +37,6 @@ private:
 WString Utf8ToWide(const std::string& text);
 std::string GetLocaleName();
 std::string GetLanguageCode();
+// The part before '_', at most three characters ("pt_BR" gives "pt").
+std::string LanguageCodeOf(const std::string& localeName);
 bool IsJapanese();

@@ -133,7 +133,9 @@ void DrawThroughRawCalls(benchmark::State& state, bool turned)
                 dst.x -= w * 0.5f;
                 dst.y -= h * 0.5f;
             }
-            const SDL_FPoint centre{w * 0.5f, h * 0.5f};
+            // The same pivot as StaticImage: the centre of a centred image,
+            // the top-left corner of the others.
+            const SDL_FPoint centre = s.centred ? SDL_FPoint{w * 0.5f, h * 0.5f} : SDL_FPoint{0.0f, 0.0f};
             SDL_RenderCopyExF(screen.canvas.renderer, textures[s.texture], nullptr, &dst, double(s.angle) * (180.0 / M_PI),
                               &centre, SDL_FLIP_NONE);
         }

@@ -12,8 +12,14 @@
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
+#include "graphics/Trajectory.h"
 #include "media/SoundManager.h"
 #include "platform/Screen.h"
+#include "ui/FaderShadow.h"
+#include "ui/GameCursors.h"
+#include "ui/MyWindowManager.h"
+#include "ui/UIInfoHolder.h"
+#include "ui/UiFrameHooks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -29,12 +35,19 @@ bool gSettingsLoaded = false;
 bool AppInit()
 {
     LOG("int start");
+    // The styles every screen may use, and the full-screen shadow as fader 1.
+    InstallUiFrameHooks();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    LOG("load ui/interface.xml complete");
+    TMyWindowManager::Instance()->AddFader(new TFaderShadow());
     XmlLoadDocument("main.xml", gMainDocument);
     TFontRegistry* fonts = TFontRegistry::Instance();
     if (TXmlElement* root = XmlLoadShared("fonts.xml"))
         fonts->Load(root);
     XmlFreeShared();
     LOG("load fonts complete");
+    // The motion paths the movers look up by name (no log line of its own).
+    TTrajectoryLibrary::Global().Load("trajectories.dat");
     // Sounds: the first use of the manager (here or by an earlier loader)
     // opens the audio device and starts the audio thread.
     if (TSoundManager* sounds = TSoundManager::Instance())
@@ -43,10 +56,6 @@ bool AppInit()
     FrameHooks().soundUpdate = [](float dt) {
         if (TSoundManager* sounds = TSoundManager::Existing())
             sounds->Update(dt);
-    };
-    FrameHooks().focusChanged = [](bool gained) {
-        if (TSoundManager* sounds = TSoundManager::Existing())
-            sounds->PauseAll(!gained);
     };
     LOG("load sounds complete");
     // The saved settings, the current player's profile, then
@@ -62,6 +71,9 @@ bool AppInit()
     if (settings)
         settings->InitGameToSettings();
     LOG("InitGameToSettings complete");
+    // The cursors, then the player's choice between drawn and system ones.
+    TGameCursors::Instance()->Load("cursors.xml");
+    TGameCursors::Instance()->SetCustomCursor(settings ? settings->IsCustomCursor() : true);
     // Every image of "resources.xml" is loaded before the first frame
     // and held for the whole run (no log line of its own).
     TPreloadList::Load("resources.xml");
@@ -80,10 +92,13 @@ void ReleaseSingletons()
     TMyMessageManager::Destroy();
     // The preload list lets its images go.
     TPreloadList::Shutdown();
+    TGameCursors::Destroy();
     TTermins::Destroy();
     TFontRegistry::Destroy();
     // The releases above may have made the message bus anew.
     TMyMessageManager::Destroy();
+    // Every window it still holds, and the faders.
+    TMyWindowManager::Destroy();
     delete gMainDocument;
     gMainDocument = nullptr;
     XmlFreeShared();
@@ -95,11 +110,12 @@ void ReleaseSingletons()
     // The sound system: the audio thread joined, every stream released,
     // the device closed; nothing opens it again.
     FrameHooks().soundUpdate = nullptr;
-    FrameHooks().focusChanged = nullptr;
     SetApplyVolumesHook(nullptr);
     TSoundManager::DestroyInstance();
     TAppEnvironment::Destroy();
     TLogger::Destroy();
+    // The motion paths go with the process, after everything else.
+    TTrajectoryLibrary::Global().Clear();
 }
 
 void AppShutdown()

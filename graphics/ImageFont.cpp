@@ -296,7 +296,11 @@ void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t 
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char16_t c = translate(text[i]);
-        const char16_t next = i + 1 < text.size() ? translate(text[i + 1]) : 0;
+        // The spacing and kerning of a pair go before its second character,
+        // as measuring counts them: a last character without a glyph then
+        // adds nothing, and one without a glyph inside the text keeps one
+        // spacing at its place.
+        const char16_t previous = i > 0 ? translate(text[i - 1]) : 0;
         int64_t newPen = pen;
         for (const ActiveFontLayer& active : mActiveLayers)
         {
@@ -304,7 +308,8 @@ void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t 
             const CharData* d = layer.Find(c);
             if (!d)
                 continue;
-            const int64_t kerning = next != 0 ? int64_t(layer.mSpacing) + d->Kerning(next) : 0;
+            const CharData* p = previous != 0 ? layer.Find(previous) : nullptr;
+            const int64_t kerning = previous != 0 ? int64_t(layer.mSpacing) + (p ? p->Kerning(c) : 0) : 0;
             const float r = active.mRatio;
             int64_t gx = 0;
             int64_t gy = 0;
@@ -312,17 +317,17 @@ void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t 
             int64_t gap = 0;
             if (r == 1.0f)
             {
-                gx = pen + d->mOffsetX + layer.mOffsetX;
+                gap = kerning;
+                gx = pen + gap + d->mOffsetX + layer.mOffsetX;
                 gy = int64_t(y) + d->mOffsetY + layer.mOffsetY - layer.mAscent;
                 advance = d->mAdvance;
-                gap = kerning;
             }
             else
             {
-                gx = pen + ClampToInt32((float(d->mOffsetX) + float(layer.mOffsetX)) * r);
+                gap = ClampToInt32(float(kerning) * r);
+                gx = pen + gap + ClampToInt32((float(d->mOffsetX) + float(layer.mOffsetX)) * r);
                 gy = y - int64_t(ClampToInt32((float(layer.mAscent) - float(d->mOffsetY) - float(layer.mOffsetY)) * r));
                 advance = ClampToInt32(float(d->mAdvance) * r);
-                gap = ClampToInt32(float(kerning) * r);
             }
             const int64_t order = std::clamp<int64_t>(int64_t(d->mOrder) + layer.mBaseOrder + 128, 0, 255);
             if (used == kMaxGlyphRecords)

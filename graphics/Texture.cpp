@@ -203,19 +203,24 @@ void TTexture::TakePicture(SDL_Surface* picture)
 {
     const int w = picture->w;
     const int h = picture->h;
-    if ((gBuildAlphaMaps || gKeepRGBCopies) && w > 0 && h > 0 && SDL_LockSurface(picture) == 0)
+    // The per-pixel copies read the picture as it draws: a colour key (a
+    // palette entry or an RGB colour marked transparent) becomes alpha 0.
+    SDL_Surface* drawn = nullptr;
+    if ((gBuildAlphaMaps || gKeepRGBCopies) && w > 0 && h > 0)
+        drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (drawn && SDL_LockSurface(drawn) == 0)
     {
         if (gBuildAlphaMaps)
             mAlphaMap.assign(size_t(w) * size_t(h), 0);
         if (gKeepRGBCopies)
             mRGBCopy.assign(size_t(w) * size_t(h), RGB{});
-        const SDL_PixelFormat* format = picture->format;
+        const SDL_PixelFormat* format = drawn->format;
         for (int y = 0; y < h; ++y)
         {
             for (int x = 0; x < w; ++x)
             {
                 Uint8 r, g, b, a;
-                SDL_GetRGBA(ReadPixel(picture, x, y), format, &r, &g, &b, &a);
+                SDL_GetRGBA(ReadPixel(drawn, x, y), format, &r, &g, &b, &a);
                 const size_t index = size_t(x) + size_t(y) * size_t(w);
                 if (gBuildAlphaMaps)
                     mAlphaMap[index] = a;
@@ -223,8 +228,9 @@ void TTexture::TakePicture(SDL_Surface* picture)
                     mRGBCopy[index] = RGB{r, g, b};
             }
         }
-        SDL_UnlockSurface(picture);
+        SDL_UnlockSurface(drawn);
     }
+    SDL_FreeSurface(drawn);
     SDL_Renderer* renderer = CurrentRenderer();
     if (renderer)
         mTexture = SDL_CreateTextureFromSurface(renderer, picture);

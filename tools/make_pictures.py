@@ -272,6 +272,310 @@ def demo_pair():
     save(Image.fromarray(mask, "RGB"), "textures/demo/pair.png")
 
 
+# ---------------------------------------------------------------- effects
+
+
+def write_text(relative, text):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\n") as f:
+        f.write(text)
+    print("wrote", relative)
+
+
+def fx_particles():
+    """64 x 64 particle sheet, four 32 x 32 cells: a soft white disc, a
+    four-point sparkle, a thin ring and a small square flake. White, so the
+    emitters tint them."""
+    c = Canvas(64, 64)
+    r = np.hypot(c.x - 16, c.y - 16)
+    c.paint(np.ones(r.shape, dtype=bool), PALETTE["panel"], np.clip(1 - r / 14, 0, 1) ** 1.5)
+    dx, dy = np.abs(c.x - 48), np.abs(c.y - 16)
+    c.paint((dx * dy < 6) & (dx + dy < 15), PALETTE["panel"])
+    r = np.hypot(c.x - 16, c.y - 48)
+    c.paint((r > 9) & (r < 12), PALETTE["panel"])
+    c.paint(rounded_rect(c.x, c.y, 42, 42, 54, 54, 2), PALETTE["panel"])
+    save(c.image(), "textures/fx/particles.png")
+
+
+def fx_sparkle_sheet():
+    """64 x 32 frame sheet, eight 16 x 16 frames in two rows: a sun-coloured
+    sparkle that grows and turns, then fades."""
+    c = Canvas(64, 32)
+    for i in range(8):
+        ox, oy = (i % 4) * 16 + 8, (i // 4) * 16 + 8
+        size = 2 + 5 * np.sin(np.pi * (i + 0.5) / 8)
+        turn = i * np.pi / 16
+        u = (c.x - ox) * np.cos(turn) + (c.y - oy) * np.sin(turn)
+        v = -(c.x - ox) * np.sin(turn) + (c.y - oy) * np.cos(turn)
+        inside = (np.abs(u) * np.abs(v) < size * 0.6) & (np.abs(u) + np.abs(v) < size)
+        c.paint(inside, PALETTE["sun"])
+        c.paint(disc(c.x, c.y, ox, oy, size * 0.3), PALETTE["panel"])
+    save(c.image(), "textures/fx/sparkle_sheet.png")
+
+
+def fx_leaf_sequence():
+    """Four separate 24 x 24 pictures of a leaf swaying, for the image
+    sequence anims/leaf.xml."""
+    for i in range(4):
+        c = Canvas(24, 24)
+        turn = (i - 1.5) * 0.25
+        u = (c.x - 12) * np.cos(turn) + (c.y - 12) * np.sin(turn)
+        v = -(c.x - 12) * np.sin(turn) + (c.y - 12) * np.cos(turn)
+        c.paint((u / 5.0) ** 2 + (v / 10.0) ** 2 <= 1, PALETTE["leaf"])
+        c.paint((np.abs(u) < 0.7) & (np.abs(v) < 9), shade(PALETTE["leaf"], 0.7))
+        save(c.image(), "textures/fx/leaf%d.png" % i)
+
+
+def fx_descriptions():
+    """The text descriptions that use the pictures above."""
+    write_text("particles/sparkle.ini", """; A soft golden burst that rises and fades
+[Default]
+nEmission=60
+fLifetime=-1
+fParticleLifeMin=0.6
+fParticleLifeMax=1.2
+fDirection=0
+fSpread=1.2
+fSpeedMin=0.8
+fSpeedMax=1.6
+fGravityMin=1.5
+fGravityMax=2.5
+fSizeStart=0.5
+fSizeEnd=0.15
+fSizeVar=0.3
+colColorStartR=0.95
+colColorStartG=0.8
+colColorStartB=0.56
+colColorStartA=1
+colColorEndR=0.88
+colColorEndG=0.48
+colColorEndB=0.37
+colColorEndA=0
+fColorVar=0.2
+fAlphaVar=0.1
+iDrawMode=1
+ImageFile=textures/fx/particles
+bUseRandomRect=1
+TextureRect0=0,0,32,32
+TextureRect1=32,0,32,32
+SrcAreaSizeX=12
+SrcAreaSizeY=6
+SrcAreaType=2
+""")
+    write_text("particles/trail.ini", """; A short blue trail behind a moving emitter
+[Default]
+nEmission=40
+fLifetime=-1
+fParticleLifeMin=0.4
+fParticleLifeMax=0.8
+fDirection=3.1415927
+fSpread=6.2831853
+fSpeedMin=0.1
+fSpeedMax=0.4
+fSizeStart=0.35
+fSizeEnd=0.05
+fSizeVar=0.2
+colColorStartR=0.6
+colColorStartG=0.76
+colColorStartB=0.85
+colColorStartA=0.9
+colColorEndR=0.24
+colColorEndG=0.35
+colColorEndB=0.5
+colColorEndA=0
+iDrawMode=0
+ImageFile=textures/fx/particles
+bUseRandomRect=0
+TextureRect0=0,0,32,32
+TextureRect1=32,32,32,32
+SrcAreaType=0
+""")
+    write_text("particles/burst.xml", """<?xml version="1.0" encoding="utf-8"?>
+<!-- A particle group: a trail behind the carried picture, sparkles in front. -->
+<particles>
+  <object particle="particles/trail.ini" x="0" y="0" z="-1" active="1"/>
+  <object particle="particles/sparkle.ini" x="0" y="-4" z="0" active="1"/>
+</particles>
+""")
+    write_text("anims/leaf.xml", """<?xml version="1.0" encoding="utf-8"?>
+<!-- An image sequence: four leaf pictures swaying, six frames a second. -->
+<sequence time="0.16" x="0" y="0">
+  <item name="textures/fx/leaf0" x="0" y="0"/>
+  <item name="textures/fx/leaf1" x="1" y="0"/>
+  <item name="textures/fx/leaf2" x="2" y="1"/>
+  <item name="textures/fx/leaf3" x="1" y="1"/>
+</sequence>
+""")
+    write_text("anims/sparkle.ini", """; A sprite animation: the eight sparkle frames, held on the last one
+[Main]
+Sprite=Sparkle
+X=4
+Y=-2
+NeverEnding=0
+StayOnLast=1
+Frames=0,1,2,3,4,5,6,7
+FrameDelay=60
+Scales=1,1.1,1.2,1.3,1.2,1.1,1,0.9
+UseDeltaAngle=1
+Angle=0
+DrawAdditive=1
+StartColor=fff2cc8f
+EndColor=00e07a5f
+ColorDelay=400
+StartFrame=0
+
+[Sparkle]
+Image=textures/fx/sparkle_sheet
+FrameWidth=16
+FrameHeight=16
+""")
+    write_text("anims/flyer.xml", """<?xml version="1.0" encoding="utf-8"?>
+<!-- A sparkle strip flying along the wave path with its particle group. -->
+<mover filename="textures/fx/sparkle_sheet" frames="8" speed="0.06" cadrw="16" cadrh="16" tw="64" th="32"
+       tr="wave" movetime="240" enablerotate="0" offx="0" offy="0" startagaintime="1" active="1">
+  <object particle="particles/trail.ini" x="8" y="8" z="-1" active="1"/>
+</mover>
+""")
+
+
+def demo_keyed():
+    """Two 8 x 4 pictures whose left half is a colour marked transparent in
+    the PNG itself (no alpha channel): one with a palette and a transparent
+    index, one RGB with a transparent colour. The right half is opaque."""
+    pal = Image.new("P", (8, 4))
+    pal.putpalette(list(PALETTE["rose"]) + list(PALETTE["calm"]))
+    for y in range(4):
+        for x in range(8):
+            pal.putpixel((x, y), 0 if x < 4 else 1)
+    save(pal, "textures/demo/keyed_palette.png", transparency=0)
+    rgb = Image.new("RGB", (8, 4))
+    for y in range(4):
+        for x in range(8):
+            rgb.putpixel((x, y), PALETTE["rose"] if x < 4 else PALETTE["calm"])
+    save(rgb, "textures/demo/keyed_rgb.png", transparency=PALETTE["rose"])
+# ---------------------------------------------------------------- shadow and cursors
+
+
+def shadow_sheet():
+    """The full-screen shadow the screen changes fade through: plain black."""
+    save(Image.new("RGB", (1366, 768), (0, 0, 0)), "textures/gui/sh1.png", optimize=True)
+
+
+def polygon(x, y, pts):
+    """Coverage of a closed polygon (even-odd test)."""
+    inside = np.zeros(x.shape, dtype=bool)
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        (xi, yi), (xj, yj) = pts[i], pts[j]
+        inside ^= ((yi > y) != (yj > y)) & (x < (xj - xi) * (y - yi) / (yj - yi + 1e-12) + xi)
+        j = i
+    return inside
+
+
+def outlined(c, shape_fn, fill, edge=PALETTE["ink"], grow=1.5):
+    """Paints a shape with a dark rim: the shape grown, then the shape."""
+    c.paint(shape_fn(grow), edge)
+    c.paint(shape_fn(0.0), fill)
+
+
+def cursor_arrow():
+    c = Canvas(32, 32)
+    pts = [(2, 2), (2, 24), (8, 18.5), (12.5, 28), (16, 26.5), (11.5, 17.5), (19, 17.5)]
+
+    def shape(g):
+        if g == 0:
+            return polygon(c.x, c.y, pts)
+        return polygon(c.x, c.y, pts) | polygon(c.x - g, c.y - g, pts) | polygon(c.x + g, c.y + g, pts) \
+            | polygon(c.x - g, c.y + g, pts) | polygon(c.x + g, c.y - g, pts)
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/default.png")
+
+
+def cursor_hand(name, spot):
+    c = Canvas(32, 32)
+
+    def shape(g):
+        finger = rounded_rect(c.x, c.y, 10 - g, 2 - g, 15 + g, 18, 2.5 + g)
+        palm = rounded_rect(c.x, c.y, 7 - g, 12 - g, 24 + g, 29 + g, 5 + g)
+        return finger | palm
+
+    outlined(c, shape, PALETTE["panel"])
+    for k in range(3):  # knuckle lines
+        c.paint(rounded_rect(c.x, c.y, 15.5 + 3 * k, 13, 16.5 + 3 * k, 19, 0.5), PALETTE["stone"])
+    if spot:
+        c.paint(disc(c.x, c.y, 12.5, 4.5, 3.2), PALETTE["accent"], 0.9)
+    save(c.image(), "cursors/%s.png" % name)
+
+
+def cursor_drag():
+    c = Canvas(32, 32)
+    arrow = [(16, 1), (21, 7), (18, 7), (18, 14), (25, 14), (25, 11), (31, 16), (25, 21), (25, 18), (18, 18),
+             (18, 25), (21, 25), (16, 31), (11, 25), (14, 25), (14, 18), (7, 18), (7, 21), (1, 16), (7, 11),
+             (7, 14), (14, 14), (14, 7), (11, 7)]
+
+    def shape(g):
+        if g == 0:
+            return polygon(c.x, c.y, arrow)
+        return polygon(c.x, c.y, arrow) | polygon(c.x - g, c.y, arrow) | polygon(c.x + g, c.y, arrow) \
+            | polygon(c.x, c.y - g, arrow) | polygon(c.x, c.y + g, arrow)
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/drag.png")
+
+
+def cursor_text():
+    c = Canvas(32, 32)
+
+    def shape(g):
+        stem = rounded_rect(c.x, c.y, 14.5 - g, 5 - g, 17.5 + g, 27 + g, 0.5)
+        top = rounded_rect(c.x, c.y, 10 - g, 3 - g, 22 + g, 6 + g, 1)
+        bottom = rounded_rect(c.x, c.y, 10 - g, 26 - g, 22 + g, 29 + g, 1)
+        return stem | top | bottom
+
+    outlined(c, shape, PALETTE["panel"])
+    save(c.image(), "cursors/text.png")
+
+
+def cursor_active():
+    """Eight 32 x 32 frames of a turning ring of dots, four to a row."""
+    c = Canvas(128, 64)
+    for frame in range(8):
+        ox, oy = 32 * (frame % 4) + 16, 32 * (frame // 4) + 16
+        for dot in range(8):
+            a = dot * np.pi / 4
+            strength = 0.25 + 0.75 * ((dot - frame) % 8 == 0) + 0.35 * ((dot - frame) % 8 == 7)
+            cx, cy = ox + 10 * np.sin(a), oy - 10 * np.cos(a)
+            c.paint(disc(c.x, c.y, cx, cy, 3.6), PALETTE["ink"], min(1.0, strength))
+            c.paint(disc(c.x, c.y, cx, cy, 2.4), PALETTE["accent"], min(1.0, strength))
+    save(c.image(), "cursors/active.png")
+
+
+def slider_parts():
+    """The track and thumb of the interface's slider style."""
+    c = Canvas(240, 12)
+    c.paint(rounded_rect(c.x, c.y, 1, 2, 239, 11, 4.5), PALETTE["ink"], 0.25)
+    c.paint(rounded_rect(c.x, c.y, 1, 1, 238, 10, 4.5), PALETTE["paper"])
+    save(c.image(), "textures/gui/slidertrack.png")
+    c = Canvas(24, 24)
+    c.paint(disc(c.x, c.y, 12.5, 13.5, 10.5), PALETTE["ink"], 0.3)
+    c.paint(disc(c.x, c.y, 12, 12, 10.5), PALETTE["accentdark"])
+    c.paint(disc(c.x, c.y, 12, 12, 8.5), PALETTE["accent"])
+    save(c.image(), "textures/gui/sliderthumb.png")
+
+
+def shadow_and_cursors():
+    shadow_sheet()
+    slider_parts()
+    cursor_arrow()
+    cursor_hand("hand", False)
+    cursor_hand("handspot", True)
+    cursor_drag()
+    cursor_text()
+    cursor_active()
+
+
 def main():
     panel()
     button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
@@ -288,6 +592,12 @@ def main():
     demo_quad()
     demo_strip()
     demo_pair()
+    fx_particles()
+    fx_sparkle_sheet()
+    fx_leaf_sequence()
+    fx_descriptions()
+    demo_keyed()
+    shadow_and_cursors()
 
 
 if __name__ == "__main__":

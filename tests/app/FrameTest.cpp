@@ -6,6 +6,7 @@
 
 #include "support/FakeClock.h"
 #include "support/SoftwareRenderer.h"
+#include "support/TestFolders.h"
 
 #include <SDL.h>
 
@@ -224,6 +225,28 @@ TEST_F(FrameStepTest, FocusChangesReachTheFocusHookAndTheEvents)
     EXPECT_TRUE(gHasFocus);
     EXPECT_EQ(mFocus, (std::vector<bool>{false, true}));
     EXPECT_EQ(mEvents.size(), 2u);
+}
+
+class FocusLogTest : public TestFolders
+{
+protected:
+    void TearDown() override
+    {
+        gHasFocus = true;
+        TestFolders::TearDown();
+    }
+};
+
+TEST_F(FocusLogTest, FocusChangesWriteTheirLogLines)
+{
+    TInputEvent focus;
+    focus.mCode = kInputFocus;
+    focus.mValue = 0;
+    EXPECT_TRUE(HandleInputEvent(focus));
+    focus.mValue = 1;
+    EXPECT_TRUE(HandleInputEvent(focus));
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("Lost Focus\nGot Focus\n"), std::string::npos) << log;
 }
 
 } // namespace

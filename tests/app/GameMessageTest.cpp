@@ -39,6 +39,19 @@ TEST_F(GameMessageTest, RecordDefaults)
     EXPECT_NE(TAppEnvironment::Instance(), nullptr) << "the environment is made first";
 }
 
+TEST_F(GameMessageTest, TheOneRecordConstructorMakesTheSameMessage)
+{
+    TAppEnvironment::Destroy();
+    const TGameMessage m(TGameMessageArgs{"runminigame", 300, "puzzle"});
+    EXPECT_NE(TAppEnvironment::Instance(), nullptr) << "the environment is made first";
+    const TGameMessage same("runminigame", 300, "puzzle");
+    EXPECT_EQ(m.mName, same.mName);
+    EXPECT_EQ(m.mDelay, same.mDelay);
+    EXPECT_EQ(m.mParams[0], same.mParams[0]);
+    EXPECT_EQ(m.mParams[2], "");
+    EXPECT_EQ(m.mInt, -1);
+}
+
 TEST_F(GameMessageTest, ImmediateMessageWithoutHandlerLeavesNoTrace)
 {
     for (int i = 0; i < 2; ++i)
@@ -62,8 +75,12 @@ TEST_F(GameMessageTest, DelayedMessageBlocksItsNameForTheRun)
     EXPECT_TRUE(h.names.empty()) << "dropped while one of its name is pending";
     PostGameMessage(TGameMessage("closepocket", 0, "dup"), true);
     EXPECT_EQ(h.names, (std::vector<std::string>{"closepocket/dup"}));
+    // The name is pending already: only the count shows the append.
+    const size_t before = PendingGameMessageCount();
     PostGameMessage(TGameMessage("closepocket", 100, ""), true);
-    EXPECT_TRUE(IsGameMessagePending("closepocket"));
+    EXPECT_EQ(PendingGameMessageCount(), before + 1);
+    PostGameMessage(TGameMessage("closepocket", 100, ""), false);
+    EXPECT_EQ(PendingGameMessageCount(), before + 1);
     EXPECT_FALSE(IsGameMessagePending("Closepocket")) << "names compare byte by byte";
 }
 

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/BaseUserInfo.h"
 #include "app/BufferBin.h"
+#include "app/AppEnvironment.h"
 #include "app/DisplayMode.h"
 #include "app/DummySettings.h"
 #include "app/Frame.h"
@@ -490,6 +491,77 @@ TEST_F(SettingsDisplayTest, KeepAwakeFollowsTheFullScreenSetting)
     DestroySettings();
     KeepAwake();
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+// The window-mode paths on a real (dummy-driver) window.
+class DisplayWindowTest : public SettingsDisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsDisplayTest::SetUp();
+        gMainWindow = SDL_CreateWindow("t", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
+        TAppEnvironment::CreateInstance();
+        TAppEnvironment::Instance()->mWindow = gMainWindow;
+    }
+    void TearDown() override
+    {
+        TAppEnvironment::Instance()->mWindow = nullptr;
+        TAppEnvironment::Destroy();
+        SDL_DestroyWindow(gMainWindow);
+        gMainWindow = nullptr;
+        scalex = scaley = 1.0f;
+        SettingsDisplayTest::TearDown();
+    }
+    static bool WindowIsFullscreen() { return (SDL_GetWindowFlags(gMainWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
+    static std::pair<int, int> WindowSize()
+    {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(gMainWindow, &w, &h);
+        return {w, h};
+    }
+};
+
+TEST_F(DisplayWindowTest, ToggleFullscreenFlipsWhatTheWindowIs)
+{
+    mWidthBeforeStart = 1366;
+    mHeightBeforeStart = 768;
+    TMySettings s;
+    ASSERT_FALSE(WindowIsFullscreen());
+    EXPECT_TRUE(s.ToggleFullscreen());
+    EXPECT_TRUE(WindowIsFullscreen());
+    EXPECT_TRUE(s.IsFullscreen());
+    EXPECT_TRUE(s.ToggleFullscreen());
+    EXPECT_FALSE(WindowIsFullscreen());
+    EXPECT_FALSE(s.IsFullscreen());
+}
+
+TEST_F(DisplayWindowTest, ApplyCurrentDisplayModeClearsTheWidescreenFlagAndLeavesTheScale)
+{
+    TMySettings s;
+    s.mWidescreenOff = true;
+    scalex = 0.3f;
+    scaley = 0.7f;
+    EXPECT_TRUE(s.ApplyCurrentDisplayMode());
+    EXPECT_FALSE(s.IsWidescreenOff());
+    EXPECT_FLOAT_EQ(scalex, 0.3f);
+    EXPECT_FLOAT_EQ(scaley, 0.7f);
+    // The mode size is the design size; the window stays windowed.
+    EXPECT_EQ(WindowSize(), std::make_pair(1366, 768));
+    EXPECT_FALSE(WindowIsFullscreen());
+}
+
+TEST_F(DisplayWindowTest, DummySettingsOpenAWindowAtTheRealResolution)
+{
+    mRealResolutionWidth = 1024;
+    mRealResolutionHeight = 600;
+    SDL_SetWindowFullscreen(gMainWindow, SDL_WINDOW_FULLSCREEN);
+    TDummySettings s;
+    s.InitGameToSettings();
+    EXPECT_FALSE(WindowIsFullscreen());
+    EXPECT_EQ(WindowSize(), std::make_pair(1024, 600));
 }
 
 } // namespace

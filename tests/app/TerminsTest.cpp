@@ -65,6 +65,16 @@ TEST_F(TerminsTest, NeedsAWorksheetWithATable)
     EXPECT_TRUE(TTermins::Instance()->Load("termins.xml"));
 }
 
+TEST(Language, CodeIsTheLocaleCutAtTheUnderscoreThenThreeCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja_JP", "ja"}, {"pt_BR.UTF-8", "pt"}, {"fil_PH", "fil"}, {"deutsch", "deu"},
+        {"en", "en"},    {"_US", ""},           {"", ""},          {"abcd_EF", "abc"},
+    };
+    for (const auto& [locale, code] : cases)
+        EXPECT_EQ(LanguageCodeOf(locale), code) << locale;
+}
+
 TEST(Language, NothingSetsALocale)
 {
     EXPECT_EQ(GetLanguageCode(), "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,28 @@ TEST(SharedPtr, DestructorReleasingOthersSeesAConsistentRegistry)
     }
     EXPECT_EQ(Counted::sLive, 0);
     EXPECT_TRUE(SharedPtr<Holder>::mAllPtrs().empty());
+}
+
+// A chain in one registry: each node's destructor releases the next node of
+// the same type and looks for its own entry.
+struct Node
+{
+    static inline std::vector<size_t> sEntriesSeen;
+    ~Node() { sEntriesSeen.push_back(SharedPtr<Node>::mAllPtrs().count(this)); }
+    SharedPtr<Node> mNext;
+};
+
+TEST(SharedPtr, TheEntryIsErasedBeforeTheObjectIsDeleted)
+{
+    Node::sEntriesSeen.clear();
+    {
+        SharedPtr<Node> head(new Node());
+        head->mNext = new Node();
+        head->mNext->mNext = new Node();
+        EXPECT_EQ(SharedPtr<Node>::mAllPtrs().size(), 3u);
+    }
+    EXPECT_EQ(Node::sEntriesSeen, (std::vector<size_t>{0, 0, 0}));
+    EXPECT_TRUE(SharedPtr<Node>::mAllPtrs().empty());
 }
 
 TEST(SharedPtrDeathTest, ReleasingAnUnknownAddressStops)

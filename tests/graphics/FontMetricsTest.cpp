@@ -44,6 +44,8 @@ TEST_F(FontMetricsTest, WidthsAddAdvanceSpacingAndKerning)
         {u"", 0},   {u"P", 10},   {u"PQ", 24}, {u"AV", 21}, {u"VA", 24}, {u"AVA", 33},
         // No page for the character: width 0, and one spacing stays at its place.
         {u"P\u0141Q", 24}, {u"\u0141", 0},
+        // ...also as the last character (no spacing after the text) or the first.
+        {u"PQ\u0141", 24}, {u"\u0141P", 12},
         // A character of an existing page without data is a zero advance with its spacing.
         {u"PzQ", 26}, {u"z", 0},
     };

@@ -3,6 +3,7 @@
 // parameters, and textures whose renderer is gone.
 #include "GraphicsFixture.h"
 
+#include "app/DisplayMode.h"
 #include "graphics/Texture.h"
 
 #include <cmath>
@@ -449,6 +450,95 @@ TEST_F(TextureTest, LiveCountFollowsConstructionAndDestruction)
         EXPECT_EQ(TTexture::LiveCount(), before + 2);
     }
     EXPECT_EQ(TTexture::LiveCount(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures whose transparency is a colour key, not an alpha channel: the
+// alpha map follows the picture as it draws.
+TEST_F(TextureTest, AlphaMapOfColourKeyedPictures)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t left, right;
+    };
+    const Case cases[] = {
+        {"textures/demo/keyed_palette", 0, 255},
+        {"textures/demo/keyed_rgb", 0, 255},
+        {"textures/demo/quad", 255, 255},
+    };
+    for (const Case& c : cases)
+    {
+        CopyAsset(std::string(c.name) + ".png");
+        const bool keep = gKeepRGBCopies;
+        gKeepRGBCopies = true;
+        TTexture t(c.name);
+        gKeepRGBCopies = keep;
+        ASSERT_NE(t.mTexture, nullptr) << c.name;
+        ASSERT_EQ(t.mAlphaMap.size(), 32u) << c.name;
+        EXPECT_EQ(t.GetAlpha(1, 1), c.left) << c.name;
+        EXPECT_EQ(t.GetAlpha(6, 2), c.right) << c.name;
+        TTexture::RGB rgb;
+        ASSERT_TRUE(t.GetRGB(6, 2, rgb)) << c.name;
+        if (c.left == 0)
+        {
+            EXPECT_EQ(rgb.r, 0x3D) << c.name;
+            EXPECT_EQ(rgb.b, 0x80) << c.name;
+        }
+        // The hit test agrees with what is drawn: nothing on the keyed half.
+        Clear(0, 0, 0);
+        DrawParams p;
+        t.Draw(p);
+        Present();
+        EXPECT_EQ(PixelAt(1, 1) == 0xFF000000u, c.left == 0) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The single-image load under a display mode: the mode's folder first, and
+// for each candidate the base PNG before the mode's JPEG.
+TEST_F(TextureTest, DisplayModeFolderCandidates)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> files; // below assets/
+        const char* name;
+        bool withMode;
+        const char* expected; // the path opened, "" when nothing loads
+    };
+    const std::vector<Case> cases = {
+        {"mode PNG before base PNG", {"wide/c1/pic.png", "c1/pic.png"}, "c1/pic", true, "assets/wide/c1/pic.png"},
+        {"base PNG before mode JPEG", {"c2/pic.png", "wide/c2/pic.jpg"}, "c2/pic", true, "assets/c2/pic.png"},
+        {"mode JPEG when there is no PNG", {"wide/c3/pic.jpg", "c3/pic.jpg"}, "c3/pic", true, "assets/wide/c3/pic.jpg"},
+        {"base JPEG last", {"c4/pic.jpg"}, "c4/pic", true, "assets/c4/pic.jpg"},
+        {"a name with its extension", {"wide/c5/pic.png", "c5/pic.png"}, "c5/pic.png", true, "assets/wide/c5/pic.png"},
+        {"without a mode the mode folder is not looked at", {"wide/c6/pic.png", "c6/pic.png"}, "c6/pic", false,
+         "assets/c6/pic.png"},
+        {"nothing to load", {"wide/c7/other.png"}, "c7/pic", true, ""},
+    };
+    SDL_Surface* picture = MakePicture(4, 2, [](int, int) { return 0xFF808080u; });
+    const std::vector<TDisplayMode> savedModes = gDisplayModes;
+    const int savedIndex = gDisplayModeIndex;
+    for (const Case& c : cases)
+    {
+        for (const std::string& file : c.files)
+            SavePicture(picture, "assets/" + file);
+        gDisplayModes = {TDisplayMode{1366, 768, 32, "wide"}};
+        gDisplayModeIndex = c.withMode ? 0 : 5;
+        TTexture t(c.name);
+        EXPECT_EQ(t.mPath, c.expected) << c.what;
+        EXPECT_EQ(t.mTexture != nullptr, *c.expected != 0) << c.what;
+    }
+    gDisplayModes = savedModes;
+    gDisplayModeIndex = savedIndex;
+    SDL_FreeSurface(picture);
 }
 
 } // namespace
