@@ -17,6 +17,11 @@ TObject::TObject() = default;
 
 TObject::~TObject()
 {
+    DeleteOwned();
+}
+
+void TObject::DeleteOwned()
+{
     DeleteHintEffect();
     delete mImage;
     mImage = nullptr;
@@ -512,12 +517,7 @@ void TObject::CollectHintable(std::vector<TObject*>& out)
 
 void TObject::Clear()
 {
-    DeleteHintEffect();
-    delete mImage;
-    mImage = nullptr;
-    for (TObject* child : mChildren)
-        delete child;
-    mChildren.clear();
+    DeleteOwned();
 }
 
 int TObject::GetCenterX() const

@@ -266,6 +266,8 @@ private:
     int32_t PictureWidth() const;
     int32_t PictureHeight() const;
     void DeleteHintEffect();
+    // Hint effect, picture and children (also the destructor's work).
+    void DeleteOwned();
     void ApplyFrameRect();
     void PlayThroughRoot(const std::string& name);
     void XoRect(int& left, int& top, int& right, int& bottom) const;
