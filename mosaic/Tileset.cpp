@@ -51,18 +51,21 @@ void TTileset::Load(const std::string& path)
     mColors = 0;
     mName.clear();
     TXmlDocument* document = nullptr;
-    const TXmlElement* root = XmlLoadDocument(path, document);
-    if (root)
-    {
-        mColors = XmlGetInt(root, "colors", 0);
-        ReadTiles(root, "tile", mTiles);
-        ReadTiles(root, "numbershapes", mNumberShapes);
-        std::vector<std::string> ids;
-        XmlGetStringList(root, "numbers", ',', ids);
-        for (const std::string& id : ids)
-            mNumbers.push_back(TFontRegistry::Instance()->Find(id));
-    }
+    LoadFrom(XmlLoadDocument(path, document));
     delete document;
+}
+
+void TTileset::LoadFrom(const TXmlElement* root)
+{
+    if (!root)
+        return;
+    mColors = XmlGetInt(root, "colors", 0);
+    ReadTiles(root, "tile", mTiles);
+    ReadTiles(root, "numbershapes", mNumberShapes);
+    std::vector<std::string> ids;
+    XmlGetStringList(root, "numbers", ',', ids);
+    for (const std::string& id : ids)
+        mNumbers.push_back(TFontRegistry::Instance()->Find(id));
 }
 
 std::vector<TTileset*>& Tilesets()

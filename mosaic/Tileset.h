@@ -39,6 +39,9 @@ public:
 
     // Starts empty; a missing description file leaves it without tiles.
     void Load(const std::string& path);
+    // The description's root element (null reads nothing); a player may
+    // replace the file, so this is also the fuzzing entry.
+    void LoadFrom(const TXmlElement* root);
 
     std::vector<TTileInfo*> mTiles;
     std::vector<TTileInfo*> mNumberShapes;
