@@ -16,8 +16,9 @@ TXmlElement* XmlLoadDocument(const std::string& path, TXmlDocument*& slot)
     slot = new TXmlDocument();
     TMyFile file(path, "rb");
     tinyxml2::XMLError error = tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+    std::string bytes;
     if (file.IsOpen())
-        error = slot->LoadFile(file.mFile);
+        error = file.ReadWhole(bytes, path) ? slot->Parse(bytes.data(), bytes.size()) : tinyxml2::XML_ERROR_FILE_READ_ERROR;
     TXmlElement* root = error == tinyxml2::XML_SUCCESS ? slot->FirstChildElement() : nullptr;
     if (root)
         return root;

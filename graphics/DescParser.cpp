@@ -101,10 +101,8 @@ bool DescParserW::LoadFile(const std::string& path)
         return false;
     }
     std::string bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.mFile)) > 0)
-        bytes.append(buffer, got);
+    if (!file.ReadWhole(bytes, "font file " + path))
+        return false;
     file.Close();
     return RunText(bytes);
 }
