@@ -2,11 +2,11 @@
 
 #include "app/Log.h"
 #include "app/MyFile.h"
+#include "app/PictureFile.h"
 #include "platform/Folders.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 TAppEnvironment* TAppEnvironment::sInstance = nullptr;
 
@@ -140,7 +140,7 @@ void SetColorCursor(const std::string& imageName, int hotX, int hotY)
         path += ".png";
     if (!FileExists(path))
         return;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = LoadPictureFile(path);
     if (!surface)
         return;
     // The cursor must outlive this call; SDL keeps the one that is set.
