@@ -16,9 +16,12 @@ if [[ ! -f fuzz/targets/$target.cpp ]]; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DORV_FUZZ=ON -DORV_TESTS=OFF > /dev/null
 cmake --build build-fuzz -j 4 --target "orv_fuzz_$target"
+# Absolute paths: the target works in a private folder of its own.
+here=$(pwd)
 mkdir -p "build-fuzz/corpus/$target" build-fuzz/findings
-options=(-max_total_time="$seconds" -artifact_prefix=build-fuzz/findings/ -print_final_stats=1)
+options=(-max_total_time="$seconds" -artifact_prefix="$here/build-fuzz/findings/$target-" -print_final_stats=1)
 if [[ -f fuzz/dict/$target.dict ]]; then
-  options+=(-dict="fuzz/dict/$target.dict")
+  options+=(-dict="$here/fuzz/dict/$target.dict")
 fi
-exec "build-fuzz/fuzz/orv_fuzz_$target" "${options[@]}" "$@" "build-fuzz/corpus/$target" "fuzz/corpus/$target"
+exec "$here/build-fuzz/fuzz/orv_fuzz_$target" "${options[@]}" "$@" "$here/build-fuzz/corpus/$target" \
+  "$here/fuzz/corpus/$target"
