@@ -7,14 +7,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool catalogue = false;
+    static bool copied = false;
     FuzzSetUp(false);
-    if (!catalogue)
+    if (!copied)
     {
         FuzzCopyAsset("stages.xml");
-        LoadStages();
-        catalogue = true;
+        copied = true;
     }
+    LoadStages();
     const std::string bytes = FuzzWithChecksum(data, size);
     FuzzWriteFile("user:user1", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     TUserInfo* info = TUserInfo::Instance();
@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     info->AddScore(-1);
     info->mSettings.GetTime(0);
     TUserInfo::Destroy();
+    ReleaseStageCatalogue();
     FuzzRemoveFile("user:user1.bad");
     return 0;
 }
