@@ -64,8 +64,9 @@ void TTileset::LoadFrom(const TXmlElement* root)
     ReadTiles(root, "numbershapes", mNumberShapes);
     std::vector<std::string> ids;
     XmlGetStringList(root, "numbers", ',', ids);
-    for (const std::string& id : ids)
-        mNumbers.push_back(TFontRegistry::Instance()->Find(id));
+    mNumbers.resize(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        mNumbers[i].mFont = TFontRegistry::Instance()->Find(ids[i]);
 }
 
 std::vector<TTileset*>& Tilesets()

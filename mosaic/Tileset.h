@@ -5,12 +5,11 @@
 // tile textures, unloading releases them.
 #include "app/Xml.h"
 #include "graphics/StaticImage.h"
+#include "ui/SimpleTextImage.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class ImageFont;
 
 class TTileInfo
 {
@@ -45,8 +44,9 @@ public:
 
     std::vector<TTileInfo*> mTiles;
     std::vector<TTileInfo*> mNumberShapes;
-    // The fonts of the "numbers" list (null for an unknown id).
-    std::vector<ImageFont*> mNumbers;
+    // One text per font id of the "numbers" list, with that font (none for
+    // an id nobody registered).
+    std::vector<TSimpleTextImage> mNumbers;
     StaticImage mPreview;
     std::string mName;
     bool mLoaded = false;

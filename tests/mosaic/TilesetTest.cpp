@@ -2,6 +2,7 @@
 // name, unloading and reloading the tile textures.
 #include "graphics/GraphicsFixture.h"
 
+#include "graphics/FontRegistry.h"
 #include "mosaic/Tileset.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         SavePicture(s, "assets/tiles/blue.png");
         SavePicture(s, "assets/tiles/preview.png");
         SDL_FreeSurface(s);
-        WriteFile("assets/tilesets/one.xml", R"(<tileset colors="2" numbers="nofont,other">
+        WriteFile("assets/tilesets/one.xml", R"(<tileset colors="2" numbers="nofont,body">
             <tile group="0" mast="1" sprite="tiles/red"/>
             <tile group="0" mast="2" sprite="tiles/blue"/>
             <tile type="-1" sprite=""/>
@@ -34,12 +35,17 @@ protected:
     void TearDown() override
     {
         FreeTilesets();
+        TFontRegistry::Destroy();
         GraphicsTest::TearDown();
     }
 };
 
 TEST_F(TilesetTest, LoadsTheListAndTheDescriptions)
 {
+    for (const char* file : {"fonts.xml", "fonts/body.txt", "fonts/body.png"})
+        CopyAsset(file);
+    TFontRegistry::Instance()->Load(XmlLoadShared("fonts.xml"));
+    XmlFreeShared();
     LoadTilesets("tilesets/tilesets.xml");
     ASSERT_EQ(Tilesets().size(), 3u);
     const TTileset* basic = Tilesets()[0];
@@ -50,9 +56,11 @@ TEST_F(TilesetTest, LoadsTheListAndTheDescriptions)
     EXPECT_EQ(basic->mTiles[1]->mOverColor, -1);
     EXPECT_EQ(basic->mTiles[3]->mType, -2);
     EXPECT_EQ(basic->mNumberShapes.size(), 1u);
-    // Font ids nobody registered give number texts without a font.
+    // One number text per font id; an id nobody registered gives no font.
     ASSERT_EQ(basic->mNumbers.size(), 2u);
-    EXPECT_EQ(basic->mNumbers[0], nullptr);
+    EXPECT_EQ(basic->mNumbers[0].mFont, nullptr);
+    EXPECT_EQ(basic->mNumbers[1].mFont, TFontRegistry::Instance()->Find("body"));
+    EXPECT_NE(basic->mNumbers[1].mFont, nullptr);
     EXPECT_NE(basic->mPreview.GetTexture(), nullptr);
     EXPECT_FALSE(basic->mLoaded);
     // A missing description: the name stays, no tiles.
