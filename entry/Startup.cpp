@@ -14,6 +14,12 @@
 #include "graphics/Texture.h"
 #include "graphics/Trajectory.h"
 #include "media/SoundManager.h"
+#include "mosaic/DeziroVettings.h"
+#include "mosaic/DeziroVtar.h"
+#include "mosaic/OverColorTable.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/Tileset.h"
+#include "mosaic/UserInfo.h"
 #include "platform/Screen.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
@@ -40,7 +46,23 @@ bool AppInit()
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     LOG("load ui/interface.xml complete");
     TMyWindowManager::Instance()->AddFader(new TFaderShadow());
+    // "settings.xml" is read twice: the difficulty presets, then the colour table.
+    TDifficultySettingsList* presets = TDifficultySettingsList::Instance();
+    if (TXmlElement* root = XmlLoadShared("settings.xml"))
+        presets->Load(root);
+    XmlFreeShared();
+    TOverColorTable* colours = TOverColorTable::Instance();
+    if (TXmlElement* root = XmlLoadShared("settings.xml"))
+        colours->Load(root);
+    XmlFreeShared();
+    LOG("load settings complete");
+    TDeziroVtar::InitStars();
     XmlLoadDocument("main.xml", gMainDocument);
+    LoadStages();
+    LOG("load stages complete");
+    // The puzzle's profile, sized by the catalogue, is the one the settings
+    // store loads the player into.
+    RegisterUserInfoInstance(UserInfoInstance);
     TFontRegistry* fonts = TFontRegistry::Instance();
     if (TXmlElement* root = XmlLoadShared("fonts.xml"))
         fonts->Load(root);
@@ -78,6 +100,10 @@ bool AppInit()
     // and held for the whole run (no log line of its own).
     TPreloadList::Load("resources.xml");
     TPreloadList::Instance()->LoadImages();
+    LoadTilesets("tilesets/tilesets.xml");
+    LOG("load tilesets complete");
+    SelectTileset(0);
+    LOG("LayoutsInit complete");
     LOG("int complete");
     return true;
 }
@@ -94,6 +120,13 @@ void ReleaseSingletons()
     TPreloadList::Shutdown();
     TGameCursors::Destroy();
     TTermins::Destroy();
+    // The puzzle's data goes while the renderer and the sound manager still
+    // exist: frames and tiles hold textures, stages their play lists.
+    TDifficultySettingsList::Destroy();
+    TOverColorTable::Destroy();
+    ReleaseStageCatalogue();
+    FreeTilesets();
+    TDeziroVtar::ReleaseStars();
     TFontRegistry::Destroy();
     // The releases above may have made the message bus anew.
     TMyMessageManager::Destroy();

@@ -6,6 +6,9 @@
 #include "app/BaseUserInfo.h"
 #include "app/MyFile.h"
 #include "app/MySettings.h"
+#include "media/SoundManager.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/UserInfo.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +50,28 @@ int main(int argc, char** argv)
         settings.SetCustomCursor(false);
         settings.SaveSettings();
         keep("settings.dat", "settings_file", "three_players_one_deleted");
+    }
+    {
+        // The puzzle's progress against the bundled catalogue.
+        FuzzCopyAsset("stages.xml");
+        LoadStages();
+        TUserInfo* info = TUserInfo::Instance();
+        info->Save("user:user2");
+        keep("user2", "puzzle_profile", "fresh_progress");
+        info->mDifficulty = 1;
+        info->mMode = 1;
+        info->mModes[0].mStage = 1;
+        info->mModes[0].mLevel = 0;
+        info->mModes[0].mTotalScore = 1200;
+        info->mModes[0].mLevels[0] = {0, 95, 600, 3};
+        info->mModes[0].mTipsShown[2] = true;
+        info->mModes[1].mLevelRunning = true;
+        info->mSettings.mTimes = {{3.0f, 0}, {4.5f, 5}};
+        info->Save("user:user2");
+        keep("user2", "puzzle_profile", "campaign_progress");
+        TUserInfo::Destroy();
+        ReleaseStageCatalogue();
+        TSoundManager::DestroyInstance();
     }
     std::printf("seeds written below %s\n", corpus.c_str());
     return 0;

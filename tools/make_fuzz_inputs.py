@@ -164,14 +164,34 @@ def picture_corpus():
     write("mask_pair", "sizes_differ.bin", pair(colour, asset("textures/demo/quad.png"), True))
 
 
+def puzzle_corpus():
+    """The puzzle's description readers: the bundled files and a few odd ones."""
+    write("puzzle_settings_xml", "bundled_settings.xml", asset("settings.xml"))
+    write("puzzle_settings_xml", "odd_values.xml",
+          '<s hintmin="x"><settings hintrecharge="-5"><time time="1e40" type="-1"/></settings><settings/>'
+          '<baseovercolor color="zz"/><overcolor color="1.2.3.4"/></s>')
+    write("stages_xml", "bundled_stages.xml", asset("stages.xml"))
+    write("stages_xml", "odd_levels.xml",
+          '<r><frames><frame/></frames><stages folder="/"><stage><level filename="   " stars=";;;;;; ,;a"'
+          ' secretidx="2147483647" backidx="-2147483648"/><level type="m3"/><level type="??"/></stage><back/>'
+          '</stages><stagesusual><stage/></stagesusual><secrets><level secretpoints="1;;2,3;x,y"/></secrets></r>')
+    write("tileset_xml", "bundled_basic.xml", asset("tilesets/basic.xml"))
+    write("tileset_xml", "bundled_list.xml", asset("tilesets/tilesets.xml"))
+    write("tileset_xml", "self_naming.xml",
+          '<t colors="-1" numbers=",,,"><tile type="-9" sprite="tilesets/basic"/>'
+          '<tileset path="tilesets/basic.xml" name="basic" preview=""/><numbershapes/></t>')
+
+
 def main():
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
-                   "ini_file", "picture_png", "picture_jpeg", "mask_pair"):
+                   "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",
+                   "tileset_xml"):
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     font_corpus()
     xml_corpus()
     ini_corpus()
     picture_corpus()
+    puzzle_corpus()
 
 
 if __name__ == "__main__":

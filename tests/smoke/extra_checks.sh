@@ -24,4 +24,10 @@ if ls "$userdir"/*.tmp >/dev/null 2>&1; then
     echo "a temporary save file was left behind"
     fail=1
 fi
+# The bundled content names only files that exist.
+if grep -q "File not found" "$work/log-1.txt"; then
+    echo "the bundled content misses files:"
+    grep "File not found" "$work/log-1.txt"
+    fail=1
+fi
 exit $fail

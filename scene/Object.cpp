@@ -1,0 +1,778 @@
+#include "scene/Object.h"
+
+#include "app/Renderer.h"
+#include "graphics/RenderHelpers.h"
+#include "graphics/StaticImage.h"
+#include "graphics/Texture.h"
+#include "media/SoundManager.h"
+#include "scene/Effector.h"
+#include "scene/Executer.h"
+#include "scene/HintStore.h"
+#include "scene/ObjectListener.h"
+#include "scene/ObjectSpace.h"
+
+#include <SDL.h>
+
+TObject::TObject() = default;
+
+TObject::~TObject()
+{
+    DeleteOwned();
+}
+
+void TObject::DeleteOwned()
+{
+    DeleteHintEffect();
+    delete mImage;
+    mImage = nullptr;
+    for (TObject* child : mChildren)
+        delete child;
+    mChildren.clear();
+}
+
+int32_t TObject::PictureWidth() const
+{
+    return mImage ? mImage->GetWidth() : GetWidth();
+}
+
+int32_t TObject::PictureHeight() const
+{
+    return mImage ? mImage->GetHeight() : GetHeight();
+}
+
+float TObject::GetX() const
+{
+    if (mDrawType == 5)
+        return mStartX;
+    float x = mStartX;
+    const float w = float(PictureWidth());
+    if (mDrawType == 1 || mDrawType == 4)
+        x -= mScaleX * w * 0.5f;
+    else if (mDrawType == 2)
+        x += float(GetWidth()) - float(GetWidth()) * mScaleX;
+    if (mTcx != 0 || mTcy != 0)
+        x += float(mTcx);
+    return x + GetOwnerOffsetX();
+}
+
+float TObject::GetY() const
+{
+    if (mDrawType == 5)
+        return mStartY;
+    float y = mStartY;
+    const float h = float(PictureHeight());
+    if (mDrawType == 1)
+        y -= mScaleY * h * 0.5f;
+    else if (mDrawType == 4 || mDrawType == 2)
+        y -= mScaleY * h;
+    if (mTcx != 0 || mTcy != 0)
+        y += float(mTcy);
+    return y + GetOwnerOffsetY();
+}
+
+int32_t TObject::GetWidth() const
+{
+    return int32_t(mW);
+}
+
+int32_t TObject::GetHeight() const
+{
+    return int32_t(mH);
+}
+
+void TObject::SetPosition(float x, float y, int32_t moveChildren)
+{
+    const float dx = x - mStartX;
+    const float dy = y - mStartY;
+    mStartX = x;
+    mStartY = y;
+    if (mImage)
+        mImage->SetPosition(GetX(), GetY(), 0);
+    if (moveChildren)
+        for (TObject* child : mChildren)
+            child->SetPosition(child->GetX() + dx, child->GetY() + dy, 0);
+}
+
+void TObject::MoveBy(int dx, int dy)
+{
+    // Anchor, picture and subtree each move by (dx, dy) exactly once.
+    mStartX += float(dx);
+    mStartY += float(dy);
+    mDesignX = int32_t(GetX());
+    mDesignY = int32_t(GetY());
+    if (mImage)
+        mImage->SetPosition(float(int32_t(GetX())), float(int32_t(GetY())), mDrawType == 1 ? 1 : 0);
+    for (TObject* child : mChildren)
+        child->MoveBy(dx, dy);
+}
+
+void TObject::SetVisible(bool visible)
+{
+    mVisible = visible;
+    if (!visible)
+        DeleteHintEffect();
+}
+
+void TObject::DeleteHintEffect()
+{
+    delete mHintEffect;
+    mHintEffect = nullptr;
+}
+
+void TObject::ApplyFrameRect()
+{
+    if (!mImage || mFrameIndex < 0 || size_t(mFrameIndex) >= mFrames.size())
+        return;
+    const TFrameRect& f = mFrames[size_t(mFrameIndex)];
+    mImage->mParams.SetSourceRect(float(f.left), float(f.top), float(f.right - f.left), float(f.bottom - f.top));
+    mImage->mDirty = true;
+}
+
+void TObject::SyncImage()
+{
+    if (mDummy || !mImage)
+        return;
+    if (mTcx != 0 || mTcy != 0)
+    {
+        mImage->mParams.SetCentre(float(mTcx), float(mTcy));
+        mImage->mCustomCentre = true;
+    }
+    mImage->mParams.mBlend = mBlendMode;
+    mImage->SetScaleXY(mScaleX, mScaleY);
+    mImage->mAlpha = mAlpha;
+    mImage->mAngle = mAngle;
+    mImage->SetPosition(GetX(), GetY(), 0);
+    if (mAnimMode != 0)
+        ApplyFrameRect();
+}
+
+void TObject::LoadTextures()
+{
+    delete mImage;
+    mImage = new StaticImage();
+    // The load switches hold for this one load only.
+    gBuildAlphaMaps = !mCheckOnlyBounds;
+    gKeepRGBCopies = mKeepColourCopy;
+    mImage->SetImage(mImageName);
+    gBuildAlphaMaps = true;
+    gKeepRGBCopies = false;
+    if (mW == 0.0f && mImage->GetWidth() > 0)
+        mW = float(mImage->GetWidth());
+    if (mH == 0.0f && mImage->GetHeight() > 0)
+        mH = float(mImage->GetHeight());
+    if (mAnimMode != 0)
+        ApplyFrameRect();
+    for (TObject* child : mChildren)
+        child->LoadTextures();
+    SyncImage();
+    for (TObject* child : mChildren)
+        child->SyncImage();
+}
+
+void TObject::ReleaseTextures()
+{
+    delete mImage;
+    mImage = nullptr;
+    for (TObject* child : mChildren)
+        child->ReleaseTextures();
+}
+
+void TObject::XoRect(int& left, int& top, int& right, int& bottom) const
+{
+    left = int(mStartX);
+    top = int(mStartY);
+    right = left + int(mW);
+    bottom = top + int(mH);
+}
+
+bool TObject::Update(float dt)
+{
+    if (mClickDelayLeft > 0.0f)
+        mClickDelayLeft -= dt;
+    if (CanRunXoEffect())
+    {
+        int l = 0, t = 0, r = 0, b = 0;
+        XoRect(l, t, r, b);
+        DeleteHintEffect();
+        mHintEffect = gMakeXoHint ? gMakeXoHint(l, t, r, b, this) : nullptr;
+    }
+    TObjectHintStore* store = GetObjectHintStore();
+    TObjectSpace* root = GetRootSpace();
+    if (store && store->GetHintOption() > 0 && root && mVisible && !mLocked && mTargets[kTargetRoomXo].empty() &&
+        root->GetKind() == 1 && IsHintable())
+    {
+        mGlintTimer += dt;
+        if (mGlintTimer >= float(store->GetHintOption()) && !mHintEffect)
+        {
+            mGlintTimer = 0.0f;
+            const float gx = mGlintX == 0 ? float(GetCenterX()) : mStartX + float(mGlintX);
+            const float gy = mGlintY == 0 ? float(GetCenterY()) : mStartY + float(mGlintY);
+            mHintEffect = gMakeGlint ? gMakeGlint(gx, gy, this) : nullptr;
+        }
+    }
+    if (mHintEffect && mHintEffect->Update(dt))
+        DeleteHintEffect();
+    if (mExecuter)
+        mExecuter->OnUpdate(this, dt);
+    if (mEffector)
+        mEffector->Update(dt);
+    if (mAnimMode != 0 && !mFrames.empty())
+    {
+        mFrameTimer += dt;
+        if (mFrameTimer >= mFrameDelay)
+        {
+            ++mFrameIndex;
+            mFrameTimer = 0.0f;
+            const int32_t count = int32_t(mFrames.size());
+            if (mFrameIndex >= count)
+                mFrameIndex = mAnimMode == 1 ? 0 : count - 1;
+        }
+    }
+    SyncImage();
+    for (TObject* child : mChildren)
+        child->Update(dt);
+    return false;
+}
+
+void TObject::Draw(float parentAlpha)
+{
+    if (!mVisible)
+        return;
+    if (mShowBounds)
+        DrawBounds();
+    if (mDrawChildrenFirst)
+    {
+        for (TObject* child : mChildren)
+            child->Draw(parentAlpha);
+        DrawImage(parentAlpha);
+    }
+    else
+    {
+        DrawImage(parentAlpha);
+        for (TObject* child : mChildren)
+            child->Draw(parentAlpha);
+    }
+}
+
+void TObject::DrawImage(float parentAlpha)
+{
+    SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
+    const bool clip = mClipRect[2] > 0 && renderer;
+    if (clip)
+    {
+        // In design points: SDL scales the rectangle by the render scale.
+        const SDL_Rect rect{mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]};
+        SDL_RenderSetClipRect(renderer, &rect);
+    }
+    if (!mDummy && mImage)
+        mImage->Draw(parentAlpha);
+    if (mShowBounds)
+        DrawBounds();
+    if (mHintEffect)
+        mHintEffect->Draw(1.0f);
+    if (clip)
+        SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void TObject::DrawOverlay() {}
+
+void TObject::DrawBounds()
+{
+    const int w = int(mW * mScaleX);
+    const int h = int(mH * mScaleY);
+    DrawRectFrame(int(mStartX + GetOwnerOffsetX()), int(mStartY + GetOwnerOffsetY()), w, h, 1, 0, 0, 1);
+    DrawRectFrame(int(GetX()), int(GetY()), w, h, 0, 0, 1, 1);
+}
+
+TObjectKind TObject::GetKind() const
+{
+    return 0;
+}
+
+// Pointer input, clicks, tools, reaction lists, saved state and the
+// description reader: the base answers "not taken" and does nothing until
+// those layers are added.
+bool TObject::OnMouseDown(const TObjectEvent&)
+{
+    return false;
+}
+
+bool TObject::OnMouseMove(const TObjectEvent&, bool&)
+{
+    return false;
+}
+
+bool TObject::OnMouseUp(const TObjectEvent&)
+{
+    return false;
+}
+
+bool TObject::OnMouseDrag(const TObjectEvent&)
+{
+    return false;
+}
+
+void TObject::OnResetObjects() {}
+
+void TObject::PropagateSignal32(int value)
+{
+    for (TObject* child : mChildren)
+        child->PropagateSignal32(value);
+}
+
+void TObject::LoadState(TBaseBuffer&) {}
+
+void TObject::LoadDescription(const TXmlElement*, const std::string&) {}
+
+void TObject::LinkChildren() {}
+
+void TObject::PropagateSignal36(int value)
+{
+    for (TObject* child : mChildren)
+        child->PropagateSignal36(value);
+}
+
+void TObject::SaveState(TBaseBuffer&) {}
+
+void TObject::OnAfterShow()
+{
+    for (TObject* child : mChildren)
+        child->OnAfterShow();
+    // From now on the pivot texel stands on the point read as the anchor.
+    if (mTcx != 0 || mTcy != 0)
+    {
+        mStartX -= float(mTcx);
+        mStartY -= float(mTcy);
+    }
+    if (mActive)
+        Activate(0, 0, 0);
+}
+
+void TObject::OnShow()
+{
+    SyncImage();
+    if (CanRunXoEffect())
+        CreateXoHint();
+    for (TObject* child : mChildren)
+        child->OnShow();
+}
+
+void TObject::OnHide()
+{
+    for (TObject* child : mChildren)
+        child->OnHide();
+}
+
+void TObject::PlayThroughRoot(const std::string& name)
+{
+    if (TObjectSpace* root = GetRootSpace())
+        root->PlaySpaceSound(name);
+}
+
+void TObject::Activate(int, int, int)
+{
+    mActive = true;
+    for (const std::string& name : mActivationSounds)
+        PlayThroughRoot(name);
+}
+
+void TObject::ActivateDefault()
+{
+    Activate(0, 0, 0);
+}
+
+void TObject::Deactivate(int, int, int)
+{
+    mActive = false;
+    // Only a manager that exists can be playing them.
+    if (TSoundManager* sounds = TSoundManager::Existing())
+        for (const std::string& name : mActivationSounds)
+            sounds->StopSound(name);
+}
+
+void TObject::DeactivateDefault()
+{
+    Deactivate(0, 0, 0);
+}
+
+bool TObject::IsActive() const
+{
+    return mActive;
+}
+
+void TObject::OnClicked(int, int, int) {}
+
+void TObject::Unlock()
+{
+    mLocked = false;
+}
+
+void TObject::Lock()
+{
+    DeleteHintEffect();
+    mLocked = true;
+}
+
+bool TObject::IsLocked() const
+{
+    return mLocked;
+}
+
+void TObject::PlayMouseEnterSound(int, int)
+{
+    if (!mSounds[kSoundMouseEnter].empty())
+        PlayThroughRoot(mSounds[kSoundMouseEnter]);
+}
+
+void TObject::PlayMouseLeaveSound(int, int)
+{
+    if (!mSounds[kSoundMouseLeave].empty())
+        PlayThroughRoot(mSounds[kSoundMouseLeave]);
+}
+
+void TObject::PropagateSignal52(int value)
+{
+    for (TObject* child : mChildren)
+        child->PropagateSignal52(value);
+}
+
+void TObject::PropagateSignal53(int value)
+{
+    for (TObject* child : mChildren)
+        child->PropagateSignal53(value);
+}
+
+void TObject::RunAfterToolLists(int, int) {}
+
+void TObject::RunAfterClickLists(int, int) {}
+
+void TObject::RunAfterEventLists(int) {}
+
+void TObject::ResetKindState() {}
+
+void TObject::Reset()
+{
+    mVisible = true;
+    mClickStage = -1;
+    mToolStage = -1;
+}
+
+bool TObject::ContainsPoint(int, int)
+{
+    return false;
+}
+
+TObject* TObject::FindChildAt(int, int, bool)
+{
+    return nullptr;
+}
+
+bool TObject::HitTest(int, int, bool)
+{
+    return false;
+}
+
+bool TObject::GetLastHit(int, int, bool)
+{
+    return false;
+}
+
+bool TObject::AcceptsAnyTool() const
+{
+    return !mTools.empty() || !mToolsToOpenPocket.empty() || !mToolsToOpenMinigame.empty();
+}
+
+bool TObject::AcceptsTool(TTool*)
+{
+    return false;
+}
+
+TObject* TObject::FindToolTarget(TTool*)
+{
+    return nullptr;
+}
+
+bool TObject::ToolOpensPocket(TTool*)
+{
+    return false;
+}
+
+bool TObject::ToolOpensMinigame(TTool*)
+{
+    return false;
+}
+
+TObject* TObject::FindByAcceptedTool(const std::string&)
+{
+    return nullptr;
+}
+
+void TObject::CollectHintable(std::vector<TObject*>& out)
+{
+    if (IsHintable())
+        out.push_back(this);
+    for (TObject* child : mChildren)
+        child->CollectHintable(out);
+}
+
+void TObject::Clear()
+{
+    DeleteOwned();
+}
+
+int TObject::GetCenterX() const
+{
+    return mDrawType == 1 ? int(mStartX) : int(mStartX + mW / 2.0f);
+}
+
+int TObject::GetCenterY() const
+{
+    return mDrawType == 1 ? int(mStartY) : int(mStartY + mH / 2.0f);
+}
+
+bool TObject::HasToolRecord(const std::string&) const
+{
+    return false;
+}
+
+bool TObject::AllToolRecordsUsed() const
+{
+    return true;
+}
+
+void TObject::GiveToolRecord(int, std::vector<TToolRecord*>&) {}
+
+bool TObject::CanRunXoEffect() const
+{
+    const TObjectHintStore* store = GetObjectHintStore();
+    return store && store->IsXoEffectOn() && mVisible && !mLocked &&
+           (!mTargets[kTargetRoomXo].empty() || mCanRunXoEffect) && !mHintEffect;
+}
+
+bool TObject::IsXoHintModeOn() const
+{
+    const TObjectHintStore* store = GetObjectHintStore();
+    return store && store->GetHintOption() > 0;
+}
+
+void TObject::CreateXoHint()
+{
+    DeleteHintEffect();
+    int l = 0, t = 0, r = 0, b = 0;
+    XoRect(l, t, r, b);
+    mHintEffect = gMakeXoHint ? gMakeXoHint(l, t, r, b, this) : nullptr;
+}
+
+bool TObject::IsMoveable() const
+{
+    return !mEffectorName.empty() || mMoveable;
+}
+
+std::string TObject::GetWrongToolReaction(TTool*)
+{
+    return std::string();
+}
+
+void TObject::AddChild(TObject* child)
+{
+    if (!child || child == this || HasDescendant(child))
+        return;
+    mChildren.push_back(child);
+}
+
+bool TObject::RemoveChild(TObject* child)
+{
+    for (auto it = mChildren.begin(); it != mChildren.end(); ++it)
+    {
+        if (*it == child)
+        {
+            mChildren.erase(it);
+            return true;
+        }
+        if ((*it)->RemoveChild(child))
+            return true;
+    }
+    return false;
+}
+
+void TObject::SetAlpha(float alpha)
+{
+    if (alpha < 0.0f || alpha > 1.0f)
+        return;
+    mAlpha = alpha;
+    if (mImage)
+        mImage->mAlpha = alpha;
+}
+
+void TObject::AnchorAtCenter()
+{
+    if (mDrawType == 1)
+        return;
+    mDrawType = 1;
+    mStartX += mW * 0.5f * mScaleX;
+    mStartY += mH * 0.5f * mScaleY;
+}
+
+void TObject::SetOffset(int x, int y)
+{
+    mTcx = x;
+    mTcy = y;
+}
+
+void TObject::StartEffector()
+{
+    if (mEffector)
+        mEffector->Start();
+}
+
+void TObject::FinishEffector()
+{
+    if (mEffector)
+        mEffector->Finish();
+}
+
+void TObject::OnEffectorChannelEnd(int) {}
+
+TObjectBounds TObject::GetBounds() const
+{
+    return TObjectBounds{GetX(), GetY(), mW, mH};
+}
+
+bool TObject::IsDecoration() const
+{
+    return GetKind() == 0 && !mDummy && mTargets[kTargetMinigame].empty() && mTargets[kTargetPocket].empty() &&
+           mTargets[kTargetDialog].empty() && mTargets[kTargetDialog2].empty() && mTargets[kTargetRoomXo].empty();
+}
+
+bool TObject::IsSolved() const
+{
+    return mSolved;
+}
+
+void TObject::ApplyTool(const TObjectEvent&) {}
+
+void TObject::ClickAction(const TObjectEvent&) {}
+
+void TObject::GetHintText(std::string& out, const TObjectEvent& event)
+{
+    out.clear();
+    if (mHintExecuter)
+        mHintExecuter->GetHintText(this, out, event);
+}
+
+void TObject::DropHints()
+{
+    DeleteHintEffect();
+    for (TObject* child : mChildren)
+        child->DropHints();
+}
+
+TObject* TObject::GetDeepestHit()
+{
+    return mLastHitChild ? mLastHitChild->GetDeepestHit() : this;
+}
+
+TObjectSpace* TObject::GetRootSpace() const
+{
+    TObjectSpace* space = mOwnerSpace;
+    while (space && space->GetParentSpace())
+        space = space->GetParentSpace();
+    return space;
+}
+
+std::string TObject::GetFullName() const
+{
+    std::string full = mName;
+    for (const TObjectSpace* space = mOwnerSpace; space; space = space->GetParentSpace())
+        full = space->GetSpaceName() + "." + full;
+    return full;
+}
+
+TObject* TObject::FindChildByName(const std::string& name) const
+{
+    for (TObject* child : mChildren)
+    {
+        if (child->mName == name)
+            return child;
+        if (TObject* found = child->FindChildByName(name))
+            return found;
+    }
+    return nullptr;
+}
+
+void TObject::AttachEffector(TEffector* effector)
+{
+    if (!effector)
+        return;
+    if (effector->mName == mEffectorName)
+    {
+        mEffector = effector;
+        effector->SetTarget(this);
+        return;
+    }
+    for (TObject* child : mChildren)
+        child->AttachEffector(effector);
+}
+
+bool TObject::HasDescendant(const TObject* object) const
+{
+    for (const TObject* child : mChildren)
+        if (child == object)
+            return true;
+    for (const TObject* child : mChildren)
+        if (child->HasDescendant(object))
+            return true;
+    return false;
+}
+
+TObject* TObject::FindParentOf(const TObject* object)
+{
+    for (const TObject* child : mChildren)
+        if (child == object)
+            return this;
+    for (TObject* child : mChildren)
+        if (TObject* parent = child->FindParentOf(object))
+            return parent;
+    return nullptr;
+}
+
+void TObject::SetListener(TObjectListener* listener)
+{
+    mListener = listener;
+    for (TObject* child : mChildren)
+        child->SetListener(listener);
+}
+
+void TObject::CollectNeededTools(std::vector<std::string>& out, bool skipLocked) const
+{
+    if (!(mLocked && skipLocked))
+        out.insert(out.end(), mTools.begin(), mTools.end());
+    for (const TObject* child : mChildren)
+        child->CollectNeededTools(out, skipLocked);
+}
+
+float TObject::GetOwnerOffsetX() const
+{
+    return mOwnerSpace && !mSkipOwnerOffset ? mOwnerSpace->GetDrawOffsetX() : 0.0f;
+}
+
+float TObject::GetOwnerOffsetY() const
+{
+    return mOwnerSpace && !mSkipOwnerOffset ? mOwnerSpace->GetDrawOffsetY() : 0.0f;
+}
+
+void TObject::SetHintMode(const std::string& text)
+{
+    if (text == "show_hint")
+        mHintMode = 2;
+    else if (text == "no_hint")
+        mHintMode = 1;
+    else if (text == "default")
+        mHintMode = 0;
+}
+
+bool TObject::IsHintable() const
+{
+    // The hint rules come with pointer input and the hint effects.
+    return false;
+}

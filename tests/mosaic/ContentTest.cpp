@@ -1,0 +1,169 @@
+// The bundled puzzle content as the game loads it: every file the new
+// descriptions name exists, and the data holds what the game relies on.
+#include "app/Termins.h"
+#include "app/Xml.h"
+#include "mosaic/DeziroVettings.h"
+#include "mosaic/DeziroVtar.h"
+#include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/OverColorTable.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/Tileset.h"
+#include "support/TestFolders.h"
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An image name is a ".png" or a ".jpg" of that name under assets/.
+bool ImageExists(const std::string& name)
+{
+    return fs::is_regular_file("assets/" + name + ".png") || fs::is_regular_file("assets/" + name + ".jpg");
+}
+
+class PuzzleContentTest : public TestFolders
+{
+protected:
+    void SetUp() override
+    {
+        TestFolders::SetUp();
+        fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override
+    {
+        ReleaseStageCatalogue();
+        FreeTilesets();
+        TDeziroVtar::ReleaseStars();
+        TDifficultySettingsList::Destroy();
+        TOverColorTable::Destroy();
+        TestFolders::TearDown();
+    }
+};
+
+TEST_F(PuzzleContentTest, SettingsHoldThreePresetsAndTheColours)
+{
+    TDifficultySettingsList* presets = TDifficultySettingsList::Instance();
+    presets->Load(XmlLoadShared("settings.xml"));
+    TOverColorTable::Instance()->Load(XmlLoadShared("settings.xml"));
+    XmlFreeShared();
+    ASSERT_EQ(presets->mPresets.size(), 3u);
+    for (const TBaseDeziroVettings& preset : presets->mPresets)
+    {
+        ASSERT_EQ(preset.mTimes.size(), 2u);
+        EXPECT_EQ(preset.mTimes[0].type, 0);
+        EXPECT_EQ(preset.mTimes[1].type, 5);
+        EXPECT_GT(preset.GetTime(0), 0.0f);
+    }
+    EXPECT_LE(presets->mHintMin, presets->mHintMax);
+    EXPECT_EQ(TOverColorTable::Instance()->mBaseColors.size(), 2u);
+    EXPECT_FALSE(TOverColorTable::Instance()->mIdColors.empty());
+    for (const auto& [sprite, colour] : TOverColorTable::Instance()->mIdColors)
+        EXPECT_TRUE(ImageExists(sprite)) << sprite;
+}
+
+TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
+{
+    ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    TDeziroVtar::InitStars();
+    LoadStages();
+    ASSERT_EQ(FrameInfos().size(), 2u);
+    for (const TFrameInfo& frame : FrameInfos())
+    {
+        EXPECT_TRUE(ImageExists(frame.mFrameImage.mImageName)) << frame.mId;
+        EXPECT_TRUE(ImageExists(frame.mBackImage.mImageName)) << frame.mId;
+    }
+    ASSERT_EQ(BackInfos().size(), 2u);
+    for (const TBackInfo& back : BackInfos())
+        EXPECT_TRUE(ImageExists(back.mBack)) << back.mBack;
+
+    ASSERT_EQ(Stages().size(), 2u);
+    EXPECT_EQ(Stages()[0]->mLevels.size(), 6u);
+    EXPECT_EQ(StagesUsual().size(), 1u);
+    EXPECT_EQ(CountLevels(StagesUsual()), 2);
+    int withSecrets = 0;
+    int withSecretRecord = 0;
+    std::set<std::string> tilesetNames = {"basic", "basic2"};
+    for (TStageList* list : {&Stages(), &StagesUsual()})
+        for (const TStageInfo* stage : *list)
+        {
+            EXPECT_NE(FindFrameInfo(stage->mFrame), nullptr) << stage->mFrame;
+            for (const TLevelInfo* info : stage->mLevels)
+            {
+                ASSERT_EQ(info->mKind, 3) << info->mFilename;
+                const TLevelInfoMosaic* level = static_cast<const TLevelInfoMosaic*>(info);
+                EXPECT_EQ(level->mFilename, ToLowerCopy(level->mFilename));
+                EXPECT_EQ(tilesetNames.count(level->mTileset), 1u) << level->mFilename;
+                for (const std::string& name : level->mSecretTileset)
+                    EXPECT_EQ(tilesetNames.count(name), 1u) << level->mFilename;
+                if (!level->mFramePocket.empty())
+                {
+                    EXPECT_NE(FindFrameInfo(level->mFramePocket), nullptr) << level->mFilename;
+                }
+                if (!level->mInfo.empty())
+                {
+                    EXPECT_EQ(FindLayoutInfo(level->mInfo).mId, level->mInfo) << level->mFilename;
+                }
+                withSecrets += level->mSecrets.empty() ? 0 : 1;
+                withSecretRecord += level->mSecretIdx >= 0 ? 1 : 0;
+                // Four star groups, each naming conditions that exist and have texts.
+                ASSERT_EQ(level->mStars.size(), 4u) << level->mFilename;
+                for (const auto& group : level->mStars)
+                {
+                    EXPECT_FALSE(group.empty());
+                    for (const std::string& id : group)
+                    {
+                        const TDeziroVtar* star = TDeziroVtar::Find(id);
+                        ASSERT_NE(star, nullptr) << id;
+                        TMosaicLevelResult result;
+                        result.timeLimit = 100;
+                        EXPECT_EQ(star->GetDescription(result).find(u"star_"), WString::npos) << id;
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(withSecrets, 2);      // one with its own secrets, one from the record
+    EXPECT_EQ(withSecretRecord, 1);
+    EXPECT_NE(FindGameTypeTilesets(0), nullptr);
+    EXPECT_EQ(FindGameTypeTilesets(0)->mTilesets, (std::vector<std::string>{"basic", "basic2"}));
+    EXPECT_EQ(FindLayoutInfo("default").mId, "default");
+    EXPECT_EQ(FindLayoutInfo("small").mId, "small");
+    EXPECT_EQ(SecretInfos().size(), 1u);
+    // Every stage's sounds exist.
+    for (const char* sound : {"sounds/complete.ogg", "sounds/cellpaint.ogg"})
+        EXPECT_TRUE(fs::is_regular_file(std::string("assets/") + sound)) << sound;
+}
+
+TEST_F(PuzzleContentTest, TilesetsNameOnlyPicturesThatExist)
+{
+    LoadTilesets("tilesets/tilesets.xml");
+    ASSERT_EQ(Tilesets().size(), 2u);
+    EXPECT_EQ(Tilesets()[0]->mName, "basic");
+    EXPECT_EQ(Tilesets()[1]->mName, "basic2");
+    for (const TTileset* tileset : Tilesets())
+    {
+        EXPECT_TRUE(ImageExists(tileset->mPreview.mImageName)) << tileset->mName;
+        EXPECT_EQ(tileset->mColors, 6);
+        // Entry 0 unpainted, two variant groups of six colours, six swatches,
+        // then the marked and the mistake cells.
+        ASSERT_EQ(tileset->mTiles.size(), 1u + 12u + 6u + 2u) << tileset->mName;
+        EXPECT_EQ(tileset->mTiles[0]->mMast, 0);
+        for (size_t i = 1; i <= 12; ++i)
+        {
+            EXPECT_EQ(tileset->mTiles[i]->mGroup, int(i - 1) / 6);
+            EXPECT_EQ(tileset->mTiles[i]->mMast, int(i - 1) % 6 + 1);
+        }
+        for (size_t i = 13; i < 19; ++i)
+            EXPECT_EQ(tileset->mTiles[i]->mGroup, 10);
+        EXPECT_EQ(tileset->mTiles[19]->mType, -1);
+        EXPECT_EQ(tileset->mTiles[20]->mType, -2);
+        for (const TTileInfo* tile : tileset->mTiles)
+        {
+            EXPECT_TRUE(ImageExists(tile->mSprite)) << tile->mSprite;
+            EXPECT_EQ(tile->mSprite, ToLowerCopy(tile->mSprite));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+#!/usr/bin/python3
+"""Writes the puzzle's own content: the difficulty presets and over-number
+colours ("settings.xml"), the level and stage catalogue ("stages.xml"), the
+two tilesets with their 40 x 40 tile pictures and previews, the picture
+frames and backgrounds, and the star texts in "termins.xml".
+
+Re-run from the repository root with Debian's Python (python3-pil and
+python3-numpy):
+
+    /usr/bin/python3 tools/make_puzzle_content.py
+
+The output is deterministic. The layout files the levels name are written by
+the layout tool; this script names them only.
+"""
+import os
+import re
+import sys
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_pictures import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
+
+TILE = 40
+# The six colours of a picture, in colour-value order (1..6).
+COLOURS = ["accent", "calm", "leaf", "sun", "rose", "plum"]
+GAME_TYPES = (0, 5)
+
+# ---------------------------------------------------------------- tiles
+
+
+def tile_square(colour, inset=2, radius=5, edge=0.8):
+    c = Canvas(TILE, TILE)
+    c.paint(rounded_rect(c.x, c.y, inset, inset, TILE - inset, TILE - inset, radius), shade(colour, edge))
+    c.paint(rounded_rect(c.x, c.y, inset + 2, inset + 2, TILE - inset - 2, TILE - inset - 2, radius - 1), colour)
+    # a soft highlight along the top
+    c.paint(rounded_rect(c.x, c.y, inset + 4, inset + 4, TILE - inset - 4, inset + 10, 3), PALETTE["panel"], 0.25)
+    return c.image()
+
+
+def tile_round(colour):
+    c = Canvas(TILE, TILE)
+    c.paint(disc(c.x, c.y, 20, 20, 18), shade(colour, 0.75))
+    c.paint(disc(c.x, c.y, 20, 20, 16), colour)
+    c.paint(disc(c.x, c.y, 15, 14, 5), PALETTE["panel"], 0.35)
+    return c.image()
+
+
+def tile_empty(style):
+    c = Canvas(TILE, TILE)
+    if style == "basic":
+        c.paint(rounded_rect(c.x, c.y, 1, 1, TILE - 1, TILE - 1, 4), PALETTE["stone"], 0.6)
+        c.paint(rounded_rect(c.x, c.y, 2, 2, TILE - 2, TILE - 2, 3.5), PALETTE["paper"])
+    else:
+        c.paint(disc(c.x, c.y, 20, 20, 18), PALETTE["stone"], 0.6)
+        c.paint(disc(c.x, c.y, 20, 20, 17), PALETTE["paper"])
+    return c.image()
+
+
+def tile_mark(style):
+    """The cell marked empty: the unpainted tile with a small dot."""
+    img = tile_empty(style)
+    c = Canvas(TILE, TILE)
+    c.paint(disc(c.x, c.y, 20, 20, 4), PALETTE["stone"])
+    img.alpha_composite(c.image())
+    return img
+
+
+def tile_mistake(style):
+    """A wrong cell: the unpainted tile with a cross."""
+    img = tile_empty(style)
+    c = Canvas(TILE, TILE)
+    d1 = np.abs((c.x - 20) - (c.y - 20)) < 2.2
+    d2 = np.abs((c.x - 20) + (c.y - 20)) < 2.2
+    box = (np.abs(c.x - 20) < 11) & (np.abs(c.y - 20) < 11)
+    c.paint((d1 | d2) & box, PALETTE["accentdark"])
+    img.alpha_composite(c.image())
+    return img
+
+
+def swatch(colour):
+    c = Canvas(TILE, TILE)
+    c.paint(disc(c.x, c.y, 20, 20, 17), PALETTE["ink"], 0.25)
+    c.paint(disc(c.x, c.y, 20, 19, 16), colour)
+    return c.image()
+
+
+def tileset(name):
+    """Pictures of one tileset and its description text."""
+    folder = "textures/tilesets/" + name
+    make = tile_square if name == "basic" else tile_round
+    # group 1: the same colours, a lighter variant
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Made by tools/make_puzzle_content.py. -->",
+             '<tileset colors="%d" numbers="default">' % len(COLOURS)]
+    save(tile_empty(name), folder + "/empty.png")
+    lines.append('  <tile group="0" mast="0" sprite="%s/empty"/>' % folder)
+    for group, factor in ((0, 1.0), (1, 1.18)):
+        for value, key in enumerate(COLOURS, start=1):
+            sprite = "%s/g%d_%d" % (folder, group, value)
+            save(make(shade(PALETTE[key], factor)), sprite + ".png")
+            # dark numbers on the light colours, light ones on the dark
+            over = 0 if key in ("sun", "leaf") else 1
+            lines.append('  <tile group="%d" mast="%d" sprite="%s" overcolor="%d"/>' % (group, value, sprite, over))
+    for value, key in enumerate(COLOURS, start=1):
+        sprite = "%s/swatch%d" % (folder, value)
+        save(swatch(PALETTE[key]), sprite + ".png")
+        lines.append('  <tile group="10" mast="%d" sprite="%s"/>' % (value, sprite))
+    save(tile_mark(name), folder + "/mark.png")
+    save(tile_mistake(name), folder + "/mistake.png")
+    lines.append('  <tile type="-1" sprite="%s/mark"/>' % folder)
+    lines.append('  <tile type="-2" sprite="%s/mistake"/>' % folder)
+    lines.append("</tileset>")
+    write_text("tilesets/%s.xml" % name, "\n".join(lines) + "\n")
+
+    # preview: a 4 x 3 patch of its tiles, 120 x 90
+    preview = Image.new("RGBA", (120, 90), (0, 0, 0, 0))
+    pattern = [[1, 2, 2, 0], [3, 1, 0, 4], [5, 6, 3, 1]]
+    for row, values in enumerate(pattern):
+        for col, value in enumerate(values):
+            tile = tile_empty(name) if value == 0 else make(PALETTE[COLOURS[value - 1]])
+            preview.alpha_composite(tile.resize((30, 30), Image.LANCZOS), (col * 30, row * 30))
+    save(preview, folder + "/preview.png")
+
+
+# ---------------------------------------------------------------- frames, backs
+
+
+def frame_picture(relative, w, h, border, colour):
+    """A picture frame with a transparent middle, drawn at full size."""
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64) + 0.5
+    edge = np.minimum(np.minimum(xs, w - xs), np.minimum(ys, h - ys))
+    inside = edge > border
+    rgb = np.zeros((h, w, 3))
+    rgb[:] = colour
+    # a bevel: lighter towards the outer edge, darker at the inner edge
+    light = np.clip(1.15 - 0.35 * edge / border, 0.75, 1.15)[..., None]
+    rgb = np.clip(rgb * light, 0, 255)
+    alpha = np.where(inside, 0.0, 255.0)
+    img = np.dstack([rgb, alpha]).round().astype(np.uint8)
+    save(Image.fromarray(img, "RGBA"), relative)
+
+
+def back_picture(relative, top, bottom, accent):
+    w, h = 1366, 768
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    t = (ys / h)[..., None]
+    rgb = np.array(top) * (1 - t) + np.array(bottom) * t
+    # broad soft bands
+    wave = (np.sin(xs / 97.0 + ys / 181.0) * 0.5 + 0.5)[..., None]
+    rgb = rgb * (0.94 + 0.06 * wave) + np.array(accent) * 0.04 * wave
+    img = Image.fromarray(np.clip(rgb, 0, 255).round().astype(np.uint8), "RGB")
+    save(img, relative, quality=85)
+
+
+def thin_back(relative, colour):
+    """The back picture behind a frame: a pale panel of the frame's size."""
+    w, h = 700, 520
+    c = Image.new("RGBA", (w, h), tuple(int(v) for v in colour) + (200,))
+    save(c, relative)
+
+
+# ---------------------------------------------------------------- descriptions
+
+STARS = ";".join([
+    "complete,0error,85time",  # difficulty 0
+    "complete,1error,80time",  # difficulty 1
+    "complete,2error,75time",  # difficulty 2
+    "complete,2hint,3error",   # custom difficulty
+])
+
+
+def settings_xml():
+    def colour(c):
+        return "%02X%02X%02X" % tuple(int(v) for v in c)
+
+    presets = [
+        # casual: no timer, quick hints, many errors
+        ('hintrecharge="20" usetimer="0" showbonustime="1" setnumbersnow="1" maxerrorscount="5"', (4.0, 5.0)),
+        ('hintrecharge="40" usetimer="1" showbonustime="1" setnumbersnow="1" maxerrorscount="3"', (3.0, 4.0)),
+        ('hintrecharge="80" usetimer="1" showbonustime="0" setnumbersnow="0" maxerrorscount="1"', (2.0, 3.0)),
+    ]
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Made by tools/make_puzzle_content.py. Difficulty presets (seconds per",
+             "     picture cell by game type) and the colours of the cells' stroke counts. -->",
+             '<settings hintmin="10" hintmax="120" errorsmin="1" errorsmax="5">']
+    for attributes, times in presets:
+        lines.append("  <settings %s>" % attributes)
+        for game_type, seconds in zip(GAME_TYPES, times):
+            lines.append('    <time time="%g" type="%d"/>' % (seconds, game_type))
+        lines.append("  </settings>")
+    lines.append('  <baseovercolor color="%s"/>' % colour(PALETTE["ink"]))
+    lines.append('  <baseovercolor color="%s"/>' % colour(PALETTE["panel"]))
+    for name in ("basic", "basic2"):
+        for group in (0, 1):
+            for value, key in enumerate(COLOURS, start=1):
+                ink = PALETTE["ink"] if key in ("sun", "leaf") else PALETTE["panel"]
+                lines.append('  <overcolor id="textures/tilesets/%s/g%d_%d" color="%s"/>'
+                             % (name, group, value, colour(ink)))
+    lines.append("</settings>")
+    write_text("settings.xml", "\n".join(lines) + "\n")
+
+
+def stages_xml():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Made by tools/make_puzzle_content.py. The layout files come with the",
+             "     layout tool. -->",
+             "<stages>",
+             "  <frames>",
+             '    <frame id="wood" frame="textures/frames/wood" back="textures/frames/woodback"'
+             ' x="300" y="140" xback="300" yback="140"/>',
+             '    <frame id="stone" frame="textures/frames/stone" back="textures/frames/stoneback"'
+             ' x="300" y="140" xback="300" yback="140"/>',
+             "  </frames>",
+             '  <stages folder="layouts/">']
+
+    def sounds(indent):
+        return [indent + '<sound id="levelcomplete" name="sounds/complete"/>',
+                indent + '<sound id="cellpaint" name="sounds/cellpaint"/>']
+
+    # stage 1: six levels, the fourth with secret sub-puzzles
+    lines.append('    <stage soundlist="stage1" frame="wood" slideshow="" templeinfo="">')
+    lines += sounds("      ")
+    for n in range(1, 7):
+        extra = ""
+        if n == 4:
+            extra = (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
+                     ' framepocket="stone"')
+        laytype = 5 if n == 6 else 0
+        lines.append('      <level filename="level%02d.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
+                     ' info="default" stars="%s"%s/>'
+                     % (n, laytype, "basic" if n % 2 else "basic2", STARS, extra))
+    lines.append("    </stage>")
+    # stage 2: one level that takes the secret record
+    lines.append('    <stage soundlist="stage2" frame="stone">')
+    lines += sounds("      ")
+    lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="small"'
+                 ' secretidx="0" stars="%s"/>' % STARS)
+    lines.append("    </stage>")
+    lines.append('    <back back="textures/backs/meadow" hero=""/>')
+    lines.append('    <back back="textures/backs/dusk" hero=""/>')
+    lines.append('    <tilesets gametype="0" canchange="1" needreshuffle="0" tilesets="basic,basic2"/>')
+    lines.append("  </stages>")
+    lines.append('  <stagesusual folder="layouts/">')
+    lines.append('    <stage soundlist="usual1" frame="wood">')
+    lines += sounds("      ")
+    for n in (1, 2):
+        lines.append('      <level filename="usual%02d.xml" tileset="basic" sound="levelcomplete" stars="%s"/>'
+                     % (n, STARS))
+    lines.append("    </stage>")
+    lines.append("  </stagesusual>")
+    lines.append('  <mosaicinfo id="default" hintfont="default" drawnumberhints="1"/>')
+    lines.append('  <mosaicinfo id="small" hintfont="default" collnumbersheight="80" rownumberswidth="80"'
+                 ' hintx="8" hinty="18"/>')
+    lines.append("  <secrets>")
+    lines.append('    <level secrets="secrets/secret02.xml" secretpoints="4,4" secrettileset="basic2"'
+                 ' framepocket="stone" info="small"/>')
+    lines.append("  </secrets>")
+    lines.append("</stages>")
+    write_text("stages.xml", "\n".join(lines) + "\n")
+
+
+def tilesets_xml():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Made by tools/make_puzzle_content.py. -->",
+             "<tilesets>"]
+    for name in ("basic", "basic2"):
+        lines.append('  <tileset path="tilesets/%s.xml" name="%s" preview="textures/tilesets/%s/preview"/>'
+                     % (name, name, name))
+    lines.append("</tilesets>")
+    write_text("tilesets/tilesets.xml", "\n".join(lines) + "\n")
+
+
+# The texts of the star conditions; "3hint".."6hint" allow one hint less
+# than their names, and "5error" shows the "4error" text.
+STAR_TERMS = [
+    ("star_completelevel", "Complete the picture"),
+    ("star_0hint", "Use no hints"),
+    ("star_1hint", "Use at most 1 hint"),
+    ("star_2hint", "Use at most 2 hints"),
+    ("star_3hint", "Use at most 2 hints"),
+    ("star_4hint", "Use at most 3 hints"),
+    ("star_5hint", "Use at most 4 hints"),
+    ("star_6hint", "Use at most 5 hints"),
+    ("star_0error", "Make no mistakes"),
+    ("star_1error", "Make at most 1 mistake"),
+    ("star_2error", "Make at most 2 mistakes"),
+    ("star_3error", "Make at most 3 mistakes"),
+    ("star_4error", "Make at most 4 mistakes"),
+    ("star_time", "Finish within $$"),
+]
+
+
+def star_terms():
+    """Adds the star rows to termins.xml once, before the end of its table."""
+    path = os.path.join(ROOT, "termins.xml")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    rows = ""
+    for key, value in STAR_TERMS:
+        row = ('   <Row><Cell><Data ss:Type="String">%s</Data></Cell>'
+               '<Cell><Data ss:Type="String">%s</Data></Cell></Row>\n' % (key, value))
+        if re.search(r">%s</Data>" % re.escape(key), text):
+            text = re.sub(r'   <Row><Cell><Data ss:Type="String">%s</Data>.*\n' % re.escape(key), row, text)
+        else:
+            rows += row
+    text = text.replace("  </Table>", rows + "  </Table>", 1)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    print("wrote termins.xml star rows")
+
+
+def main():
+    for name in ("basic", "basic2"):
+        tileset(name)
+    frame_picture("textures/frames/wood.png", 700, 520, 22, (0x9C, 0x6B, 0x45))
+    frame_picture("textures/frames/stone.png", 700, 520, 22, PALETTE["stone"])
+    thin_back("textures/frames/woodback.png", PALETTE["paper"])
+    thin_back("textures/frames/stoneback.png", shade(PALETTE["sky"], 1.1))
+    back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])
+    back_picture("textures/backs/dusk.jpg", PALETTE["plum"], PALETTE["calm"], PALETTE["rose"])
+    settings_xml()
+    stages_xml()
+    tilesets_xml()
+    star_terms()
+
+
+if __name__ == "__main__":
+    main()
