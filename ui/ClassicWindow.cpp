@@ -4,10 +4,13 @@
 #include "app/Log.h"
 #include "app/Xml.h"
 #include "graphics/Texture.h"
+#include "ui/BaseSlider.h"
 #include "ui/GameCursors.h"
+#include "ui/MyImage.h"
 #include "ui/MyButton.h"
 #include "ui/SimpleTextImage.h"
 #include "ui/UIBaseBox.h"
+#include "ui/UIBoxInfo.h"
 #include "ui/UIButtonInfo.h"
 #include "ui/UIInfoHolder.h"
 #include "ui/UITextInfo.h"
@@ -120,6 +123,12 @@ void TClassicWindow::CreateControl(TUIBaseBox* info)
         break;
     case kUIImageText:
         TSimpleTextImage::CreateFromInfo(static_cast<TUIText*>(info), this);
+        break;
+    case kUISlider:
+        TBaseSlider::CreateFromInfo(static_cast<TUIBaseSlider*>(info), this)->mSliderListener = this;
+        break;
+    case kUIImage:
+        TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), this);
         break;
     default:
         // Screens read the other kinds by name and build what they need.

@@ -2,6 +2,7 @@
 // controls its other objects ask for, the fade and the close result.
 #include "tests/ui/WidgetFixture.h"
 
+#include "ui/BaseSlider.h"
 #include "ui/ClassicWindow.h"
 #include "ui/MyButton.h"
 #include "ui/SimpleTextImage.h"
@@ -55,7 +56,7 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
     std::vector<std::string> names;
     for (TMyWindow* child : window.mChildren)
         names.push_back(child->mName);
-    EXPECT_EQ(names, (std::vector<std::string>{"title", "body", "play", "locked", "sound"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"title", "body", "play", "locked", "sound", "volume", "tile", "fitted"}));
     // The plain label, the lock button and the object not to be created are
     // still there to be read.
     ASSERT_NE(window.GetInfoHolder(), nullptr);
@@ -69,6 +70,9 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
     EXPECT_EQ(play->mButtonListener, static_cast<TMyButtonListener*>(&window));
     EXPECT_EQ(window.FindChildByName("title")->GetType(), kWidgetTextImage);
     EXPECT_EQ(static_cast<TSimpleTextImage*>(window.FindChildByName("title"))->mText, u"Every widget");
+    auto* volume = window.FindChildByName("volume");
+    EXPECT_EQ(static_cast<TBaseSlider*>(volume)->mSliderListener, static_cast<TBaseSliderListener*>(&window));
+    EXPECT_EQ(window.FindChildByName("tile")->GetType(), kWidgetImage);
     EXPECT_EQ(window.mW, 640);
     EXPECT_EQ(window.mX, 683 - 320);
 }
