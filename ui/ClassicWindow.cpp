@@ -6,6 +6,7 @@
 #include "graphics/Texture.h"
 #include "ui/BaseSlider.h"
 #include "ui/GameCursors.h"
+#include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"
 #include "ui/MyButton.h"
 #include "ui/SimpleTextImage.h"
@@ -126,6 +127,9 @@ void TClassicWindow::CreateControl(TUIBaseBox* info)
         break;
     case kUISlider:
         TBaseSlider::CreateFromInfo(static_cast<TUIBaseSlider*>(info), this)->mSliderListener = this;
+        break;
+    case kUIEdit:
+        TMyEditWindow::CreateFromInfo(static_cast<TUIEdit*>(info), this)->SetEditListener(this);
         break;
     case kUIImage:
         TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), this);

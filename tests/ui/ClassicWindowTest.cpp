@@ -56,7 +56,8 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
     std::vector<std::string> names;
     for (TMyWindow* child : window.mChildren)
         names.push_back(child->mName);
-    EXPECT_EQ(names, (std::vector<std::string>{"title", "body", "play", "locked", "sound", "volume", "tile", "fitted"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"title", "body", "play", "locked", "sound", "volume", "name", "tile",
+                                               "fitted"}));
     // The plain label, the lock button and the object not to be created are
     // still there to be read.
     ASSERT_NE(window.GetInfoHolder(), nullptr);
