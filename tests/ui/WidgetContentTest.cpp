@@ -55,7 +55,7 @@ TEST(WidgetContent, DialogAndDemoFilesNameOnlyPicturesFontsAndTermsThatExist)
             terms.insert(all.substr(begin, all.find('<', begin) - begin));
         }
     }
-    for (const char* file : {"ui/mbok.xml", "ui/mbokcancel.xml", "ui/demo.xml"})
+    for (const char* file : {"ui/mbok.xml", "ui/mbokcancel.xml", "ui/demo.xml", "ui/tutorial.xml"})
     {
         for (const char* attribute : {"image", "tumb", "imagechecked", "image2"})
             for (const std::string& picture : Words(file, nullptr, attribute))
