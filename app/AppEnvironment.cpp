@@ -2,11 +2,11 @@
 
 #include "app/Log.h"
 #include "app/MyFile.h"
+#include "app/PictureFile.h"
 #include "platform/Folders.h"
 #include "platform/Screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 TAppEnvironment* TAppEnvironment::sInstance = nullptr;
 
@@ -140,7 +140,7 @@ SDL_Cursor* MakeColorCursor(const std::string& imageName, int hotX, int hotY)
         path += ".png";
     if (!FileExists(path))
         return nullptr;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = LoadPictureFile(path);
     if (!surface)
         return nullptr;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);

@@ -54,47 +54,31 @@ bool TBufferBin::Load(const std::string& path, bool checksum, uint32_t start)
     if (!file.Open(path, false))
         return false;
     const std::string real = file.mPath;
-    int size = file.GetSize();
-    if (size < 0 || size > kMaxFileSize)
+    std::string bytes;
+    if (!file.ReadWhole(bytes, "load " + path))
     {
         file.Close();
-        LOG("load %s: unreadable size %d", path.c_str(), size);
         mError = true;
         return false;
     }
+    file.Close();
     uint32_t stored = 0;
+    size_t first = 0;
     if (checksum)
     {
-        size -= 4;
-        if (size < 0)
+        if (bytes.size() < 4)
         {
-            file.Close();
             mError = true;
             KeepAside(path, real, "is shorter than its checksum");
             return false;
         }
-        uint8_t head[4] = {};
-        if (file.Read(head, 4) != 1)
-        {
-            file.Close();
-            LOG("load %s: the checksum could not be read", path.c_str());
-            mError = true;
-            return false;
-        }
+        const auto* head = reinterpret_cast<const uint8_t*>(bytes.data());
         stored =
             uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 | uint32_t(head[3]) << 24;
+        first = 4;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    const bool read = file.Read(bytes.data(), size) == 1;
-    file.Close();
-    if (!read)
-    {
-        LOG("load %s: the file could not be read whole", path.c_str());
-        mError = true;
-        return false;
-    }
-    for (uint8_t b : bytes)
-        WriteByte(b);
+    for (size_t i = first; i < bytes.size(); ++i)
+        WriteByte(static_cast<uint8_t>(bytes[i]));
     if (checksum && Crc32(start) != stored)
     {
         Clear();

@@ -2,12 +2,13 @@
 // A TBaseBuffer stored in a file: a 4-byte little-endian CRC-32 of the
 // content (when the checksum flag is set), then the content.
 #include "app/BaseBuffer.h"
+#include "app/MyFile.h"
 
 class TBufferBin : public TBaseBuffer
 {
 public:
     // The largest file Load accepts; save files are a few kilobytes.
-    static constexpr int kMaxFileSize = 64 * 1024 * 1024;
+    static constexpr int64_t kMaxFileSize = kMaxWholeFileSize;
 
     // Writes through a temporary file in the same folder and renames it over
     // the old one. False (old file kept, one log line) when any step fails.

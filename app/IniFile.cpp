@@ -73,14 +73,8 @@ void IniFile_t::Load(const std::string& path, bool clearFirst)
     TMyFile file;
     if (!file.Open(path, false))
         return;
-    const int size = file.GetSize();
-    if (size <= 0)
-    {
-        Parse("", 0, clearFirst);
-        return;
-    }
-    std::vector<char> bytes(static_cast<size_t>(size));
-    if (file.Read(bytes.data(), size) != 1)
+    std::string bytes;
+    if (!file.ReadWhole(bytes, "ini " + path))
         return;
     file.Close();
     Parse(bytes.data(), bytes.size(), clearFirst);

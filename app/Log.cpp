@@ -56,11 +56,17 @@ void TLogger::Reopen()
 void TLogger::Printf(const char* format, ...)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    va_list args;
-    va_start(args, format);
-    // vsnprintf cuts a longer line to the buffer.
-    int length = std::vsnprintf(mLine, sizeof mLine, format ? format : "", args);
-    va_end(args);
+    // A null format is an empty line.
+    int length = 0;
+    mLine[0] = '\0';
+    if (format)
+    {
+        va_list args;
+        va_start(args, format);
+        // vsnprintf cuts a longer line to the buffer.
+        length = std::vsnprintf(mLine, sizeof mLine, format, args);
+        va_end(args);
+    }
     if (length < 0)
         length = 0;
     if (length >= kLineSize)

@@ -2,6 +2,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/DisplayMode.h"
+#include "app/Log.h"
 #include "app/Termins.h"
 #include "platform/Folders.h"
 
@@ -116,7 +117,7 @@ bool TMyFile::Open(const std::string& path, bool write)
     return true;
 }
 
-int TMyFile::Read(void* buffer, int size)
+int TMyFile::Read(void* buffer, int64_t size)
 {
     if (!mFile)
         return -1;
@@ -125,17 +126,43 @@ int TMyFile::Read(void* buffer, int size)
     return std::fread(buffer, static_cast<size_t>(size), 1, mFile) == 1 ? 1 : 0;
 }
 
-int TMyFile::GetSize() const
+int64_t TMyFile::GetSize() const
 {
     if (!mFile)
         return -1;
     FILE* f = std::fopen(mPath.c_str(), "rb");
     if (!f)
         return -1;
-    std::fseek(f, 0, SEEK_END);
-    const long size = std::ftell(f);
+    int64_t size = -1;
+    if (fseeko(f, 0, SEEK_END) == 0)
+        size = static_cast<int64_t>(ftello(f));
     std::fclose(f);
-    return static_cast<int>(size);
+    return size;
+}
+
+bool TMyFile::ReadWhole(std::string& out, const std::string& what)
+{
+    out.clear();
+    const int64_t size = GetSize();
+    if (size > kMaxWholeFileSize)
+    {
+        LOG("%s is %lld bytes, over the limit of %lld; refused", what.c_str(), static_cast<long long>(size),
+            static_cast<long long>(kMaxWholeFileSize));
+        return false;
+    }
+    if (size < 0)
+    {
+        LOG("%s: the size of the file could not be measured", what.c_str());
+        return false;
+    }
+    out.resize(static_cast<size_t>(size));
+    if (Read(out.data(), size) != 1)
+    {
+        out.clear();
+        LOG("%s: the file could not be read whole", what.c_str());
+        return false;
+    }
+    return true;
 }
 
 void TMyFile::Close()

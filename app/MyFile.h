@@ -2,9 +2,14 @@
 // The file layer: short names ("ui/pause.xml", "user:settings.dat") resolved
 // to real paths, and the shared C stream through which the game reads and
 // writes its files.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+
+// The largest file the game reads whole (saves, descriptions): a bigger one
+// is none of ours and is refused before anything is allocated for it.
+constexpr int64_t kMaxWholeFileSize = 64 * 1024 * 1024;
 
 // "user:" names go to the per-user folder; anything else lives below assets/.
 std::string ResolvePath(const std::string& path);
@@ -25,9 +30,13 @@ public:
     bool Open(const std::string& path, bool write);
     bool IsOpen() const { return mFile != nullptr; }
     // 1 when the whole block was read, 0 when not, -1 when closed.
-    int Read(void* buffer, int size);
-    // -1 when closed.
-    int GetSize() const;
+    int Read(void* buffer, int64_t size);
+    // In bytes, 64-bit: a file past 4 GiB must not pass for a small one.
+    // -1 when closed or not measurable.
+    int64_t GetSize() const;
+    // The whole file into out; false (one log line naming what) when it is
+    // closed, over kMaxWholeFileSize or cannot be read to its end.
+    bool ReadWhole(std::string& out, const std::string& what);
     void Close();
 
     FILE* mFile = nullptr;

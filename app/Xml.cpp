@@ -4,6 +4,8 @@
 #include "app/MyFile.h"
 #include "app/StringUtils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,9 @@ TXmlElement* XmlLoadDocument(const std::string& path, TXmlDocument*& slot)
     slot = new TXmlDocument();
     TMyFile file(path, "rb");
     tinyxml2::XMLError error = tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+    std::string bytes;
     if (file.IsOpen())
-        error = slot->LoadFile(file.mFile);
+        error = file.ReadWhole(bytes, path) ? slot->Parse(bytes.data(), bytes.size()) : tinyxml2::XML_ERROR_FILE_READ_ERROR;
     TXmlElement* root = error == tinyxml2::XML_SUCCESS ? slot->FirstChildElement() : nullptr;
     if (root)
         return root;
@@ -213,7 +216,15 @@ template <typename T, typename Convert> T ParseExpr(const std::string& text, Con
 
 int ParseIntExpr(const std::string& text)
 {
-    return ParseExpr<int>(text, [](const std::string& s) { return std::atoi(s.c_str()); });
+    // atoi's reading, but a number past the int range stops at its edge, and
+    // the sum or difference is taken in 64 bits and kept within int too:
+    // "2147483647+1" in a description must not overflow.
+    auto clamp = [](long long v) {
+        return static_cast<long long>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    };
+    const long long value =
+        ParseExpr<long long>(text, [&](const std::string& s) { return clamp(std::strtoll(s.c_str(), nullptr, 10)); });
+    return static_cast<int>(clamp(value));
 }
 
 float ParseFloatExpr(const std::string& text)

@@ -3,6 +3,8 @@
 #include "app/Log.h"
 #include "app/MyFile.h"
 
+#include <algorithm>
+
 std::unique_ptr<DataElement> SingleDataElementW::Clone() const
 {
     return std::make_unique<SingleDataElementW>(mText);
@@ -46,14 +48,47 @@ const DataElement* DescParserW::Dereference(const WString& name) const
     return it == mVariables.end() ? nullptr : it->second.get();
 }
 
-void DescParserW::SetVariable(const WString& name, std::unique_ptr<DataElement> value)
+size_t DescParserW::CountElements(const DataElement& value, int* depth)
 {
-    mVariables[WStrToUpper(name)] = std::move(value);
+    if (depth)
+        *depth = 0;
+    if (!value.mIsList)
+        return 1;
+    size_t count = 1;
+    int deepest = 0;
+    for (const auto& item : static_cast<const ListDataElement&>(value).mItems)
+    {
+        int itemDepth = 0;
+        count += CountElements(*item, &itemDepth);
+        deepest = std::max(deepest, itemDepth);
+    }
+    if (depth)
+        *depth = deepest + 1;
+    return count;
+}
+
+bool DescParserW::SetVariable(const WString& name, std::unique_ptr<DataElement> value)
+{
+    const WString key = WStrToUpper(name);
+    const auto old = mVariables.find(key);
+    const size_t replaced = old != mVariables.end() && old->second ? CountElements(*old->second) : 0;
+    const size_t added = value ? CountElements(*value) : 0;
+    const size_t total = mVariableElements - replaced + added;
+    if (total > kMaxElements)
+        return Error(u"Too Many Elements");
+    mVariableElements = total;
+    mVariables[key] = std::move(value);
+    return true;
 }
 
 void DescParserW::RemoveVariable(const WString& name)
 {
-    mVariables.erase(WStrToUpper(name));
+    const auto it = mVariables.find(WStrToUpper(name));
+    if (it == mVariables.end())
+        return;
+    if (it->second)
+        mVariableElements -= std::min(mVariableElements, CountElements(*it->second));
+    mVariables.erase(it);
 }
 
 bool DescParserW::LoadFile(const std::string& path)
@@ -66,10 +101,8 @@ bool DescParserW::LoadFile(const std::string& path)
         return false;
     }
     std::string bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.mFile)) > 0)
-        bytes.append(buffer, got);
+    if (!file.ReadWhole(bytes, "font file " + path))
+        return false;
     file.Close();
     return RunText(bytes);
 }
@@ -200,13 +233,26 @@ bool DescParserW::Tokenize(const WString& text, ListDataElement& out, bool insid
 
 bool DescParserW::Tokenize(const WString& text, ListDataElement& out, bool insideList, size_t& position)
 {
+    size_t elements = CountElements(out) - 1;
+    return TokenizeLevel(text, out, insideList, position, insideList ? 1 : 0, elements);
+}
+
+bool DescParserW::TokenizeLevel(const WString& text, ListDataElement& out, bool insideList, size_t& position,
+                                int depth, size_t& elements)
+{
     SingleDataElementW* current = nullptr;
     bool single = false;
     bool dbl = false;
     bool escape = false;
+    bool tooMany = false;
     auto append = [&](char16_t c) {
         if (!current)
         {
+            if (++elements > kMaxElements)
+            {
+                tooMany = true;
+                return;
+            }
             auto token = std::make_unique<SingleDataElementW>();
             current = token.get();
             out.mItems.push_back(std::move(token));
@@ -215,6 +261,8 @@ bool DescParserW::Tokenize(const WString& text, ListDataElement& out, bool insid
     };
     while (position < text.size())
     {
+        if (tooMany)
+            return Error(u"Too Many Elements");
         const char16_t c = text[position++];
         if (escape)
         {
@@ -254,8 +302,12 @@ bool DescParserW::Tokenize(const WString& text, ListDataElement& out, bool insid
         {
             if (current)
                 return Error(u"Unexpected List Start");
+            if (depth >= kMaxListDepth)
+                return Error(u"List Nested Too Deep");
+            if (++elements > kMaxElements)
+                return Error(u"Too Many Elements");
             auto list = std::make_unique<ListDataElement>();
-            if (!Tokenize(text, *list, true, position))
+            if (!TokenizeLevel(text, *list, true, position, depth + 1, elements))
                 return false;
             out.mItems.push_back(std::move(list));
             break;
@@ -270,6 +322,8 @@ bool DescParserW::Tokenize(const WString& text, ListDataElement& out, bool insid
             append(c);
         }
     }
+    if (tooMany)
+        return Error(u"Too Many Elements");
     if (single)
         return Error(u"Unterminated Single Quotes");
     if (dbl)
@@ -336,34 +390,53 @@ bool DescParserW::DereferenceFailed(const WString& name)
 
 bool DescParserW::DereferenceList(const ListDataElement& source, ListDataElement& out)
 {
+    size_t elements = 1;
+    return DereferenceLevel(source, out, 1, elements);
+}
+
+bool DescParserW::DereferenceLevel(const ListDataElement& source, ListDataElement& out, int depth, size_t& elements)
+{
     out.mItems.clear();
     for (const auto& item : source.mItems)
     {
         if (item->mIsList)
         {
+            if (depth >= kMaxListDepth)
+                return Error(u"List Nested Too Deep");
+            if (++elements > kMaxElements)
+                return Error(u"Too Many Elements");
             auto list = std::make_unique<ListDataElement>();
             ListDataElement* target = list.get();
             out.mItems.push_back(std::move(list));
-            if (!DereferenceList(static_cast<const ListDataElement&>(*item), *target))
+            if (!DereferenceLevel(static_cast<const ListDataElement&>(*item), *target, depth + 1, elements))
                 return false;
             continue;
         }
         const WString& text = static_cast<const SingleDataElementW&>(*item).mText;
         if (text.empty())
             continue;
-        if (text[0] == u'\'' || text[0] == u'"')
-        {
-            out.mItems.push_back(std::make_unique<SingleDataElementW>(Unquote(text)));
-            continue;
-        }
         if (IsLiteral(text))
         {
-            out.mItems.push_back(item->Clone());
+            if (++elements > kMaxElements)
+                return Error(u"Too Many Elements");
+            if (text[0] == u'\'' || text[0] == u'"')
+                out.mItems.push_back(std::make_unique<SingleDataElementW>(Unquote(text)));
+            else
+                out.mItems.push_back(item->Clone());
             continue;
         }
         const DataElement* value = Dereference(text);
         if (!value)
             return DereferenceFailed(text);
+        // A variable holding lists nests them one level deeper each time it
+        // is named inside a list, and doubles when named twice: both are
+        // bounded before anything is copied.
+        int valueDepth = 0;
+        elements += CountElements(*value, &valueDepth);
+        if (depth + valueDepth > kMaxListDepth)
+            return Error(u"List Nested Too Deep");
+        if (elements > kMaxElements)
+            return Error(u"Too Many Elements");
         out.mItems.push_back(value->Clone());
     }
     return true;

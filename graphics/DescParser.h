@@ -56,6 +56,13 @@ public:
 class DescParserW
 {
 public:
+    // Far beyond any real description. Deeper lists, or more values in one
+    // command, one dereferenced list or all variables together, are an error
+    // of the description: a hostile file can exhaust neither the stack nor
+    // the memory.
+    static constexpr int kMaxListDepth = 256;
+    static constexpr size_t kMaxElements = 1000000;
+
     DescParserW() = default;
     virtual ~DescParserW() = default;
     DescParserW(const DescParserW&) = delete;
@@ -93,14 +100,24 @@ public:
     bool GetIntList(const DataElement& value, std::vector<int>& out);
     bool GetFloatList(const DataElement& value, std::vector<float>& out);
 
-    // Replaces (or makes) a variable; the name is upper-cased.
-    void SetVariable(const WString& name, std::unique_ptr<DataElement> value);
+    // Replaces (or makes) a variable; the name is upper-cased. False (with
+    // "Too Many Elements", nothing stored) when all variables together would
+    // hold more than kMaxElements values.
+    bool SetVariable(const WString& name, std::unique_ptr<DataElement> value);
     void RemoveVariable(const WString& name);
+
+    // Values in a value (itself included), and how deeply its lists nest.
+    static size_t CountElements(const DataElement& value, int* depth = nullptr);
 
     WString mCommandText;
     std::map<WString, std::unique_ptr<DataElement>> mVariables;
+    // Values held by all variables together.
+    size_t mVariableElements = 0;
 
 private:
     bool RunCharacters(std::string_view bytes, bool wide, bool swapped);
     bool DereferenceFailed(const WString& name);
+    bool TokenizeLevel(const WString& text, ListDataElement& out, bool insideList, size_t& position, int depth,
+                       size_t& elements);
+    bool DereferenceLevel(const ListDataElement& source, ListDataElement& out, int depth, size_t& elements);
 };

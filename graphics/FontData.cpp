@@ -205,6 +205,30 @@ bool FontData::ReadLayer(const DataElement& value, FontLayer*& out, Flags& f)
     return true;
 }
 
+CharData* FontData::TouchChar(FontLayer& layer, char16_t code)
+{
+    if (!layer.HasPage(FontPageOf(code)))
+    {
+        if (mCharPages >= kMaxCharPages)
+        {
+            Error(u"Too Many Character Pages");
+            return nullptr;
+        }
+        ++mCharPages;
+    }
+    return &layer.Touch(code);
+}
+
+bool FontData::AddTags(std::vector<WString>& target, const std::vector<WString>& tags)
+{
+    if (tags.size() > kMaxTags - mTags)
+        return Error(u"Too Many Tags");
+    mTags += tags.size();
+    for (const auto& tag : tags)
+        target.push_back(WStrToUpper(tag));
+    return true;
+}
+
 bool FontData::ReadChar(const WString& text, char16_t& out, Flags& f)
 {
     if (text.size() != 1)
@@ -307,15 +331,17 @@ bool FontData::DoDefine(const ListDataElement& t, Flags& f)
         auto list = std::make_unique<ListDataElement>();
         if (!DereferenceList(static_cast<const ListDataElement&>(value), *list))
             return false;
-        SetVariable(name, std::move(list));
+        if (!SetVariable(name, std::move(list)))
+            return false;
     }
     else if (const DataElement* known = Dereference(TokenText(value)))
     {
-        SetVariable(name, known->Clone());
+        if (!SetVariable(name, known->Clone()))
+            return false;
     }
-    else
+    else if (!SetVariable(name, value.Clone()))
     {
-        SetVariable(name, value.Clone());
+        return false;
     }
     return Finish(f);
 }
@@ -332,6 +358,9 @@ bool FontData::DoSpanRects(const ListDataElement& t, Flags& f)
         f.type = true;
     if (f.type)
         return Finish(f);
+    // Five values per rectangle, counted before any is made.
+    if (widths.size() > (kMaxElements - 1) / 5)
+        return Error(u"Too Many Elements");
     auto list = std::make_unique<ListDataElement>();
     double x = rect[0];
     for (const int w : widths)
@@ -342,7 +371,8 @@ bool FontData::DoSpanRects(const ListDataElement& t, Flags& f)
         list->mItems.push_back(std::move(box));
         x += w;
     }
-    SetVariable(name, std::move(list));
+    if (!SetVariable(name, std::move(list)))
+        return false;
     return Finish(f);
 }
 
@@ -379,6 +409,16 @@ bool FontData::DoCreateLayer(const ListDataElement& t, Flags& f, bool from)
         ReadLayer(t[2], source, f);
     if (f.type)
         return Finish(f);
+    if (mLayers.size() >= kMaxLayers)
+        return Error(u"Too Many Layers");
+    if (source)
+    {
+        // The copy carries the source's tags.
+        const size_t tags = source->mRequiredTags.size() + source->mExcludedTags.size();
+        if (tags > kMaxTags - mTags)
+            return Error(u"Too Many Tags");
+        mTags += tags;
+    }
     auto layer = source ? std::make_unique<FontLayer>(*source) : std::make_unique<FontLayer>(this);
     layer->mOwner = this;
     FontLayer* added = layer.get();
@@ -398,9 +438,8 @@ bool FontData::DoLayerTags(const ListDataElement& t, Flags& f, bool required)
         f.type = true;
     if (f.type)
         return Finish(f);
-    auto& target = required ? layer->mRequiredTags : layer->mExcludedTags;
-    for (const auto& tag : tags)
-        target.push_back(WStrToUpper(tag));
+    if (!AddTags(required ? layer->mRequiredTags : layer->mExcludedTags, tags))
+        return false;
     return Finish(f);
 }
 
@@ -525,8 +564,12 @@ bool FontData::DoCharInts(const ListDataElement& t, Flags& f, int32_t CharData::
     for (size_t i = 0; i < chars.size(); ++i)
     {
         char16_t c = 0;
-        if (ReadChar(chars[i], c, f))
-            layer->Touch(c).*field = values[i];
+        if (!ReadChar(chars[i], c, f))
+            continue;
+        CharData* d = TouchChar(*layer, c);
+        if (!d)
+            return false;
+        d->*field = values[i];
     }
     return Finish(f);
 }
@@ -555,11 +598,13 @@ bool FontData::DoImageMap(const ListDataElement& t, Flags& f)
         }
         if (r[0] < 0 || r[1] < 0 || int64_t(r[0]) + r[2] > width || int64_t(r[1]) + r[3] > height)
             return Error(u"Image rectangle out of bounds");
-        CharData& d = layer->Touch(c);
-        d.mImageX = r[0];
-        d.mImageY = r[1];
-        d.mImageWidth = r[2];
-        d.mImageHeight = r[3];
+        CharData* d = TouchChar(*layer, c);
+        if (!d)
+            return false;
+        d->mImageX = r[0];
+        d->mImageY = r[1];
+        d->mImageWidth = r[2];
+        d->mImageHeight = r[3];
     }
     layer->RecomputeExtent();
     return Finish(f);
@@ -583,9 +628,11 @@ bool FontData::DoCharOffsets(const ListDataElement& t, Flags& f)
             f.type = true;
             continue;
         }
-        CharData& data = layer->Touch(c);
-        data.mOffsetX = d[0];
-        data.mOffsetY = d[1];
+        CharData* data = TouchChar(*layer, c);
+        if (!data)
+            return false;
+        data->mOffsetX = d[0];
+        data->mOffsetY = d[1];
     }
     return Finish(f);
 }
@@ -608,7 +655,12 @@ bool FontData::DoKerning(const ListDataElement& t, Flags& f)
         // Kerning only refines characters the layer already has.
         if (!layer->HasPage(FontPageOf(first)))
             return true;
-        layer->Touch(first).SetKerning(pairs[i][1], values[i]);
+        CharData& data = layer->Touch(first);
+        const size_t cost = data.KerningCost(pairs[i][1]);
+        if (cost > kMaxKerningBytes - mKerningBytes)
+            return Error(u"Too Many Kerning Pages");
+        mKerningBytes += cost;
+        data.SetKerning(pairs[i][1], values[i]);
     }
     return Finish(f);
 }

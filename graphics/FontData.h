@@ -13,6 +13,16 @@
 class FontData : public DescParserW
 {
 public:
+    // What one description may build, far beyond a real font (the bundled
+    // ones use two layers of two character pages): beyond it the description
+    // fails, so a small file cannot make the game allocate much.
+    static constexpr size_t kMaxLayers = 64;
+    // Character pages of all layers together (a page holds 256 characters).
+    static constexpr size_t kMaxCharPages = 256;
+    static constexpr size_t kMaxKerningBytes = 4u << 20;
+    // Required and excluded tags of all layers together.
+    static constexpr size_t kMaxTags = 1024;
+
     FontData();
     ~FontData() override;
 
@@ -48,6 +58,10 @@ public:
     std::string mFileName;
     // Messages of the failing command; empty after a command succeeds.
     WString mErrors;
+    // What the description has built so far, against the limits above.
+    size_t mCharPages = 0;
+    size_t mKerningBytes = 0;
+    size_t mTags = 0;
 
 private:
     struct Flags;
@@ -77,6 +91,10 @@ private:
     // (list or ints) of the per-character commands; false on a raised flag.
     bool ReadParallel(const ListDataElement& t, Flags& f, FontLayer*& layer, std::vector<WString>& keys,
                       ListDataElement* list, std::vector<int>* ints);
+    // The character's data in the layer; null ("Too Many Character Pages")
+    // when its page would be one more than the description may make.
+    CharData* TouchChar(FontLayer& layer, char16_t code);
+    bool AddTags(std::vector<WString>& target, const std::vector<WString>& tags);
     // One character of a per-character list, or the type flag.
     static bool ReadChar(const WString& text, char16_t& out, Flags& f);
 };

@@ -56,6 +56,14 @@ public:
         return (*mKerning[page])[FontSlotOf(second)];
     }
     void SetKerning(char16_t second, int value);
+    // Bytes SetKerning(second, ...) would allocate: slots and a page.
+    size_t KerningCost(char16_t second) const
+    {
+        const size_t page = static_cast<size_t>(FontPageOf(second));
+        if (page < mKerning.size())
+            return mKerning[page] ? 0 : sizeof(KerningPage);
+        return (page + 1 - mKerning.size()) * sizeof(mKerning[0]) + sizeof(KerningPage);
+    }
 
     int32_t mImageX = 0;
     int32_t mImageY = 0;

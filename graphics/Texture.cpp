@@ -3,13 +3,13 @@
 #include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/MyFile.h"
+#include "app/PictureFile.h"
 #include "app/Renderer.h"
 #include "app/Termins.h"
 #include "platform/Folders.h"
 #include "platform/RenderCopyExFloat.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 
@@ -278,7 +278,7 @@ void TTexture::LoadSingle(const std::string& name)
             std::string file = dotted ? path : path + extension;
             if (!Exists(file))
                 file = dotted ? basePath : basePath + extension;
-            picture = IMG_Load(file.c_str());
+            picture = LoadPictureFile(file);
             if (picture)
             {
                 opened = file;
@@ -323,20 +323,20 @@ void TTexture::LoadMasked(const std::string& colourName, const std::string& mask
     SDL_Surface* mask = nullptr;
     if (Exists(langColour) && Exists(langMask))
     {
-        colour = IMG_Load(langColour.c_str());
-        mask = IMG_Load(langMask.c_str());
+        colour = LoadPictureFile(langColour);
+        mask = LoadPictureFile(langMask);
     }
     else if (!requireBoth && Exists(langMask))
     {
-        mask = IMG_Load(langMask.c_str());
+        mask = LoadPictureFile(langMask);
     }
     else
     {
-        colour = IMG_Load(defColour.c_str());
+        colour = LoadPictureFile(defColour);
         // Without the colour picture a required pair fails anyway: the mask
         // is not decoded only to be thrown away.
         if (colour || !requireBoth)
-            mask = IMG_Load(defMask.c_str());
+            mask = LoadPictureFile(defMask);
     }
     const bool usable = requireBoth ? (colour && mask) : (mask != nullptr);
     if (usable && CombineColourAndMask(colour, mask))

@@ -60,6 +60,23 @@ TEST_F(FileTest, ReadsAndMeasures)
     EXPECT_EQ(file.Read(block, 1), -1);
 }
 
+TEST_F(FileTest, SizesAreSixtyFourBit)
+{
+    WriteFile("assets/huge.bin", "");
+    std::filesystem::resize_file("assets/huge.bin", (int64_t(1) << 32) + 27);
+    TMyFile file("huge.bin", "rb");
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.GetSize(), (int64_t(1) << 32) + 27);
+    std::string bytes = "untouched";
+    EXPECT_FALSE(file.ReadWhole(bytes, "huge"));
+    EXPECT_TRUE(bytes.empty()) << "nothing is allocated for it";
+
+    WriteFile("assets/small.bin", "abc");
+    TMyFile small("small.bin", "rb");
+    EXPECT_TRUE(small.ReadWhole(bytes, "small"));
+    EXPECT_EQ(bytes, "abc");
+}
+
 TEST_F(FileTest, CopiesShareOneStream)
 {
     WriteFile("assets/data.bin", "abcdef");

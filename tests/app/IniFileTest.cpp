@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 
 namespace {
@@ -136,6 +138,20 @@ TEST_F(IniFileLoadTest, LoadsBelowAssetsAndIgnoresMissingFiles)
     EXPECT_EQ(ini.GetSection("emitter").GetInt("rate", 0), 30);
     ini.Load("particles/missing.ini", true);
     EXPECT_EQ(ini.SectionCount(), 1u) << "a missing file changes nothing";
+}
+
+TEST_F(IniFileLoadTest, FileOverTheLimitIsRefusedWithALogLine)
+{
+    // 4 GiB + 16 bytes: a 32-bit size would take it for its first 16 bytes.
+    WriteFile("assets/particles/huge.ini", "[emitter]\nrate=9");
+    std::filesystem::resize_file(mRoot + "/assets/particles/huge.ini", (uint64_t(1) << 32) + 16);
+    IniFile_t ini;
+    ini.Load("particles/huge.ini", true);
+    EXPECT_EQ(ini.SectionCount(), 0u);
+    const std::string log = ReadFile(UserFolder() + "/log.txt");
+    EXPECT_NE(log.find("ini particles/huge.ini is 4294967312 bytes, over the limit of 67108864; refused\n"),
+              std::string::npos)
+        << log;
 }
 
 } // namespace

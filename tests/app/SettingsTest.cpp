@@ -369,6 +369,22 @@ TEST_F(SettingsTest, BrokenUserListWithAGoodChecksumChangesNothing)
     EXPECT_EQ(ReadUserFile("settings.dat.bad"), original);
 }
 
+TEST_F(SettingsTest, FilePastFourGibibytesIsRefusedNotReadAsItsHead)
+{
+    // A sound settings file followed by 4 GiB of holes: a 32-bit size sees
+    // only its first bytes and loads it as if nothing were wrong.
+    WriteUserFile("settings.dat", kSettingsFile);
+    fs::resize_file(User("settings.dat"), (uint64_t(1) << 32) + kSettingsFile.size());
+    TMySettings s;
+    EXPECT_FALSE(s.LoadSettings());
+    EXPECT_EQ(s.GetUserCount(), 0);
+    EXPECT_EQ(s.GetCurrentUserIndex(), -1);
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("load user:settings.dat is 4294967337 bytes, over the limit of 67108864; refused\n"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(SettingsTest, EmptyContentIsNoSettings)
 {
     WriteUserFile("settings.dat", {0, 0, 0, 0});

@@ -40,6 +40,16 @@ TEST_F(XmlAttributes, IntegersWithSumsDefaultsAndAlternatives)
         {8, R"(<e v="" w="8"/>)", 9, "w"},
         {8, R"(<e w="8"/>)", 9, "w"},
         {1, R"(<e v="1" w="8"/>)", 9, "w"},
+        // Sums and differences past the int range stop at its edges.
+        {2147483647, R"(<e v="2147483647+1"/>)", 0, ""},
+        {-2147483647 - 1, R"(<e v="-2147483647-2"/>)", 0, ""},
+        {-2147483647 - 1, R"(<e v="-2147483648-2147483647"/>)", 0, ""},
+        {-2147483647 - 1, R"(<e v="-2147483648+-2147483648"/>)", 0, ""},
+        {-1, R"(<e v="2147483647+-2147483648"/>)", 0, ""},
+        // So do numbers that are too long for it.
+        {2147483647, R"(<e v="99999999999999999999"/>)", 0, ""},
+        {-2147483647 - 1, R"(<e v="-99999999999"/>)", 0, ""},
+        {2147483646, R"(<e v="99999999999-1"/>)", 0, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlGetInt(Parse(c.xml), "v", c.def, c.alt), c.expected) << c.xml;
@@ -81,6 +91,7 @@ TEST_F(XmlAttributes, IntOrFraction)
     EXPECT_EQ(XmlGetIntOrFraction(Parse(R"(<e v="100"/>)"), "v", 1366, 0), 100);
     EXPECT_EQ(XmlGetIntOrFraction(Parse(R"(<e v="2.5"/>)"), "v", 768, 0), 384);
     EXPECT_EQ(XmlGetIntOrFraction(Parse(R"(<e/>)"), "v", 768, 11), 11);
+    EXPECT_EQ(XmlGetIntOrFraction(Parse(R"(<e v="2147483647+1"/>)"), "v", 768, 0), 2147483647);
 }
 
 TEST_F(XmlAttributes, Colours)
@@ -134,6 +145,12 @@ TEST_F(XmlAttributes, ListsAndPoints)
     EXPECT_EQ(quad[3], 4);
     EXPECT_FALSE(XmlGetIntQuad(quad, ".", e, "r"));
     EXPECT_FALSE(XmlGetIntQuad(quad, ".", e, "missing"));
+
+    std::vector<TIntPoint> far;
+    XmlGetIntPoints(Parse(R"(<e p="2147483647+1,-2147483647-2"/>)"), "p", far);
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_EQ(far[0].x, 2147483647);
+    EXPECT_EQ(far[0].y, -2147483647 - 1);
 }
 
 TEST(XmlElements, ChildrenAndText)

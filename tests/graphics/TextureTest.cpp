@@ -197,6 +197,34 @@ TEST_F(TextureTest, MissingMaskGivesNoTexture)
     EXPECT_EQ(TTexture("pics/nomask", "pics/nomask", false).mTexture, nullptr);
 }
 
+TEST_F(TextureTest, HostilePicturesLeaveTheTextureEmptyWithOneLine)
+{
+    // A PNG head claiming 30000 x 30000 (the decoder spent 13 s and 3.5 GB on it),
+    // and a BMP passed as a mask claiming 50 x 3,811,349 (5.7 s, 1.1 GB).
+    std::string png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+    png += std::string("\0\0\0\0", 4);
+    WriteFile("assets/pics/huge.png", png);
+    std::string bmp(179, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[14] = 40;
+    bmp[18] = 50;
+    const uint32_t tall = 3811349;
+    for (int i = 0; i < 4; ++i)
+        bmp[22 + i] = char(tall >> (8 * i));
+    WriteFile("assets/pics/pair.png", bmp);
+    CopyAsset("textures/demo/pair.jpg", "pics/pair.jpg");
+
+    EXPECT_FALSE(TTextureCache::Get("pics/huge"));
+    EXPECT_FALSE(TTextureCache::GetMasked("pics/pair", "pics/pair", true));
+    EXPECT_FALSE(TTextureCache::GetMasked("pics/pair", "pics/pair", false));
+    EXPECT_EQ(ReadFile(UserFolder() + "/log.txt"),
+              "picture assets/pics/huge.png refused: 30000 x 30000 pixels is outside the limits (a side of 1 to "
+              "16384, 67108864 pixels)\n"
+              "picture assets/pics/pair.png refused: not a PNG or JPEG file\n"
+              "picture assets/pics/pair.png refused: not a PNG or JPEG file\n");
+}
+
 TEST_F(TextureTest, SizesThatDifferGiveNoTexture)
 {
     SDL_Surface* colour = MakePicture(10, 10, [](int, int) { return 0xFF3D5A80u; });

@@ -1,0 +1,57 @@
+// Feeds every file of the given folders (or the files themselves) once to
+// the target's entry, with no fuzzing engine: the test build replays the
+// committed corpora this way, so a reader that breaks on one of them fails
+// the tests.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i)
+    {
+        const fs::path path = fs::absolute(argv[i]);
+        if (fs::is_directory(path))
+        {
+            for (const auto& entry : fs::directory_iterator(path))
+                if (entry.is_regular_file())
+                    files.push_back(entry.path());
+        }
+        else if (fs::is_regular_file(path))
+        {
+            files.push_back(path);
+        }
+        else
+        {
+            std::fprintf(stderr, "no such corpus: %s\n", argv[i]);
+            return 1;
+        }
+    }
+    if (files.empty())
+    {
+        std::fprintf(stderr, "empty corpus\n");
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files)
+    {
+        // Read before the entry runs: the target may change the working folder.
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::fprintf(stderr, "%s\n", file.filename().c_str());
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+    std::printf("replayed %zu inputs\n", files.size());
+    return 0;
+}

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) that do
+not come from the save code: copies of bundled assets, small well-formed
+examples, and the small hostile files that once broke a reader.
+
+Re-run from the source tree:  /usr/bin/python3 tools/make_fuzz_inputs.py
+The seeds of the save readers are written by the game's own save code:
+  cmake --build build --target orv_fuzz_seeds && build/fuzz/orv_fuzz_seeds fuzz/corpus
+"""
+import os
+import shutil
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.path.join(ROOT, "fuzz", "corpus")
+
+
+def write(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def asset(relative):
+    with open(os.path.join(ROOT, "assets", relative), "rb") as f:
+        return f.read()
+
+
+def utf16(text):
+    return b"\xff\xfe" + text.encode("utf-16-le")
+
+
+# PNG pieces ----------------------------------------------------------------
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_claiming(width, height, idat=b""):
+    head = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    if idat:
+        head += png_chunk(b"IDAT", idat)
+    return head + png_chunk(b"IEND", b"")
+
+
+def jpeg_claiming(width, height):
+    return (b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+            + b"\xff\xc0\x00\x0b\x08" + struct.pack(">HH", height, width) + b"\x01\x01\x11\x00\xff\xd9")
+
+
+def bmp_claiming(width, height):
+    out = bytearray(179)
+    out[0:2] = b"BM"
+    struct.pack_into("<I", out, 2, 179)
+    struct.pack_into("<I", out, 10, 54)
+    struct.pack_into("<IiiHH", out, 14, 40, width, height, 1, 24)
+    return bytes(out)
+
+
+def pair(colour, mask, require_both):
+    return bytes([1 if require_both else 0]) + struct.pack(">H", len(colour)) + colour + mask
+
+
+# Font descriptions -----------------------------------------------------------
+
+def font_corpus():
+    t = "font_description"
+    write(t, "body.txt", asset("fonts/body.txt"))
+    write(t, "title.txt", asset("fonts/title.txt"))
+    write(t, "worked_example.txt",
+          "CreateLayer Main;\nLayerSetImage Main 'body.png';\nDefine Chars ('A', 'B', 'C');\n"
+          "CreateHorzSpanRectList Boxes (0 0 0 20) (10 12 11);\nLayerSetImageMap Main Chars Boxes;\n"
+          "LayerSetCharWidths Main Chars (10 12 11);\nLayerSetAscent Main 16;\nSetDefaultPointSize 20;\n"
+          "CreateLayerFrom Shadow Main;\nLayerSetOffset Shadow (1 1);\nLayerSetColorMult Shadow (0 0 0 0.5);\n"
+          "LayerSetBaseOrder Shadow -1;\nLayerRequireTags Shadow ('bold');\nLayerPointRange Main 10 30;\n"
+          "LayerSetKerningPairs Main ('AB' 'BC') (-1 2);\nSetCharMap ('a') ('A');\n"
+          "LayerSetCharOffsets Main ('A') ((0 -2));\nLayerSetCharOrders Main ('A' 'B') (3 4);\n"
+          "LayerSetPointSize Shadow 20;\nLayerSetSpacing Main 1;\nLayerSetDrawMode Main 1;\n")
+    # Once a stack overflow: 28,000 nested lists.
+    write(t, "deep_nesting.txt", "CreateLayer L;\nDefine A " + "(" * 28000 + ";\n")
+    # Once 2^24 elements from 516 bytes: each definition doubles the last.
+    lines = ["Define A0 (1 1);"] + ["Define A%d (A%d A%d);" % (i, i - 1, i - 1) for i in range(1, 25)]
+    write(t, "doubling.txt", "\n".join(lines) + "\n")
+    # Once 500 MB from 12 KB: layers touching one character in each page.
+    text = ""
+    for layer in range(8):
+        chars = " ".join("'%s'" % chr(page << 8 | 0x41) for page in range(1, 256, 2)
+                         if not 0xD8 <= page <= 0xDF)
+        text += "CreateLayer L%d;\nLayerSetCharWidths L%d (%s) (%s);\n" % (
+            layer, layer, chars, " ".join("1" for _ in chars.split()))
+    write(t, "pages_and_layers.txt", utf16(text))
+    # Kerning pairs into many pages from many first characters.
+    firsts = [chr(c) for c in range(0x100, 0x120)]
+    pairs = ["'%s%s'" % (f, chr(p << 8 | 0x30)) for f in firsts for p in range(1, 256, 8) if not 0xD8 <= p <= 0xDF]
+    write(t, "kerning_tables.txt", utf16(
+        "CreateLayer L;\nLayerSetCharWidths L (%s) (%s);\nLayerSetKerningPairs L (%s) (%s);\n" % (
+            " ".join("'%s'" % f for f in firsts), " ".join("1" for _ in firsts),
+            " ".join(pairs), " ".join("1" for _ in pairs))))
+
+
+# XML readers -----------------------------------------------------------------
+
+def xml_corpus():
+    write("termins_xml", "termins.xml", asset("termins.xml"))
+    write("termins_xml", "formatted.xml",
+          '<?xml version="1.0"?>\n<Workbook><Worksheet><Table>\n'
+          '<Row><Cell><Data>Hello</Data></Cell><Cell><Data>Hi#there</Data></Cell></Row>\n'
+          '<Row><Cell><Data>Rich</Data></Cell><Cell><ss:Data><Font>bold</Font></ss:Data></Cell></Row>\n'
+          '<Row><Cell><Data>Lonely</Data></Cell></Row>\n<Row/>\n</Table></Worksheet></Workbook>\n')
+    write("preload_xml", "resources.xml", asset("resources.xml"))
+    write("preload_xml", "odd_names.xml",
+          '<resources><item name="textures/demo/pair.jpg"/><item name="textures/demo/pair"/>'
+          '<item name=""/><item/><item name="/"/><item name="textures/missing"/></resources>\n')
+    write("font_registry_xml", "fonts.xml", asset("fonts.xml"))
+    write("font_registry_xml", "repeated_ids.xml",
+          '<fonts><font id="a" name="fonts/body.txt"/><font id="a" name="fonts/title.txt"/>'
+          '<font name="fonts/missing.txt"/><font id="b"/></fonts>\n')
+    write("xml_attributes", "main.xml", asset("main.xml"))
+    # Once signed overflow in the sum parser behind every integer attribute.
+    write("xml_attributes", "int_overflow.xml",
+          '<e x="2147483647+1" y="-2147483647-2" angle="99999999999" tcx="-2147483648-1" tcy="1+2+3">'
+          '<p v="2147483647+1,-2147483647-2; 1,2" c="80FF0000" q="1.2.3.4" f="0.25" l="0.5;2"/></e>\n')
+    write("xml_attributes", "image.xml",
+          '<image filename="textures/demo/badge" x="10-3" y="0.5" angle="90" alpha="0.5" visible="1" '
+          'trancex="2" trancey="-2" scx="2" scy="1.5" tcx="4" tcy="4" additive="true" color="255.0.0.128"/>\n')
+
+
+# INI files -------------------------------------------------------------------
+
+def ini_corpus():
+    write("ini_file", "emitter.ini",
+          "; particles of the hint button\r\n[emitter]\r\nrate=30\r\nlife = 1.5\r\ncolor=FF8800\r\n"
+          "[sprite]\r\nframes=8\r\nimage=textures/demo/strip\r\n; last\r\nflag\r\n")
+    write("ini_file", "odd_lines.ini",
+          "before=ignored\n[ fx ]\nkey = value\na=b=c\n[a=b]\nx=;not a comment\n[fx]\nkey=again\n"
+          "hex=zz\nint=12abc\n[unclosed\nv=[x\n")
+
+
+# Pictures --------------------------------------------------------------------
+
+def picture_corpus():
+    for name in ("textures/demo/badge.png", "textures/demo/quad.png", "textures/demo/pair.png",
+                 "textures/gui/cell.png"):
+        write("picture_png", os.path.basename(name), asset(name))
+    # Once 13.6 s and 3.5 GB in the decoder: 69 bytes claiming 30000 x 30000.
+    write("picture_png", "claims_30000x30000.png", png_claiming(30000, 30000, zlib.compress(b"\0" * 4)))
+    write("picture_png", "claims_16385x1.png", png_claiming(16385, 1))
+    write("picture_png", "header_only.png", png_claiming(2, 2)[:20])
+    write("picture_png", "bmp_named_png.png", bmp_claiming(50, 3811349))
+    write("picture_jpeg", "pair.jpg", asset("textures/demo/pair.jpg"))
+    write("picture_jpeg", "backdrop.jpg", asset("textures/menu/backdrop.jpg"))
+    write("picture_jpeg", "claims_60000x60000.jpg", jpeg_claiming(60000, 60000))
+    write("picture_jpeg", "no_frame_header.jpg", b"\xff\xd8\xff\xda\x00\x02\xff\xd9")
+    colour = asset("textures/demo/pair.jpg")
+    mask = asset("textures/demo/pair.png")
+    write("mask_pair", "pair_both.bin", pair(colour, mask, True))
+    write("mask_pair", "mask_only.bin", pair(b"", mask, False))
+    # Once 5.7 s and 1.1 GB: a 179-byte BMP given as the mask.
+    write("mask_pair", "bmp_mask.bin", pair(colour, bmp_claiming(50, 3811349), False))
+    write("mask_pair", "sizes_differ.bin", pair(colour, asset("textures/demo/quad.png"), True))
+
+
+def main():
+    for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
+                   "ini_file", "picture_png", "picture_jpeg", "mask_pair"):
+        shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
+    font_corpus()
+    xml_corpus()
+    ini_corpus()
+    picture_corpus()
+
+
+if __name__ == "__main__":
+    main()
