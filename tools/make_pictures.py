@@ -650,6 +650,7 @@ def image_widget_pictures():
 def dialogs_and_widgets():
     dialog_panel("dialog", 440, 240)
     dialog_panel("tutorialpanel", 400, 170)
+    dialog_panel("demopanel", 640, 480)
     state_strip_button()
     check_box()
     tutorial_arrow()

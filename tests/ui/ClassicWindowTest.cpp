@@ -44,6 +44,8 @@ TEST_F(ClassicWindowTest, SizeAndPlaceComeFromTheWindowObjectThenItsPictureThenT
         EXPECT_EQ(window.mW, c.w) << c.file;
         EXPECT_EQ(window.mH, c.h) << c.file;
         EXPECT_TRUE(window.mAutoDelete);
+        EXPECT_FLOAT_EQ(window.mBackground.GetX(), float(c.x)) << "the background lies under the window";
+        EXPECT_FLOAT_EQ(window.mBackground.GetY(), float(c.y));
         EXPECT_EQ(window.GetType(), kWidgetClassicWindow);
         EXPECT_EQ(static_cast<TMyButtonListener&>(window).GetType(), kWidgetClassicWindow);
     }
