@@ -92,6 +92,8 @@ void TMyImage::DrawSelf()
     const int32_t x = GetX() + mDrawOffsetX + mFitOffsetX;
     const int32_t y = GetY() + mDrawOffsetY + mFitOffsetY;
     mMainImage.SetPosition(float(x + mFirstX), float(y + mFirstY));
+    auto byte = [](float c) { return float(int32_t(c * 255.0f)) / 255.0f; };
+    mMainImage.mParams.SetColour(byte(mTint.r), byte(mTint.g), byte(mTint.b));
     mMainImage.Draw(alpha);
     if (HasPicture(mCheckedImage) && mChecked)
     {

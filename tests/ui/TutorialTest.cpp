@@ -5,6 +5,7 @@
 #include "app/BaseUserInfo.h"
 #include "ui/MyButton.h"
 #include "ui/MyTutorialWindow.h"
+#include "ui/TipWindow.h"
 #include "ui/SimpleTextImage.h"
 #include "ui/UIButtonInfo.h"
 
@@ -232,6 +233,45 @@ TEST_F(TutorialTest, APanelWithoutItsFirstTextStillShowsSteps)
     Run(0.3f);
     ClickAt(10, 10);
     EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+}
+
+} // namespace
+
+namespace {
+
+class TipWindow : public TMyWindow, public TTipWindowBase
+{
+public:
+    explicit TipWindow(bool* deleted) : mDeleted(deleted) { mId = kTipWindowId; }
+    ~TipWindow() override { *mDeleted = true; }
+    bool* mDeleted;
+};
+
+TEST(TipWindowTest, ClosingMarksTheTipShownThenRemovesAndDeletesTheWindow)
+{
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    std::vector<int32_t> marked;
+    SetTipShownHandler([&](int32_t index) { marked.push_back(index); });
+    CloseTutorialWindow();
+    EXPECT_TRUE(marked.empty()) << "nothing without a tip window";
+
+    bool deleted = false;
+    auto* tip = new TipWindow(&deleted);
+    tip->mTipIndex = 5;
+    manager->AddOverlay(tip, 0.0f);
+    // Another window under the same id that holds no tip stays.
+    TMyWindow other;
+    other.mId = kTipWindowId;
+    CloseTutorialWindow();
+    EXPECT_EQ(marked, std::vector<int32_t>{5});
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(manager->FindWindowById(kTipWindowId), nullptr);
+    manager->AddWindow(&other, false, 0);
+    CloseTutorialWindow();
+    EXPECT_EQ(manager->FindWindowById(kTipWindowId), &other);
+    manager->RemoveWindow(&other);
+    SetTipShownHandler(nullptr);
+    TMyWindowManager::Destroy();
 }
 
 } // namespace
