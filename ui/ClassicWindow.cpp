@@ -96,9 +96,6 @@ void TClassicWindow::SizeFromInfo()
         mH = GetCurrentModeHeight();
     mX = info ? info->mX - mW / 2 : 0;
     mY = info ? info->mY - mH / 2 : 0;
-    // The background lies under the window: at (0, 0) for a full screen, at
-    // the corner of a window centred elsewhere.
-    mBackground.SetPosition(float(mX), float(mY));
 }
 
 void TClassicWindow::ApplyInfo(TUIClassicWindow*)

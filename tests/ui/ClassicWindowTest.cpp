@@ -44,8 +44,10 @@ TEST_F(ClassicWindowTest, SizeAndPlaceComeFromTheWindowObjectThenItsPictureThenT
         EXPECT_EQ(window.mW, c.w) << c.file;
         EXPECT_EQ(window.mH, c.h) << c.file;
         EXPECT_TRUE(window.mAutoDelete);
-        EXPECT_FLOAT_EQ(window.mBackground.GetX(), float(c.x)) << "the background lies under the window";
-        EXPECT_FLOAT_EQ(window.mBackground.GetY(), float(c.y));
+        // The background stays at the screen's corner: screens are full
+        // screens, and a smaller window (the board) keeps its backdrop there.
+        EXPECT_FLOAT_EQ(window.mBackground.GetX(), 0.0f);
+        EXPECT_FLOAT_EQ(window.mBackground.GetY(), 0.0f);
         EXPECT_EQ(window.GetType(), kWidgetClassicWindow);
         EXPECT_EQ(static_cast<TMyButtonListener&>(window).GetType(), kWidgetClassicWindow);
     }
@@ -58,8 +60,8 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
     std::vector<std::string> names;
     for (TMyWindow* child : window.mChildren)
         names.push_back(child->mName);
-    EXPECT_EQ(names, (std::vector<std::string>{"title", "body", "play", "locked", "sound", "volume", "name", "tile",
-                                               "fitted"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"panel", "title", "body", "play", "locked", "sound", "volume", "name",
+                                               "tile", "fitted"}));
     // The plain label, the lock button and the object not to be created are
     // still there to be read.
     ASSERT_NE(window.GetInfoHolder(), nullptr);
@@ -76,8 +78,8 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
     auto* volume = window.FindChildByName("volume");
     EXPECT_EQ(static_cast<TBaseSlider*>(volume)->mSliderListener, static_cast<TBaseSliderListener*>(&window));
     EXPECT_EQ(window.FindChildByName("tile")->GetType(), kWidgetImage);
-    EXPECT_EQ(window.mW, 640);
-    EXPECT_EQ(window.mX, 683 - 320);
+    EXPECT_EQ(window.mW, 1366);
+    EXPECT_EQ(window.mX, 0);
 }
 
 TEST_F(ClassicWindowTest, VideoButtonObjectsBecomePlainButtonsAndButtonsFollowSetButtonsListener)

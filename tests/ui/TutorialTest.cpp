@@ -223,6 +223,21 @@ TEST_F(TutorialTest, FinalizeFliesOutAndHideFastTurnsTransparentInPlace)
     EXPECT_EQ(Window()->GetFlightState(), kFlyingOut);
 }
 
+TEST_F(TutorialTest, TheHelpDialogsAnswerIsKeptInTheProfile)
+{
+    TMyTutorialWindow* window = TMyTutorialWindow::Instance();
+    window->OnFlyWindowClosed(nullptr, 7, 1);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("ShowingInteractiveHelp", "true"));
+    CurrentUserInfo()->Reset();
+    window->OnFlyWindowClosed(nullptr, 7, 2);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("ShowingInteractiveHelp", "false"));
+    CurrentUserInfo()->Reset();
+    window->OnFlyWindowClosed(nullptr, 8, 1);
+    window->mRecordProgress = false;
+    window->OnFlyWindowClosed(nullptr, 7, 1);
+    EXPECT_FALSE(CurrentUserInfo()->HasKey("ShowingInteractiveHelp"));
+}
+
 TEST_F(TutorialTest, APanelWithoutItsFirstTextStillShowsSteps)
 {
     WriteFile("assets/ui/tutorial.xml", R"(<ui><object name="window" type="flywindow" w="100" h="50" x="100" y="100"
