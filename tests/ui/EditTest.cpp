@@ -177,6 +177,23 @@ TEST_F(EditTest, ShiftExtendsTheSelectionAndCtrlStepsOverWords)
     EXPECT_EQ(mEdit->mAnchor, -1);
 }
 
+TEST_F(EditTest, WordAroundTheCaretIsSelected)
+{
+    struct Case
+    {
+        int32_t caret, anchor, caretAfter;
+    };
+    // "ab cd_e f": words of letters, digits and underscores.
+    const Case cases[] = {{4, 3, 7}, {0, 0, 2}, {2, 0, 7}, {8, 8, 9}};
+    for (const Case& c : cases)
+    {
+        Start(u"ab cd_e f", c.caret);
+        mEdit->ExtendSelectionToWordStart();
+        EXPECT_EQ(mEdit->mAnchor, c.anchor) << c.caret;
+        EXPECT_EQ(mEdit->mCaret, c.caretAfter) << c.caret;
+    }
+}
+
 TEST_F(EditTest, TypingAndDeletingRunsFormOneUndoStepTakenFromCtrlZ)
 {
     Type(u"abc");
