@@ -1,6 +1,25 @@
 #include "app/InputEvent.h"
 
+#include "platform/Utf.h"
+
 #include <SDL.h>
+
+namespace {
+
+// The first character of a UTF-8 text as a Unicode code point, so a typed
+// letter outside ASCII arrives whole (bad bytes give U+FFFD).
+int32_t FirstCodePoint(const char* utf8)
+{
+    const std::u16string wide = orv::Utf8ToUtf16(utf8);
+    if (wide.empty())
+        return 0;
+    const char32_t first = wide[0];
+    if (first >= 0xD800 && first <= 0xDBFF && wide.size() > 1 && wide[1] >= 0xDC00 && wide[1] <= 0xDFFF)
+        return int32_t(0x10000 + ((first - 0xD800) << 10) + (char32_t(wide[1]) - 0xDC00));
+    return int32_t(first);
+}
+
+} // namespace
 
 bool TranslateSdlEvent(const SDL_Event& event, TInputEvent& out)
 {
@@ -40,7 +59,7 @@ bool TranslateSdlEvent(const SDL_Event& event, TInputEvent& out)
         break;
     case SDL_TEXTINPUT:
         out.mCode = kInputText;
-        out.mValue = static_cast<signed char>(event.text.text[0]);
+        out.mValue = FirstCodePoint(event.text.text);
         break;
     case SDL_MOUSEMOTION:
         out.mCode = kInputMove;

@@ -23,6 +23,7 @@
 #include "platform/Screen.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
+#include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/UIInfoHolder.h"
 #include "ui/UiFrameHooks.h"
@@ -130,6 +131,8 @@ void ReleaseSingletons()
     TFontRegistry::Destroy();
     // The releases above may have made the message bus anew.
     TMyMessageManager::Destroy();
+    // The tutorial window is never deleted by the window manager.
+    TMyTutorialWindow::Destroy();
     // Every window it still holds, and the faders.
     TMyWindowManager::Destroy();
     delete gMainDocument;

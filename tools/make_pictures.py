@@ -576,6 +576,87 @@ def shadow_and_cursors():
     cursor_active()
 
 
+# ---------------------------------------------------------------- dialogs and widgets
+
+
+def dialog_panel(name, w, h):
+    """The background of the message boxes and the tutorial window."""
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 5, 7, w - 1, h - 1, 16), PALETTE["ink"], 0.22)
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16), PALETTE["paper"])
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, 40, 16) & rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16),
+            PALETTE["calm"])
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16) & ~rounded_rect(c.x, c.y, 3, 3, w - 8, h - 9, 14),
+            PALETTE["ink"], 0.6)
+    save(c.image(), "textures/gui/%s.png" % name)
+
+
+def state_strip_button():
+    """A button strip of four frames: normal, under the pointer, pressed, disabled."""
+    w, h = 140, 40
+    faces = [
+        (shade(PALETTE["calm"], 1.15), PALETTE["calm"], 0),
+        (shade(PALETTE["sky"], 1.05), PALETTE["sky"], 0),
+        (PALETTE["calm"], shade(PALETTE["calm"], 0.8), 2),
+        (PALETTE["stone"], shade(PALETTE["stone"], 0.9), 0),
+    ]
+    strip = Image.new("RGBA", (w, h * 4))
+    for i, (top, bottom, sink) in enumerate(faces):
+        c = Canvas(w, h)
+        c.paint(rounded_rect(c.x, c.y, 1, 3, w - 1, h - 1, 10), PALETTE["ink"], 0.25)
+        t = np.clip((c.y - 1) / (h - 5), 0, 1)[..., None]
+        c.paint(rounded_rect(c.x, c.y, 1, 1 + sink, w - 1, h - 4 + sink, 10), np.array(top) * (1 - t) + np.array(bottom) * t)
+        strip.paste(c.image(), (0, i * h))
+    save(strip, "textures/gui/dlgbutton.png")
+
+
+def check_box():
+    """Three frames: empty, under the pointer, ticked."""
+    s = 28
+    strip = Image.new("RGBA", (s, s * 3))
+    for i in range(3):
+        c = Canvas(s, s)
+        c.paint(rounded_rect(c.x, c.y, 2, 2, s - 2, s - 2, 5), PALETTE["ink"])
+        c.paint(rounded_rect(c.x, c.y, 4, 4, s - 4, s - 4, 3), PALETTE["sky"] if i == 1 else PALETTE["paper"])
+        if i == 2:
+            tick = (np.abs((c.y - 17) + (c.x - 11)) < 2.2) & (c.x > 7) & (c.x < 12.5)
+            tick |= (np.abs((c.y - 17) - (c.x - 11) * 1.6) < 2.6) & (c.x > 10.5) & (c.x < 21)
+            c.paint(tick, PALETTE["accentdark"])
+        strip.paste(c.image(), (0, i * s))
+    save(strip, "textures/gui/checkbox.png")
+
+
+def tutorial_arrow():
+    """A fat arrow pointing down; the tutorial turns it as it needs."""
+    c = Canvas(40, 48)
+    shaft = (c.x > 13) & (c.x < 27) & (c.y > 2) & (c.y < 28)
+    head = (c.y >= 26) & (c.y < 46) & (np.abs(c.x - 20) < (46 - c.y))
+    c.paint(shaft | head, PALETTE["ink"])
+    inner = (c.x > 15.5) & (c.x < 24.5) & (c.y > 4.5) & (c.y < 30)
+    inner |= (c.y >= 28.5) & (c.y < 43) & (np.abs(c.x - 20) < (43 - c.y) * 0.86)
+    c.paint(inner, PALETTE["accent"])
+    save(c.image(), "textures/gui/arrow.png")
+
+
+def image_widget_pictures():
+    """The image widget's main and checked pictures: a small framed tile and its lit form."""
+    for name, fill in (("tile", PALETTE["leaf"]), ("tilechecked", PALETTE["sun"])):
+        c = Canvas(48, 48)
+        c.paint(rounded_rect(c.x, c.y, 1, 1, 47, 47, 8), PALETTE["ink"])
+        c.paint(rounded_rect(c.x, c.y, 4, 4, 44, 44, 6), fill)
+        save(c.image(), "textures/gui/%s.png" % name)
+
+
+def dialogs_and_widgets():
+    dialog_panel("dialog", 440, 240)
+    dialog_panel("tutorialpanel", 400, 170)
+    dialog_panel("demopanel", 640, 480)
+    state_strip_button()
+    check_box()
+    tutorial_arrow()
+    image_widget_pictures()
+
+
 def main():
     panel()
     button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
@@ -598,6 +679,7 @@ def main():
     fx_descriptions()
     demo_keyed()
     shadow_and_cursors()
+    dialogs_and_widgets()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,292 @@
+// The tutorial window: a step shows once per player, clicks reach the real
+// controls underneath, arrows pulse, and the ways a step ends.
+#include "tests/ui/WidgetFixture.h"
+
+#include "app/BaseUserInfo.h"
+#include "ui/MyButton.h"
+#include "ui/MyTutorialWindow.h"
+#include "ui/TipWindow.h"
+#include "ui/SimpleTextImage.h"
+#include "ui/UIButtonInfo.h"
+
+#include <memory>
+
+namespace {
+
+const char* kSteps = R"(<ui>
+  <object name="step1" type="tutorial" statestr="FirstSeen" text1="TutDemoFirst" text2="TutContinue" x="600" y="500"/>
+  <object name="nostate" type="tutorial" text1="TutDemoFirst"/>
+  <object name="arrows" type="tutorial" statestr="Arrows" showskipbtn="0" clicktocontinue="0">
+    <arrow x="100" y="100" image="textures/gui/arrow" a="90" scalemin="0.8" scalemax="1.2" scaletime="0.2"/>
+  </object>
+  <object name="final" type="tutorial" statestr="Final" finalize="1"/>
+  <object name="fast" type="tutorial" statestr="Fast" hide_fast="1"/>
+</ui>)";
+
+class DoneLog : public TMyTutorialWindowListener
+{
+public:
+    void OnTutorialWindowDone(const std::string& step) override { log += step + " "; }
+    std::string log;
+};
+
+class ClickLog : public TMyButtonListener
+{
+public:
+    void OnButtonClick(int32_t, TMyWindowContainer*, int32_t buttonId, TMyWindow*) override
+    {
+        log += "click" + std::to_string(buttonId) + " ";
+    }
+    std::string log;
+};
+
+class TutorialTest : public WidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        CopyBundledContent();
+        ASSERT_TRUE(TUIInfoHolder::Global().LoadBytes(kSteps, std::strlen(kSteps)));
+        CurrentUserInfo()->Reset();
+        mManager = TMyWindowManager::Instance();
+    }
+    void TearDown() override
+    {
+        TMyTutorialWindow::Destroy();
+        CurrentUserInfo()->Reset();
+        WidgetTest::TearDown();
+    }
+    TMyTutorialWindow* Window() { return TMyTutorialWindow::Existing(); }
+    bool IsUp()
+    {
+        TMyTutorialWindow* w = Window();
+        return w && std::find(mManager->mOverlays.begin(), mManager->mOverlays.end(), w) != mManager->mOverlays.end();
+    }
+    // Runs the window manager long enough for a fade or a flight.
+    void Run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds; t += 0.05f)
+            mManager->Update(0.05f);
+    }
+    void ClickAt(int32_t x, int32_t y)
+    {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        TMouseEvent e;
+        e.mScreenX = x;
+        e.mScreenY = y;
+        e.mButton = 1;
+        Window()->OnMouseMove(e);
+        Window()->OnMouseDown(e);
+        Window()->OnMouseUp(e);
+    }
+    TMyWindowManager* mManager = nullptr;
+};
+
+TEST_F(TutorialTest, AStepShowsOncePerPlayerUnderTheKeyItIsRecordedWith)
+{
+    ShowTutorial("step1", true, -1, "");
+    ASSERT_TRUE(IsUp());
+    EXPECT_EQ(Window()->mId, kTutorialWindowId);
+    EXPECT_FALSE(Window()->mAutoDelete);
+    EXPECT_EQ(Window()->mFirstText->mText.substr(0, 5), u"Paint");
+    Run(0.6f);
+    ClickAt(10, 10);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+    Run(0.1f);
+    EXPECT_FALSE(IsUp()) << "removed at the next update";
+    ASSERT_NE(Window(), nullptr) << "never deleted by the window manager";
+
+    // Seen: not shown again.
+    ShowTutorial("step1", true, -1, "");
+    EXPECT_FALSE(IsUp());
+
+    // A step without a state string is remembered under its id.
+    ShowTutorial("nostate", true, -1, "");
+    ASSERT_TRUE(IsUp());
+    Run(0.6f);
+    ClickAt(10, 10);
+    Run(0.1f);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "nostate"));
+    ShowTutorial("nostate", true, -1, "");
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(TutorialTest, WithoutRecordingAStepCanShowAgainAndAShownStepBlocksTheNext)
+{
+    DoneLog done;
+    TMyTutorialWindow::SetTutorialListener(&done);
+    ShowTutorial("step1", false, -1, "");
+    Run(0.6f);
+    EXPECT_GT(Window()->mAlpha, 0.0f);
+    ShowTutorial("arrows", true, -1, "");
+    EXPECT_EQ(Window()->mStepName, "FirstSeen") << "a step is up: nothing happens";
+    Window()->Reset(0.0f);
+    ShowTutorial("arrows", true, -1, "");
+    EXPECT_EQ(Window()->mStepName, "Arrows");
+    EXPECT_EQ(done.log.substr(0, 10), "FirstSeen ");
+    Run(0.6f);
+    ClickAt(10, 10);
+    Run(0.1f);
+    EXPECT_FALSE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+    ShowTutorial("step1", false, -1, "");
+    EXPECT_TRUE(IsUp());
+}
+
+TEST_F(TutorialTest, ClicksReachTheRealControlUnderThePanel)
+{
+    WritePicture("assets/textures/target.png", 100, 40);
+    auto* screen = new TMyWindow();
+    screen->mId = 4;
+    screen->SetBounds(0, 0, 1366, 768);
+    TUIMyButton info;
+    info.mImage = "textures/target";
+    info.mStates = 1;
+    info.mX = 200;
+    info.mY = 100;
+    info.mId = 31;
+    TMyButton* button = TMyButton::CreateFromInfo(&info, screen);
+    ClickLog clicks;
+    button->mButtonListener = &clicks;
+    mManager->AddWindow(screen, false, 0);
+
+    ShowTutorial("step1", true, -1, "");
+    Run(0.6f);
+    ASSERT_EQ(Window()->mTargetWindow, screen) << "-1 aims at the window with id 4";
+    ClickAt(250, 120);
+    EXPECT_EQ(clicks.log, "click31 ");
+    EXPECT_TRUE(Window()->mStepDone) << "the click also ends the step";
+
+    // A click beside the control ends the next step without clicking it.
+    clicks.log.clear();
+    Run(0.1f);
+    ShowTutorial("arrows", true, -1, "");
+    Run(0.6f);
+    ClickAt(50, 50);
+    EXPECT_EQ(clicks.log, "");
+}
+
+TEST_F(TutorialTest, ArrowsPulseInScaleAndKeepAConstantAlphaWithoutARange)
+{
+    ShowTutorial("arrows", true, -1, "");
+    ASSERT_EQ(Window()->mArrows.size(), 1u);
+    TTutorialArrow* arrow = Window()->mArrows[0];
+    EXPECT_NEAR(arrow->mImage.GetAngle(), 1.5708f, 1e-3f);
+    std::vector<float> scales;
+    for (int i = 0; i < 5; ++i)
+    {
+        scales.push_back(arrow->mScaleSwinger.mValue.mCurrent);
+        EXPECT_FLOAT_EQ(arrow->mAlphaSwinger.mValue.mCurrent, 1.0f);
+        Window()->Update(0.2f);
+    }
+    const std::vector<float> expected = {0.8f, 1.0f, 1.2f, 1.0f, 0.8f};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(scales[i], expected[i], 1e-4f) << i;
+    EXPECT_FALSE(TMyTutorialWindow::SkipButton()->mVisible);
+    EXPECT_FALSE(Window()->mSecondText->mVisible);
+    // No step at all hides both.
+    Window()->Configure(nullptr);
+    EXPECT_FALSE(TMyTutorialWindow::SkipButton()->mVisible);
+    EXPECT_TRUE(Window()->mArrows.empty());
+}
+
+TEST_F(TutorialTest, FinalizeFliesOutAndHideFastTurnsTransparentInPlace)
+{
+    DoneLog done;
+    TMyTutorialWindow::SetTutorialListener(&done);
+    ShowTutorial("final", true, -1, "");
+    Run(0.6f);
+    done.log.clear();
+    ClickAt(10, 10);
+    EXPECT_EQ(Window()->GetFlightState(), kFlyingOut);
+    mManager->Update(0.016f);
+    EXPECT_FALSE(IsUp()) << "removed before the flight out ends";
+
+    ShowTutorial("fast", true, -1, "");
+    Run(0.6f);
+    ClickAt(10, 10);
+    EXPECT_TRUE(IsUp());
+    EXPECT_FLOAT_EQ(Window()->mAlpha, 0.0f);
+    // A skip click ends the step too.
+    Window()->Reset(0.0f);
+    CurrentUserInfo()->Reset();
+    ShowTutorial("step1", true, -1, "");
+    Run(0.6f);
+    // The window that was made transparent in place comes back and flies to the step.
+    EXPECT_FLOAT_EQ(Window()->mAlpha, 1.0f);
+    EXPECT_EQ(Window()->mX + Window()->mW / 2, 600);
+    EXPECT_EQ(Window()->mY + Window()->mH / 2, 500);
+    TMyButton* skip = TMyTutorialWindow::SkipButton();
+    ASSERT_NE(skip, nullptr);
+    ClickAt(Window()->mX + skip->mX + 5, Window()->mY + skip->mY + 5);
+    EXPECT_EQ(Window()->GetFlightState(), kFlyingOut);
+}
+
+TEST_F(TutorialTest, TheHelpDialogsAnswerIsKeptInTheProfile)
+{
+    TMyTutorialWindow* window = TMyTutorialWindow::Instance();
+    window->OnFlyWindowClosed(nullptr, 7, 1);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("ShowingInteractiveHelp", "true"));
+    CurrentUserInfo()->Reset();
+    window->OnFlyWindowClosed(nullptr, 7, 2);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("ShowingInteractiveHelp", "false"));
+    CurrentUserInfo()->Reset();
+    window->OnFlyWindowClosed(nullptr, 8, 1);
+    window->mRecordProgress = false;
+    window->OnFlyWindowClosed(nullptr, 7, 1);
+    EXPECT_FALSE(CurrentUserInfo()->HasKey("ShowingInteractiveHelp"));
+}
+
+TEST_F(TutorialTest, APanelWithoutItsFirstTextStillShowsSteps)
+{
+    WriteFile("assets/ui/tutorial.xml", R"(<ui><object name="window" type="flywindow" w="100" h="50" x="100" y="100"
+        x1="100" y1="100" x2="100" y2="100" time="0.2" stay="-1"/></ui>)");
+    ShowTutorial("step1", true, -1, "");
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(Window()->mFirstText, nullptr);
+    Run(0.3f);
+    ClickAt(10, 10);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+}
+
+} // namespace
+
+namespace {
+
+class TipWindow : public TMyWindow, public TTipWindowBase
+{
+public:
+    explicit TipWindow(bool* deleted) : mDeleted(deleted) { mId = kTipWindowId; }
+    ~TipWindow() override { *mDeleted = true; }
+    bool* mDeleted;
+};
+
+TEST(TipWindowTest, ClosingMarksTheTipShownThenRemovesAndDeletesTheWindow)
+{
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    std::vector<int32_t> marked;
+    SetTipShownHandler([&](int32_t index) { marked.push_back(index); });
+    CloseTutorialWindow();
+    EXPECT_TRUE(marked.empty()) << "nothing without a tip window";
+
+    bool deleted = false;
+    auto* tip = new TipWindow(&deleted);
+    tip->mTipIndex = 5;
+    manager->AddOverlay(tip, 0.0f);
+    // Another window under the same id that holds no tip stays.
+    TMyWindow other;
+    other.mId = kTipWindowId;
+    CloseTutorialWindow();
+    EXPECT_EQ(marked, std::vector<int32_t>{5});
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(manager->FindWindowById(kTipWindowId), nullptr);
+    manager->AddWindow(&other, false, 0);
+    CloseTutorialWindow();
+    EXPECT_EQ(manager->FindWindowById(kTipWindowId), &other);
+    manager->RemoveWindow(&other);
+    SetTipShownHandler(nullptr);
+    TMyWindowManager::Destroy();
+}
+
+} // namespace
