@@ -26,6 +26,7 @@
 #include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/UIInfoHolder.h"
+#include "ui/TipWindow.h"
 #include "ui/UiFrameHooks.h"
 
 #include <SDL.h>
@@ -64,6 +65,8 @@ bool AppInit()
     // The puzzle's profile, sized by the catalogue, is the one the settings
     // store loads the player into.
     RegisterUserInfoInstance(UserInfoInstance);
+    // A closed tip window marks its tip in the player's current campaign.
+    SetTipShownHandler(MarkTipShown);
     TFontRegistry* fonts = TFontRegistry::Instance();
     if (TXmlElement* root = XmlLoadShared("fonts.xml"))
         fonts->Load(root);

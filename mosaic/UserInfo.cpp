@@ -147,6 +147,13 @@ TModeProgress* GetCurrentModeProgress()
     return &TUserInfo::Instance()->CurrentMode();
 }
 
+void MarkTipShown(int32_t tipIndex)
+{
+    std::array<bool, 7>& tips = TUserInfo::Instance()->CurrentMode().mTipsShown;
+    if (tipIndex >= 0 && static_cast<size_t>(tipIndex) < tips.size())
+        tips[static_cast<size_t>(tipIndex)] = true;
+}
+
 TModeProgress& TUserInfo::CurrentMode()
 {
     return mModes[mMode == 1 ? 1 : 0];

@@ -91,5 +91,8 @@ private:
 };
 
 TModeProgress* GetCurrentModeProgress();
+// The tip window's marking: the tip as shown in the current campaign; an
+// index outside the tip flags marks nothing.
+void MarkTipShown(int32_t tipIndex);
 // For RegisterUserInfoInstance: the settings store reaches the profile so.
 TBaseUserInfo* UserInfoInstance();

@@ -336,6 +336,19 @@ TEST_F(ProgressTest, AdvanceStageIfDone)
     }
 }
 
+TEST_F(ProgressTest, MarkTipShownSetsOneFlagOfTheCurrentCampaign)
+{
+    mInfo->mMode = 1;
+    for (int32_t index : {-1, 7, 1000})
+        MarkTipShown(index);
+    for (const TModeProgress& mode : mInfo->mModes)
+        for (bool shown : mode.mTipsShown)
+            EXPECT_FALSE(shown);
+    MarkTipShown(6);
+    EXPECT_TRUE(mInfo->mModes[1].mTipsShown[6]);
+    EXPECT_FALSE(mInfo->mModes[0].mTipsShown[6]);
+}
+
 TEST_F(ProgressTest, AddScoreNeverBelowZero)
 {
     mInfo->mModes[0].mTotalScore = 300;
