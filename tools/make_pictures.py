@@ -556,7 +556,9 @@ def slider_parts():
     """The track and thumb of the interface's slider style."""
     c = Canvas(240, 12)
     c.paint(rounded_rect(c.x, c.y, 1, 2, 239, 11, 4.5), PALETTE["ink"], 0.25)
-    c.paint(rounded_rect(c.x, c.y, 1, 1, 238, 10, 4.5), PALETTE["paper"])
+    # A sunken groove that reads on the paper-coloured panels.
+    c.paint(rounded_rect(c.x, c.y, 1, 1, 238, 10, 4.5), PALETTE["stone"])
+    c.paint(rounded_rect(c.x, c.y, 2, 2, 237, 9, 3.5), PALETTE["sky"])
     save(c.image(), "textures/gui/slidertrack.png")
     c = Canvas(24, 24)
     c.paint(disc(c.x, c.y, 12.5, 13.5, 10.5), PALETTE["ink"], 0.3)
