@@ -14,6 +14,9 @@ public:
     virtual void Update(float dt);
     virtual void Start();
     virtual void Finish();
+    // True when the animation hides its target at the end (a trajectory with
+    // its hide flag): the saved state then records the target as hidden.
+    virtual bool HidesTarget() const;
 
     std::string mName;
     TObject* mTarget = nullptr;

@@ -6,9 +6,11 @@
 #include "app/Xml.h"
 #include "graphics/DrawObject.h"
 #include "scene/ObjectEvent.h"
+#include "scene/ToolRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@ class TExecuter;
 class TObjectListener;
 class TObjectSpace;
 class TTool;
-struct TToolRecord;
 
 // The signed kind id every scene object class reports; 0 for the plain object.
 using TObjectKind = int32_t;
@@ -182,6 +183,9 @@ public:
     int32_t mDrawType = 0;
     int32_t mAlphaThreshold = 25;
     std::vector<std::string> mTools;
+    // The "tools" and "toolsae" records, in description order.
+    std::vector<std::unique_ptr<TToolRecord>> mToolRecords;
+    std::vector<std::unique_ptr<TToolRecord>> mToolRecordsAe;
     bool mSolved = false;
     bool mCheckOnlyBounds = false;
     bool mKeepColourCopy = false;

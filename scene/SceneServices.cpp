@@ -10,6 +10,10 @@ void TEffector::SetTarget(TObject* target)
 void TEffector::Update(float) {}
 void TEffector::Start() {}
 void TEffector::Finish() {}
+bool TEffector::HidesTarget() const
+{
+    return false;
+}
 
 TExecuter::~TExecuter() = default;
 void TExecuter::OnUpdate(TObject*, float) {}
