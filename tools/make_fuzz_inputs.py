@@ -180,6 +180,12 @@ def anim_corpus():
     write("trajectories_dat", "single_knot.dat",
           struct.pack("<ii", 1, 1) + b"dot".ljust(20, b"\0") + struct.pack("<ii5f", 5, 5, 1, 0, 1, 1, 0))
 
+    # Once signed overflow when the path was shifted: knots at both ends of the int range.
+    extreme = struct.pack("<ii", 1, 2) + b"far".ljust(20, b"\0")
+    for x, y in ((-2147483648, 384), (2147483647, 2147483647)):
+        extreme += struct.pack("<ii5f", x, y, 1.0, 0.0, 1.0, 1.0, 0.0)
+    write("trajectories_dat", "knot_at_int_min.dat", extreme)
+
     write("particle_ini", "sparkle.ini", asset("particles/sparkle.ini"))
     write("particle_ini", "trail.ini", asset("particles/trail.ini"))
     write("particle_ini", "areas.ini",
@@ -196,6 +202,10 @@ def anim_corpus():
     for name, kind, data in (("flyer", MOVER, flyer), ("flyer", STRIP, flyer), ("leaf", SEQUENCE, leaf),
                              ("leaf", MOVER, leaf), ("burst", PARTICLES, burst)):
         write("anim_xml", "%s_%d.xml" % (name, kind), bytes([kind]) + data)
+    # Once a float-to-int overflow: a sequence placed beyond the int range.
+    write("anim_xml", "sequence_at_int_max.xml", bytes([SEQUENCE]) +
+          b'<sequence time="0.1" x="99999999999999" y="0"><item name="textures/fx/leaf0" x="2147483647" '
+          b'y="-2147483648"/></sequence>')
     write("anim_xml", "timed_strip.xml", bytes([TIMED_STRIP]) +
           b'<strip filename="textures/fx/sparkle_sheet" frames="8" cadrw="16" cadrh="16" tw="64" th="32" '
           b'ctime="0.1,0.2,0,-1,0.05" startcadr="3" additive="1" centerx="8" centery="8"/>')
@@ -218,6 +228,10 @@ def media_corpus():
     for name in ("clip.ogv", "alpha.ogv", "headers.ogv"):
         write("theora_ogv", name, media(name))
     write("theora_ogv", "truncated.ogv", media("clip.ogv")[:2000])
+    # Once a picture read before the decoder had given a frame: headers, then
+    # a data page whose packets all fail to decode.
+    clip = media("clip.ogv")
+    write("theora_ogv", "no_frame_decoded.ogv", media("headers.ogv") + clip[len(clip) // 2:len(clip) // 2 + 200])
     write("sounds_xml", "sounds.xml", asset("sounds.xml"))
     write("sounds_xml", "odd_entries.xml",
           '<sounds><music id="m" name="sounds/none" loop="-1" volume="9"/><music1/>'
