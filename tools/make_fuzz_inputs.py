@@ -206,6 +206,9 @@ def anim_corpus():
     write("anim_xml", "sequence_at_int_max.xml", bytes([SEQUENCE]) +
           b'<sequence time="0.1" x="99999999999999" y="0"><item name="textures/fx/leaf0" x="2147483647" '
           b'y="-2147483648"/></sequence>')
+    # A strip counting fewer than no frames.
+    write("anim_xml", "strip_of_int_min_frames.xml", bytes([STRIP]) +
+          b'<strip frames="-5555555555555" speed="0" cadrw="16" cadrh="16"/>')
     write("anim_xml", "timed_strip.xml", bytes([TIMED_STRIP]) +
           b'<strip filename="textures/fx/sparkle_sheet" frames="8" cadrw="16" cadrh="16" tw="64" th="32" '
           b'ctime="0.1,0.2,0,-1,0.05" startcadr="3" additive="1" centerx="8" centery="8"/>')

@@ -13,6 +13,8 @@
 #include "graphics/Trajectory.h"
 #include "graphics/TrajectoryMover.h"
 
+#include <algorithm>
+
 namespace {
 
 void Play(DrawObject& object)
@@ -51,11 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0:
     {
         TCadrImage strip;
+        strip.mStayOnLast = true;
         strip.Load(root, true, "");
         strip.Play(2);
         strip.SetAngle(0.3f);
         Play(strip);
-        strip.SetFrame(strip.mFrameCount - 1);
+        strip.SetFrame(std::max(strip.mFrameCount, 1) - 1);
         break;
     }
     case 1:
