@@ -1,5 +1,6 @@
 #include "graphics/CadrImage2.h"
 
+#include "graphics/FontLayer.h"
 #include "graphics/RenderHelpers.h"
 
 #include <cmath>
@@ -77,8 +78,8 @@ void TCadrImage2::SetPosition(float x, float y, int32_t centred)
     mY = y;
     for (auto& frame : mSeqFrames)
     {
-        frame->mBaseX = int32_t(std::trunc(x));
-        frame->mBaseY = int32_t(std::trunc(y));
+        frame->mBaseX = ClampToInt32(x);
+        frame->mBaseY = ClampToInt32(y);
         frame->mCentred = centred != 0;
     }
 }
@@ -126,7 +127,8 @@ void TCadrImage2::Draw(float parentAlpha)
     if (!frame)
         return;
     frame->mImage.SetAngle(frame->mFrameAngle);
-    frame->mImage.SetPosition(float(frame->mBaseX + frame->mFrameOffsetX), float(frame->mBaseY + frame->mFrameOffsetY),
-                              frame->mCentred ? 1 : 0);
+    // Offsets from a description may be anything: add them as floats.
+    frame->mImage.SetPosition(float(frame->mBaseX) + float(frame->mFrameOffsetX),
+                              float(frame->mBaseY) + float(frame->mFrameOffsetY), frame->mCentred ? 1 : 0);
     frame->mImage.Draw(mSeqAlpha * parentAlpha);
 }

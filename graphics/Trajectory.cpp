@@ -4,7 +4,9 @@
 #include "app/MyFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -118,10 +120,16 @@ void TTrajectory::MoveTo(int32_t x, int32_t y)
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
     }
+    // Knots read from a file may lie anywhere in the int range: shift in 64
+    // bits and keep the result in range rather than overflow.
+    const auto shift = [](int32_t v, int32_t from, int32_t to) {
+        const int64_t moved = int64_t(v) - from + to;
+        return int32_t(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
+    };
     for (TTrajectoryPoint& p : mPoints)
     {
-        p.x = p.x - minX + x;
-        p.y = p.y - minY + y;
+        p.x = shift(p.x, minX, x);
+        p.y = shift(p.y, minY, y);
     }
 }
 

@@ -46,6 +46,7 @@ void TVideoWindow::ResetState()
     mPpStep = 0;
     mDecodedFrames = 0;
     mDroppedFrames = 0;
+    mHadFrame = false;
 }
 
 void TVideoWindow::Close()
@@ -285,6 +286,7 @@ bool TVideoWindow::DecodeToTime(float time)
         if (th_decode_packetin(mDecoder, &mPacket, &granule) != 0)
             continue;
         mPassHadFrame = true;
+        mHadFrame = true;
         mFrameTime = granule >= 0 ? static_cast<float>(th_granule_frame(mDecoder, granule) + 1) *
                                         static_cast<float>(mInfo.fps_denominator) /
                                         static_cast<float>(mInfo.fps_numerator)
@@ -309,8 +311,8 @@ void TVideoWindow::CopyFrameToPixels(uint32_t* pixels, int pitch, int width, int
 {
     mAlphaMode = alpha;
     mMaskHit = false;
-    th_ycbcr_buffer frame;
-    if (!mDecoder || th_decode_ycbcr_out(mDecoder, frame) != 0)
+    th_ycbcr_buffer frame{};
+    if (!mDecoder || !mHadFrame || th_decode_ycbcr_out(mDecoder, frame) != 0)
         return;
     const int pictureWidth = static_cast<int>(alpha ? mInfo.pic_width / 2 : mInfo.pic_width);
     const int pictureHeight = static_cast<int>(mInfo.pic_height);

@@ -96,6 +96,9 @@ private:
     bool mPassHadFrame = false;
     // The last ReadPacket failed because the file image was used up.
     bool mAtEnd = false;
+    // The decoder has given a frame since the file was opened; before its
+    // first frame it has no picture to hand out.
+    bool mHadFrame = false;
 };
 
 // Opens a Theora file image from memory and decodes and converts up to

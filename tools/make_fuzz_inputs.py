@@ -180,18 +180,121 @@ def puzzle_corpus():
     write("tileset_xml", "self_naming.xml",
           '<t colors="-1" numbers=",,,"><tile type="-9" sprite="tilesets/basic"/>'
           '<tileset path="tilesets/basic.xml" name="basic" preview=""/><numbershapes/></t>')
+# Animations and motion paths -------------------------------------------------
+
+# The first byte of an anim_xml input chooses the reader (see its target).
+STRIP, TIMED_STRIP, SEQUENCE, PARTICLES, MOVER, GENERATOR = range(6)
+
+
+def anim_corpus():
+    write("trajectories_dat", "trajectories.dat", asset("trajectories.dat"))
+    one_path = struct.pack("<i", 1) + struct.pack("<i", 3) + b"arc".ljust(20, b"\0")
+    for x, y in ((0, 0), (40, -20), (80, 0)):
+        one_path += struct.pack("<ii5f", x, y, 1.0, 0.0, 1.0, 1.0, 0.0)
+    write("trajectories_dat", "one_arc.dat", one_path)
+    write("trajectories_dat", "count_beyond_data.dat", struct.pack("<ii", 1000000, 2000000000) + b"x" * 20)
+    write("trajectories_dat", "single_knot.dat",
+          struct.pack("<ii", 1, 1) + b"dot".ljust(20, b"\0") + struct.pack("<ii5f", 5, 5, 1, 0, 1, 1, 0))
+
+    # Once signed overflow when the path was shifted: knots at both ends of the int range.
+    extreme = struct.pack("<ii", 1, 2) + b"far".ljust(20, b"\0")
+    for x, y in ((-2147483648, 384), (2147483647, 2147483647)):
+        extreme += struct.pack("<ii5f", x, y, 1.0, 0.0, 1.0, 1.0, 0.0)
+    write("trajectories_dat", "knot_at_int_min.dat", extreme)
+
+    write("particle_ini", "sparkle.ini", asset("particles/sparkle.ini"))
+    write("particle_ini", "trail.ini", asset("particles/trail.ini"))
+    write("particle_ini", "areas.ini",
+          "[Default]\nnEmission=100000\nfLifetime=0.5\nSrcAreaType=4\nSrcAreaSizeX=20\nSrcAreaSizeY=10\n"
+          "fRadialAccelMin=-3\nfTangentialAccelMax=2\nfSpinStart=1\nfSpinVar=1\nbRelative=1\n"
+          "TextureRect0=0,0,0,0\nTextureRect1=-5,-5,999999,999999\nbUseRandomRect=0\n")
+    write("sprite_ini", "sparkle.ini", asset("anims/sparkle.ini"))
+    write("sprite_ini", "lists.ini",
+          "[Main]\nSprite=S\nFrames=3,2,1,-1,99999\nFrameDelays=10,0,-5\nAngles=1,2\nColors=ff00ff00,zz\n"
+          "RandomAngle=1\nNeverEnding=1\nStartFrame=-7\n[S]\nImage=textures/fx/sparkle_sheet\n"
+          "FrameWidth=0\nFrameHeight=-3\n")
+
+    flyer, leaf, burst = asset("anims/flyer.xml"), asset("anims/leaf.xml"), asset("particles/burst.xml")
+    for name, kind, data in (("flyer", MOVER, flyer), ("flyer", STRIP, flyer), ("leaf", SEQUENCE, leaf),
+                             ("leaf", MOVER, leaf), ("burst", PARTICLES, burst)):
+        write("anim_xml", "%s_%d.xml" % (name, kind), bytes([kind]) + data)
+    # Once a float-to-int overflow: a sequence placed beyond the int range.
+    write("anim_xml", "sequence_at_int_max.xml", bytes([SEQUENCE]) +
+          b'<sequence time="0.1" x="99999999999999" y="0"><item name="textures/fx/leaf0" x="2147483647" '
+          b'y="-2147483648"/></sequence>')
+    # A strip counting fewer than no frames.
+    write("anim_xml", "strip_of_int_min_frames.xml", bytes([STRIP]) +
+          b'<strip frames="-5555555555555" speed="0" cadrw="16" cadrh="16"/>')
+    write("anim_xml", "timed_strip.xml", bytes([TIMED_STRIP]) +
+          b'<strip filename="textures/fx/sparkle_sheet" frames="8" cadrw="16" cadrh="16" tw="64" th="32" '
+          b'ctime="0.1,0.2,0,-1,0.05" startcadr="3" additive="1" centerx="8" centery="8"/>')
+    write("anim_xml", "straight_mover.xml", bytes([MOVER]) +
+          b'<mover filename="textures/fx/sparkle_sheet" frames="0" cadrw="0" cadrh="16" trtype="1" '
+          b'points="0,0;10,10;10,10;30,0;5,5" movetime="0.2,0.3" delayafter="0.1" startagaintime="0.5"/>')
+    write("anim_xml", "generator.xml", bytes([GENERATOR]) +
+          b'<gen time="0.5" duration="0.2" delay="0.1" delayduration="0.4" count="-1" play="1" id="3"/>')
+
+
+# Sounds and video --------------------------------------------------------------
+
+def media_corpus():
+    def media(name):
+        with open(os.path.join(ROOT, "tests", "media", "data", name), "rb") as f:
+            return f.read()
+    for name in ("short.ogg", "stereo.ogg", "empty.ogg"):
+        write("vorbis_ogg", name, media(name))
+    write("vorbis_ogg", "truncated.ogg", media("short.ogg")[:1500])
+    for name in ("clip.ogv", "alpha.ogv", "headers.ogv"):
+        write("theora_ogv", name, media(name))
+    write("theora_ogv", "truncated.ogv", media("clip.ogv")[:2000])
+    # Once a picture read before the decoder had given a frame: headers, then
+    # a data page whose packets all fail to decode.
+    clip = media("clip.ogv")
+    write("theora_ogv", "no_frame_decoded.ogv", media("headers.ogv") + clip[len(clip) // 2:len(clip) // 2 + 200])
+    write("sounds_xml", "sounds.xml", asset("sounds.xml"))
+    write("sounds_xml", "odd_entries.xml",
+          '<sounds><music id="m" name="sounds/none" loop="-1" volume="9"/><music1/>'
+          '<sound id="" name=""/><sound id="a" name="sounds/mistake" volume="-1"/>'
+          '<sound id="a" name="sounds/complete"/><voice id="v" name="../sounds/voicehello"/></sounds>')
+
+
+# Ui descriptions and cursors -------------------------------------------------
+
+def ui_corpus():
+    write("ui_xml", "interface.xml", asset("ui/interface.xml"))
+    write("ui_xml", "every_type.xml",
+          "<ui><style name=\"t\" type=\"text\" font=\"body\" color=\"zz\"/>"
+          "<style name=\"b\" type=\"button\" states=\"-4\"/><style name=\"s\" type=\"slider\"/>"
+          "<style name=\"t\" type=\"text\"/><style type=\"unknown\"/>"
+          + "".join("<object name=\"o%d\" type=\"%s\" style=\"%s\" rect=\"0.5.0.5.-1.2147483647\"/>"
+                    % (i, kind, style) for i, (kind, style) in enumerate((
+                        ("image", ""), ("button", "b"), ("hintbox", ""), ("backbox", ""), ("taskbox", ""),
+                        ("listbox", ""), ("toolholder", ""), ("regenerbutton2", "b"), ("text", "t"),
+                        ("imagetext", "t"), ("tutorialwindow", ""), ("tutorial", ""), ("window", ""),
+                        ("flywindow", ""), ("slider", "s"), ("edit", "t"), ("rect", ""), ("", "missing"),
+                        ("regenervideobutton2", "b"), ("lockinterfbtn", ""), ("textselectuser", "t"),
+                        ("nosuchtype", "")))) + "</ui>")
+    write("cursors_xml", "cursors.xml", asset("cursors.xml"))
+    write("cursors_xml", "odd_cursors.xml",
+          '<set><cursors><cursor name="default" filename="cursors/active.png" rect="0,0,32,32" hotspot="-5,99" '
+          'frames="100000" speed="0"/><cursor name="x" filename="cursors/none.png" system="1"/>'
+          '<cursor filename="cursors/hand.png" rect="30,30,-4,0" frames="-1"/></cursors><cursors/></set>')
 
 
 def main():
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
                    "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",
-                   "tileset_xml"):
+                   "tileset_xml", "trajectories_dat", "particle_ini", "sprite_ini", "anim_xml", "vorbis_ogg",
+                   "theora_ogv", "sounds_xml", "ui_xml", "cursors_xml"):
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     font_corpus()
     xml_corpus()
     ini_corpus()
     picture_corpus()
     puzzle_corpus()
+    anim_corpus()
+    media_corpus()
+    ui_corpus()
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 // TCadrImage2: element keys, the bundled leaf sequence, stepping with and
-// without stay-on-last, offsets and alpha at draw time, and a sequence
-// without items.
+// without stay-on-last, offsets and alpha at draw time, extreme positions,
+// and a sequence without items.
 #include "GraphicsFixture.h"
 
 #include "graphics/CadrImage2.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -96,6 +97,27 @@ TEST_F(CadrImage2Test, OffsetsAngleAndAlphaAtDrawTime)
     const TCadrImage2Frame& second = *seq.mSeqFrames[1];
     EXPECT_FLOAT_EQ(second.mImage.mX, 120.0f);
     EXPECT_FLOAT_EQ(second.mImage.mY, 105.0f);
+}
+
+// Positions and offsets from a damaged description at the ends of the int
+// range stay at those ends instead of wrapping to the other side.
+TEST_F(CadrImage2Test, ExtremePositionsAndOffsetsDoNotWrap)
+{
+    TCadrImage2 seq;
+    seq.Load(Element(R"(<s x="99999999999999" y="-99999999999999">
+        <item name="a" x="2147483647" y="-2147483648"/></s>)"),
+             false);
+    const TCadrImage2Frame& frame = *seq.mSeqFrames[0];
+    EXPECT_EQ(frame.mBaseX, INT32_MAX);
+    EXPECT_EQ(frame.mBaseY, INT32_MIN);
+    seq.Reset();
+    seq.Draw(1.0f);
+    EXPECT_GT(frame.mImage.mX, 4.0e9f);
+    EXPECT_LT(frame.mImage.mY, -4.0e9f);
+
+    seq.SetPosition(-3.0e10f, 1.0e30f, 0);
+    EXPECT_EQ(frame.mBaseX, INT32_MIN);
+    EXPECT_EQ(frame.mBaseY, INT32_MAX);
 }
 
 TEST_F(CadrImage2Test, SequenceWithoutItemsHasNothingToPlay)

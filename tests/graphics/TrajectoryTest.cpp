@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -87,6 +88,25 @@ TEST_F(TrajectoryTest, LoopArcAndMoveTo)
     EXPECT_EQ(moved.mPoints[0].y, 20);
     EXPECT_EQ(moved.mPoints[1].x, 20);
     EXPECT_EQ(moved.mPoints[1].y, 22);
+}
+
+// Knots of a damaged file may sit at the ends of the int range; a shift
+// that leaves the range stops at its end instead of overflowing.
+TEST_F(TrajectoryTest, MoveToKeepsExtremeKnotsInRange)
+{
+    TTrajectory path = Path({{INT32_MIN, 384}, {INT32_MAX, INT32_MAX}});
+    path.MoveTo(0, 0);
+    EXPECT_EQ(path.mPoints[0].x, 0);
+    EXPECT_EQ(path.mPoints[1].x, INT32_MAX);
+    EXPECT_EQ(path.mPoints[0].y, 0);
+    EXPECT_EQ(path.mPoints[1].y, INT32_MAX - 384);
+
+    path = Path({{-5, -5}, {INT32_MAX - 10, 0}});
+    path.MoveTo(100, INT32_MIN);
+    EXPECT_EQ(path.mPoints[0].x, 100);
+    EXPECT_EQ(path.mPoints[1].x, INT32_MAX);
+    EXPECT_EQ(path.mPoints[0].y, INT32_MIN);
+    EXPECT_EQ(path.mPoints[1].y, INT32_MIN + 5);
 }
 
 TEST_F(TrajectoryTest, GoldenBytesAndExactNames)

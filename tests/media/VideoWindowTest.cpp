@@ -239,6 +239,34 @@ TEST_F(VideoTest, AFileWithoutFramesEndsInsteadOfLoopingForEver)
     EXPECT_FALSE(video.mHasData);
 }
 
+// Before its first frame the decoder has no picture: a file of headers
+// only leaves the pixels alone, even when an earlier video's decoder left
+// its memory behind for this one.
+TEST_F(VideoTest, NoPictureIsReadBeforeTheFirstFrame)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        {
+            TVideoWindow earlier;
+            earlier.Open("clip.ogv");
+            for (int frame = 0; frame < 4; ++frame)
+            {
+                earlier.DecodeToTime(0.1f * static_cast<float>(frame));
+                std::vector<uint32_t> pixels(64 * 48);
+                earlier.CopyFrameToPixels(pixels.data(), 64, 64, 48, false, true);
+            }
+        }
+        TVideoWindow video;
+        ASSERT_FLOAT_EQ(video.Open("headers.ogv"), 10.0f);
+        video.DecodeToTime(0.0f);
+        std::vector<uint32_t> pixels(64 * 48, 0x12345678u);
+        video.CopyFrameToPixels(pixels.data(), 64, 64, 48, round == 1, true);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0x12345678u), 64 * 48);
+        EXPECT_EQ(video.GetAlphaAt(0, 0), 0);
+        EXPECT_EQ(video.mDecodedFrames, 0);
+    }
+}
+
 TEST_F(VideoTest, FramesAreClampedToTheTextureSize)
 {
     TVideoWindow video;
