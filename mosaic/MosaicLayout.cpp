@@ -21,6 +21,8 @@ constexpr int32_t kDefaultStartX = 312;
 constexpr int32_t kDefaultStartY = 155;
 constexpr int32_t kMaxRowRuns = 8;
 constexpr int32_t kMaxColumnRuns = 7;
+// Far above any picture that fits the screen; a damaged size never allocates much.
+constexpr int32_t kMaxGridSide = 100;
 
 // Uniform index in [0, n): two draws cover lists longer than one draw.
 int32_t RandomBelow(int32_t n)
@@ -188,7 +190,7 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
         return false;
     const int32_t rows = XmlGetInt(info, "rows", 0);
     const int32_t cols = XmlGetInt(info, "cols", 0);
-    if (rows < 1 || cols < 1)
+    if (rows < 1 || cols < 1 || rows > kMaxGridSide || cols > kMaxGridSide)
     {
         LOG("Layout %s: a grid of %d rows and %d cols is refused", mFileName.c_str(), rows, cols);
         return false;

@@ -171,6 +171,9 @@ TEST_F(LayoutTest, FileLimitsAreCheckedWithALogLine)
     EXPECT_TRUE(mLayout.Load("layouts/zero.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_NE(Log().find("a grid of 0 rows and 1 cols is refused"), std::string::npos);
+    WriteFile("assets/layouts/huge.xml", LayoutXml({"1"}, "", 100000, 100000));
+    EXPECT_TRUE(mLayout.Load("layouts/huge.xml", nullptr, "none", nullptr, false));
+    EXPECT_EQ(mLayout.mRows, 2);
     WriteFile("assets/layouts/noinfo.xml", "<layout><line line=\"1\"/></layout>");
     EXPECT_TRUE(mLayout.Load("layouts/noinfo.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
