@@ -7,6 +7,7 @@
 #include "mosaic/LevelInfo.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/MosaicLayoutRome.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -614,6 +615,42 @@ TEST_F(LayoutTest, TenUpdatesFadeInWhateverTheFrameTime)
         layout.Update(0.5f);
     EXPECT_EQ(layout.mState, 2);
     EXPECT_FLOAT_EQ(layout.mAlpha, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutTest, RomanNumbersStandOneCellWideBesideTheGrid)
+{
+    MosaicLayoutRome_t rome;
+    WriteFile("assets/layouts/r.xml", LayoutXml({"1010101", "10101010101010101"}, "startx=\"500\" starty=\"300\"",
+                                                2, 17));
+    ASSERT_TRUE(rome.Load("layouts/r.xml", nullptr, "none", nullptr, false));
+    const MosaicColorClues_t& one = *rome.mColorClues[0];
+    // Row 0: four runs at grid x - 170, - 130, - 90, - 50.
+    ASSERT_EQ(one.mRowNumbers[0].size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(one.mRowNumbers[0][k]->mX, 500 - 170 + 40 * k);
+    EXPECT_EQ(one.mRowNumbers[0][0]->mY, 310);
+    EXPECT_EQ(one.mRowNumbers[0][0]->mWidth, 40);
+    EXPECT_EQ(one.mRowNumbers[0][0]->mHeight, 20);
+    // Row 1: nine runs, all made, one log line.
+    ASSERT_EQ(one.mRowNumbers[1].size(), 9u);
+    EXPECT_EQ(one.mRowNumbers[1][0]->mX, 500 - 10 - 9 * 40);
+    EXPECT_NE(Log().find("Too many rows in layouts/r.xml  col=2 rowscount= 9\n"), std::string::npos);
+    // Column 0: one run of 2, its number ending 15 above the grid.
+    ASSERT_EQ(one.mColumnNumbers[0].size(), 1u);
+    EXPECT_EQ(one.mColumnNumbers[0][0]->mY, 300 - 15 - 20);
+    EXPECT_TRUE(one.mColumnNumbers[0][0]->mShowHint);
+
+    // A run of 12 shows picture 12 of the strip.
+    WriteFile("assets/layouts/r12.xml", LayoutXml({"111111111111"}, ""));
+    ASSERT_TRUE(rome.Load("layouts/r12.xml", nullptr, "none", nullptr, false));
+    TMosaicNumberItem* twelve = rome.mColorClues[0]->mRowNumbers[0][0];
+    EXPECT_EQ(twelve->mNumber, 12);
+    twelve->Draw(1.0f);
+    EXPECT_FLOAT_EQ(rome.mRomanStrip.mParams.mSrcY, 11.0f * 20.0f);
 }
 
 } // namespace
