@@ -121,9 +121,14 @@ TEST_F(LayoutDrawTest, SolvedPictureHasNoGapsAndRestoresTheTarget)
     Write("big.xml", lines, 0, 0, "mosaicseparator=\"5\" mosaicseparatorsize=\"4\"");
     ASSERT_TRUE(layout.Load("layouts/big.xml", nullptr, "t", nullptr, false));
     ASSERT_EQ(layout.mSeparatorGroup, 5);
-    SDL_RenderSetScale(mRenderer, 1.0f, 1.0f);
+    SDL_RenderSetScale(mRenderer, 1.5f, 1.25f);
     layout.RenderSolvedPicture();
     EXPECT_EQ(SDL_GetRenderTarget(mRenderer), nullptr);
+    float sx = 0.0f, sy = 0.0f;
+    SDL_RenderGetScale(mRenderer, &sx, &sy);
+    EXPECT_FLOAT_EQ(sx, 1.5f);
+    EXPECT_FLOAT_EQ(sy, 1.25f);
+    SDL_RenderSetScale(mRenderer, 1.0f, 1.0f);
     TTexture* picture = layout.mSolvedPicture.GetTexture();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetWidth(), 600);
@@ -140,6 +145,35 @@ TEST_F(LayoutDrawTest, SolvedPictureHasNoGapsAndRestoresTheTarget)
     // The cells show their solution afterwards; nothing counts as applied.
     EXPECT_EQ(layout.Cell(7, 7)->mValue, 2);
     EXPECT_EQ(layout.GetCompletePercent(), 0);
+}
+
+TEST_F(LayoutDrawTest, TilesFallBackAndAnUnknownTilesetKeepsTheTiles)
+{
+    MosaicLayout_t layout;
+    Write("two.xml", {"12", "21"}, 10, 10);
+    ASSERT_TRUE(layout.Load("layouts/two.xml", nullptr, "t", nullptr, false));
+    ASSERT_NE(layout.mTileset, nullptr);
+    TTileset* tiles = layout.mTileset;
+    Click(layout, 0, 0, 1);
+    EXPECT_EQ(layout.Cell(0, 0)->mTile, tiles->mTiles[1]);
+
+    // A variant without its own group shows group 0's tiles.
+    layout.SetTilesetIndex(3);
+    EXPECT_EQ(layout.GetColorTile(2, 3), tiles->mTiles[2]);
+    EXPECT_EQ(layout.Cell(0, 0)->mTile, tiles->mTiles[1]);
+    // A value without an entry leaves the cell without a picture.
+    layout.SetCellValue(layout.Cell(1, 1), MosaicBrush_t{7, 0}, false);
+    EXPECT_EQ(layout.Cell(1, 1)->mTile, nullptr);
+    EXPECT_EQ(layout.Cell(1, 1)->mTileImage.GetTexture(), nullptr);
+    layout.Cell(1, 1)->Draw(1.0f);
+
+    // An unknown tileset name keeps the tiles the layout had.
+    ASSERT_TRUE(layout.Load("layouts/two.xml", nullptr, "nosuch", nullptr, false));
+    EXPECT_EQ(layout.mTileset, tiles);
+    EXPECT_EQ(layout.Cell(0, 1)->mTile, tiles->mTiles[0]);
+    EXPECT_NE(layout.Cell(0, 1)->mTileImage.GetTexture(), nullptr);
+    EXPECT_NE(ReadFile(User("log.txt")).find("no tileset \"nosuch\", the tiles stay as they were"),
+              std::string::npos);
 }
 
 } // namespace

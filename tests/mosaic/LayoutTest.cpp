@@ -252,19 +252,22 @@ TEST_F(LayoutTest, SecretsLandOnColourCellsAndIndexTheList)
     EXPECT_NE(Log().find("secret 2 has no colour cell at 9,9"), std::string::npos);
 
     // The same seed gives the same fall-back cell.
-    MosaicItem_t* first = nullptr;
+    int firstRow = -1, firstColumn = -1;
     for (auto& row : mLayout.mGrid)
         for (MosaicItem_t* c : row)
             if (c->mChainState == 1)
-                first = c;
+            {
+                firstRow = c->mRow;
+                firstColumn = c->mColumn;
+            }
     orv::SeedRand(7);
     ASSERT_TRUE(LoadLines({"11", "01"}, "", &level));
     for (auto& row : mLayout.mGrid)
         for (MosaicItem_t* c : row)
             if (c->mChainState == 1)
             {
-                EXPECT_EQ(c->mRow, first->mRow);
-                EXPECT_EQ(c->mColumn, first->mColumn);
+                EXPECT_EQ(c->mRow, firstRow);
+                EXPECT_EQ(c->mColumn, firstColumn);
             }
 }
 
