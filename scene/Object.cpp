@@ -350,8 +350,9 @@ void TObject::LoadState(TBaseBuffer& buffer)
     if (IsMoveable())
     {
         // Straight into the anchor: the next update or show places the picture.
-        mX = buffer.ReadFloat();
-        mY = buffer.ReadFloat();
+        mStartX = buffer.ReadFloat();
+        mStartY = buffer.ReadFloat();
+        mPositionLoaded = true;
     }
     mVisible = buffer.ReadBool();
     mAlpha = buffer.ReadFloat();
@@ -389,8 +390,8 @@ void TObject::SaveState(TBaseBuffer& buffer)
     buffer.WriteSection(mFullNameCache);
     if (IsMoveable())
     {
-        buffer.WriteFloat(mX);
-        buffer.WriteFloat(mY);
+        buffer.WriteFloat(mStartX);
+        buffer.WriteFloat(mStartY);
     }
     const bool hiddenByEffector = mEffector && mEffector->HidesTarget();
     buffer.WriteBool(mVisible && !hiddenByEffector);
@@ -416,12 +417,14 @@ void TObject::OnAfterShow()
 {
     for (TObject* child : mChildren)
         child->OnAfterShow();
-    // From now on the pivot texel stands on the point read as the anchor.
-    if (mTcx != 0 || mTcy != 0)
+    // From now on the pivot texel stands on the point read as the anchor. A
+    // loaded position was saved after this step and already has it.
+    if ((mTcx != 0 || mTcy != 0) && !mPositionLoaded)
     {
         mStartX -= float(mTcx);
         mStartY -= float(mTcy);
     }
+    mPositionLoaded = false;
     if (mActive)
         Activate(0, 0, 0);
 }

@@ -246,6 +246,8 @@ public:
     bool mDrawChildrenFirst = false;
     int32_t mDrawLayer = 0;
     bool mAllowClickWithTool = false;
+    // The anchor came from a saved state: the first show keeps it as it is.
+    bool mPositionLoaded = false;
 
     enum
     {

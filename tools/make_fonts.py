@@ -38,6 +38,7 @@ BASE_CHARS = [chr(c) for c in range(0x20, 0x7F)] + [chr(c) for c in range(0xA1, 
 FONTS = [
     ("body", "DejaVuSans.ttf", 18, [1]),
     ("title", "DejaVuSans-Bold.ttf", 30, []),
+    ("numbers", "DejaVuSans-Bold.ttf", 16, []),
 ]
 
 # (id, description) of assets/fonts.xml; the text entry always uses "default".
@@ -45,6 +46,7 @@ REGISTRY = [
     ("default", "fonts/body.txt"),
     ("body", "fonts/body.txt"),
     ("title", "fonts/title.txt"),
+    ("defaultnumbers", "fonts/numbers.txt"),
 ]
 
 KERN_FIRST = "ATVWYLPFKRXfkrvwy"

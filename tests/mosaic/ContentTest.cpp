@@ -4,7 +4,10 @@
 #include "app/Xml.h"
 #include "mosaic/DeziroVettings.h"
 #include "mosaic/DeziroVtar.h"
+#include "mosaic/LevelInfo.h"
+#include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/StageInfo.h"
 #include "mosaic/OverColorTable.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
@@ -164,6 +167,49 @@ TEST_F(PuzzleContentTest, TilesetsNameOnlyPicturesThatExist)
             EXPECT_EQ(tile->mSprite, ToLowerCopy(tile->mSprite));
         }
     }
+}
+
+TEST_F(PuzzleContentTest, EveryLevelLoadsItsLayoutWithItsSecrets)
+{
+    ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    TDeziroVtar::InitStars();
+    LoadStages();
+    LoadTilesets("tilesets/tilesets.xml");
+    int levels = 0;
+    for (TStageList* list : {&Stages(), &StagesUsual()})
+        for (const TStageInfo* stage : *list)
+            for (const TLevelInfo* info : stage->mLevels)
+            {
+                const auto* level = static_cast<const TLevelInfoMosaic*>(info);
+                SCOPED_TRACE(level->mFilename);
+                MosaicLayout_t layout;
+                ASSERT_TRUE(layout.Load(level->mFilename, level, level->mTileset, nullptr, false));
+                EXPECT_GE(layout.mRows, 5);
+                EXPECT_LE(layout.mRows, 15);
+                EXPECT_GE(layout.mCols, 5);
+                EXPECT_LE(layout.mCols, 20);
+                EXPECT_GE(layout.mColorClues.size(), 1u);
+                EXPECT_LE(layout.mColorClues.size(), 6u);
+                EXPECT_EQ(layout.mSeparatorGroup, 5);
+                EXPECT_GT(layout.mItemCount, 0);
+                EXPECT_FALSE(layout.mDisplayName.empty());
+                EXPECT_EQ(layout.mSecrets.size(), level->mSecrets.size());
+                for (const MosaicLayout_t* secret : layout.mSecrets)
+                    EXPECT_GT(secret->mItemCount, 0);
+                const std::string stem = level->mFilename.substr(level->mFilename.rfind('/') + 1);
+                EXPECT_TRUE(ImageExists("textures/layouts/" + stem.substr(0, stem.size() - 4))) << stem;
+                ++levels;
+            }
+    EXPECT_EQ(levels, 9);
+    for (const TMosaicLayoutInfo& look : LayoutInfos())
+        for (const std::string* name : {&look.mCrossVert, &look.mCrossHorz, &look.mOver, &look.mHighlight,
+                                        &look.mOverNumbers, &look.mChain, &look.mRowBack, &look.mColBack,
+                                        &look.mRowBackLine, &look.mColBackLine, &look.mBaseNumbers,
+                                        &look.mBaseNumbersLines})
+            EXPECT_TRUE(ImageExists(*name)) << *name;
+    for (const char* name : {"textures/items/rewardover", "textures/tilesets/romannumbers",
+                             "textures/tilesets/numbercrosshorzrome"})
+        EXPECT_TRUE(ImageExists(name)) << name;
 }
 
 } // namespace

@@ -98,8 +98,8 @@ TEST(SavedState, MoveableObjectLeadsWithItsPositionTruncatedToThousandths)
 {
     TObject o;
     o.mMoveable = true;
-    o.mX = 12.3456f;
-    o.mY = -1.0f;
+    o.mStartX = 12.3456f;
+    o.mStartY = -1.0f;
     TBaseBuffer b;
     o.SaveState(b);
     ASSERT_EQ(b.Size(), 29u);
@@ -109,9 +109,34 @@ TEST(SavedState, MoveableObjectLeadsWithItsPositionTruncatedToThousandths)
     TObject back;
     back.mEffectorName = "path"; // moveable through its effector name
     back.LoadState(b);
-    EXPECT_FLOAT_EQ(back.mX, 12.345f);
-    EXPECT_FLOAT_EQ(back.mY, -1.0f);
+    EXPECT_FLOAT_EQ(back.mStartX, 12.345f);
+    EXPECT_FLOAT_EQ(back.mStartY, -1.0f);
     EXPECT_TRUE(b.ReadAllExactly());
+}
+
+TEST(SavedState, FirstShowKeepsALoadedPositionAsSaved)
+{
+    TObject o;
+    o.mMoveable = true;
+    o.mStartX = 100.0f;
+    o.mStartY = 50.0f;
+    o.mTcx = 5;
+    o.mTcy = 3;
+    o.OnAfterShow();
+    ASSERT_FLOAT_EQ(o.mStartX, 95.0f);
+    TBaseBuffer b;
+    o.SaveState(b);
+
+    TObject back;
+    back.mMoveable = true;
+    back.mStartX = 100.0f;
+    back.mStartY = 50.0f;
+    back.mTcx = 5;
+    back.mTcy = 3;
+    back.LoadState(b);
+    back.OnAfterShow();
+    EXPECT_FLOAT_EQ(back.mStartX, 95.0f);
+    EXPECT_FLOAT_EQ(back.mStartY, 47.0f);
 }
 
 TEST(SavedState, StageIndexesAtTheDefaultLimitUseTheShortMark)
