@@ -8,6 +8,7 @@ packages=(
   libopenal-dev libogg-dev libvorbis-dev libtheora-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
