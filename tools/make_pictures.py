@@ -659,6 +659,29 @@ def dialogs_and_widgets():
     image_widget_pictures()
 
 
+def tool_lamp():
+    """The oil lamp tool: its window picture (96 x 96), inventory icon and
+    held picture (64 x 64), and its wick part (32 x 32)."""
+    def lamp(size, glow):
+        c = Canvas(size, size)
+        k = size / 64.0
+        if glow:
+            r = np.hypot(c.x - 32 * k, c.y - 22 * k)
+            c.paint(r < 20 * k, PALETTE["sun"], np.clip(1 - r / (20 * k), 0, 1) * 0.6)
+        c.paint(rounded_rect(c.x, c.y, 16 * k, 30 * k, 48 * k, 54 * k, 6 * k), PALETTE["accent"])
+        c.paint(rounded_rect(c.x, c.y, 12 * k, 50 * k, 52 * k, 58 * k, 3 * k), PALETTE["accentdark"])
+        c.paint(rounded_rect(c.x, c.y, 28 * k, 22 * k, 36 * k, 30 * k, 2 * k), PALETTE["stone"])
+        c.paint(disc(c.x, c.y, 32 * k, 17 * k, 4 * k), PALETTE["sun"])
+        return c.image()
+    save(lamp(96, True), "textures/tools/lamp/wnd.png")
+    save(lamp(64, False), "textures/tools/lamp/inv.png")
+    save(lamp(64, True), "textures/tools/lamp/fly.png")
+    c = Canvas(32, 32)
+    c.paint(rounded_rect(c.x, c.y, 13, 6, 19, 28, 2), PALETTE["paper"])
+    c.paint(disc(c.x, c.y, 16, 6, 4), PALETTE["sun"])
+    save(c.image(), "textures/tools/lamp/part.png")
+
+
 def main():
     panel()
     button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
@@ -682,6 +705,7 @@ def main():
     demo_keyed()
     shadow_and_cursors()
     dialogs_and_widgets()
+    tool_lamp()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,4 +267,40 @@ TEST(ToolList, EachToolOwnsTheEffectItTook)
     c->Take();
     EXPECT_EQ(c->mUseState, 2);
     EXPECT_EQ(c->mTakeEffect, nullptr);
+}
+
+TEST(ToolContent, TheBundledToolsLoadCompleteWithEveryPicture)
+{
+    TXmlDocument doc;
+    const std::string assets = std::string(ORV_SOURCE_DIR) + "/assets/";
+    ASSERT_EQ(doc.LoadFile((assets + "scenes/tools.xml").c_str()), tinyxml2::XML_SUCCESS);
+    TToolList list;
+    list.Load(doc.RootElement(), false, "");
+    ASSERT_FALSE(list.mTools.empty());
+    for (const auto& tool : list.mTools)
+    {
+        std::vector<std::string> names = tool->mInventoryImageNames;
+        names.insert(names.end(), tool->mFlyImageNames.begin(), tool->mFlyImageNames.end());
+        names.push_back(tool->mWindowImageName);
+        for (const auto& part : tool->mParts)
+            names.push_back(part->mImageName);
+        for (const auto& sub : tool->mSubParts)
+        {
+            names.push_back(sub->mFirstImage.mImageName);
+            names.push_back(sub->mSecondImage.mImageName);
+        }
+        for (const std::string& name : names)
+        {
+            FILE* file = std::fopen((assets + name + ".png").c_str(), "rb");
+            EXPECT_NE(file, nullptr) << tool->mId << ": " << name;
+            if (file)
+                std::fclose(file);
+        }
+        EXPECT_FALSE(tool->mParts.empty());
+        EXPECT_FALSE(tool->mSubParts.empty());
+        EXPECT_FALSE(tool->IsCompleted());
+        for (const auto& sub : tool->mSubParts)
+            tool->AddPart(sub->mName);
+        EXPECT_TRUE(tool->IsCompleted()) << tool->mId;
+    }
 }
