@@ -161,3 +161,13 @@ void TEffectRoomXoHint::Draw(float)
 {
     mSparks.Draw();
 }
+
+DrawObject* MakeXoHintEffect(int left, int top, int right, int bottom, TObject*)
+{
+    return new TEffectRoomXoHint(left, top, right, bottom);
+}
+
+DrawObject* MakeGlintEffect(float x, float y, TObject*)
+{
+    return new EffectBlink(x, y, 2.0f, "textures/effect/single_particle", 5.0f);
+}

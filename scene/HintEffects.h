@@ -86,3 +86,7 @@ public:
     int32_t mBottom = 0;
     int32_t mSparkLimit = 0;
 };
+
+// The makers an object uses for its XO hint and its glint (2 s, within 5 s).
+DrawObject* MakeXoHintEffect(int left, int top, int right, int bottom, TObject* object);
+DrawObject* MakeGlintEffect(float x, float y, TObject* object);

@@ -6,6 +6,7 @@
 #include "app/Termins.h"
 #include "platform/Random.h"
 #include "scene/HintEffects.h"
+#include "scene/HintStore.h"
 #include "scene/RollingParticle.h"
 #include "scene/TimeValue.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -192,4 +194,18 @@ TEST_F(HintEffects, HintRingsReferenceImage)
     hint.Draw(1.0f);
     Present();
     EXPECT_TRUE(MatchesReference(mSurface, "scene_hint_rings", 2));
+}
+
+TEST_F(HintEffects, ObjectsMakeTheseEffectsByDefault)
+{
+    std::unique_ptr<DrawObject> xo(gMakeXoHint(0, 0, 100, 100, nullptr));
+    auto* cloud = dynamic_cast<TEffectRoomXoHint*>(xo.get());
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->mSparkLimit, 15);
+    std::unique_ptr<DrawObject> glint(gMakeGlint(10, 20, nullptr));
+    auto* blink = dynamic_cast<EffectBlink*>(glint.get());
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(blink->mImage.mImageName, "textures/effect/single_particle");
+    EXPECT_FLOAT_EQ(blink->mDuration, 2.0f);
+    EXPECT_LE(blink->mDelayLeft, 5.0f);
 }
