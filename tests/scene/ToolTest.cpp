@@ -277,8 +277,20 @@ TEST(ToolContent, TheBundledToolsLoadCompleteWithEveryPicture)
     TToolList list;
     list.Load(doc.RootElement(), false, "");
     ASSERT_FALSE(list.mTools.empty());
+    TXmlDocument sounds;
+    ASSERT_EQ(sounds.LoadFile((assets + "sounds.xml").c_str()), tinyxml2::XML_SUCCESS);
+    auto hasSound = [&](const std::string& id) {
+        for (const TXmlElement* e = sounds.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+            if (XmlGetString(e, "id", "") == id)
+                return true;
+        return false;
+    };
+    for (const char* id : {"drop_tool", "need_tool", "ho_item_found"})
+        EXPECT_TRUE(hasSound(id)) << id;
     for (const auto& tool : list.mTools)
     {
+        for (const std::string* id : {&tool->mTakeSound, &tool->mApplySound})
+            EXPECT_TRUE(id->empty() || hasSound(*id)) << tool->mId << ": " << *id;
         std::vector<std::string> names = tool->mInventoryImageNames;
         names.insert(names.end(), tool->mFlyImageNames.begin(), tool->mFlyImageNames.end());
         names.push_back(tool->mWindowImageName);
