@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 TObject::TObject() = default;
 
 TObject::~TObject()
@@ -732,24 +734,86 @@ void TObject::Reset()
     mToolStage = -1;
 }
 
-bool TObject::ContainsPoint(int, int)
+bool TObject::ContainsPoint(int x, int y)
 {
-    return false;
+    if (!mVisible || mAlpha <= 0.0f)
+        return false;
+    if (mAngle != 0.0f)
+    {
+        if (!mImage)
+            return false;
+        if (!mCheckOnlyBounds)
+            return mImage->HitTest(x, y);
+        // Loaded without an alpha map: the rotated rectangle itself counts.
+        if (mScaleX == 0.0f || mScaleY == 0.0f)
+            return false;
+        const float dx = float(x) - std::trunc(mImage->GetX());
+        const float dy = float(y) - std::trunc(mImage->GetY());
+        const float c = std::cos(-mAngle);
+        const float s = std::sin(-mAngle);
+        float u = dx * c - dy * s;
+        float v = dy * c + dx * s;
+        if (mImage->mCustomCentre)
+        {
+            u += float(mImage->GetWidth()) * mScaleX * 0.5f;
+            v += float(mImage->GetHeight()) * mScaleY * 0.5f;
+        }
+        u /= mScaleX;
+        v /= mScaleY;
+        return u >= 0.0f && v >= 0.0f && u < float(mImage->GetWidth()) && v < float(mImage->GetHeight());
+    }
+    const float left = GetX();
+    const float top = GetY();
+    const bool inside = left <= float(x) && float(x) < left + mScaleX * mW && top <= float(y) &&
+                        float(y) < top + mScaleY * mH;
+    if (mCheckOnlyBounds || mAlphaThreshold == 0 || !inside)
+        return inside;
+    if (!mImage || mScaleX == 0.0f || mScaleY == 0.0f)
+        return false;
+    const auto u = static_cast<int32_t>(float(x - static_cast<int32_t>(left)) * (1.0f / mScaleX));
+    const auto v = static_cast<int32_t>(float(y - static_cast<int32_t>(top)) * (1.0f / mScaleY));
+    return mImage->IsOpaqueAt(u, v, mAlphaThreshold);
 }
 
-TObject* TObject::FindChildAt(int, int, bool)
+TObject* TObject::FindChildAt(int x, int y, bool respectLocks)
 {
+    for (TObject* child : mChildren)
+    {
+        if (TObject* found = child->FindChildAt(x, y, respectLocks))
+            return found;
+        if (child->HitTest(x, y, respectLocks))
+            return child;
+    }
     return nullptr;
 }
 
-bool TObject::HitTest(int, int, bool)
+bool TObject::HitTest(int x, int y, bool respectLocks)
 {
+    mLastHitChild = nullptr;
+    mOwnHit = false;
+    if (!mVisible && !mCheckOnlyBounds)
+        return false;
+    if (respectLocks && mLocked)
+        return false;
+    mOwnHit = ContainsPoint(x, y);
+    if (mOwnHit)
+        return true;
+    for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it)
+        if ((*it)->HitTest(x, y, respectLocks))
+        {
+            mLastHitChild = (*it)->GetDeepestHit();
+            return true;
+        }
     return false;
 }
 
-bool TObject::GetLastHit(int, int, bool)
+bool TObject::GetLastHit(int, int, bool respectLocks)
 {
-    return false;
+    if (!mVisible && !mCheckOnlyBounds)
+        return false;
+    if (respectLocks && mLocked)
+        return false;
+    return mOwnHit;
 }
 
 bool TObject::AcceptsAnyTool() const
