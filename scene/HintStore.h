@@ -23,7 +23,8 @@ public:
 TObjectHintStore* GetObjectHintStore();
 void SetObjectHintStore(TObjectHintStore* store);
 
-// Makers of the two hint effects; an unset maker makes nothing.
+// Makers of the two hint effects (the rising sparks and the glint by
+// default); an unset maker makes nothing.
 using TXoHintMaker = DrawObject* (*)(int left, int top, int right, int bottom, TObject* object);
 using TGlintMaker = DrawObject* (*)(float x, float y, TObject* object);
 extern TXoHintMaker gMakeXoHint;

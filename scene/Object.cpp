@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 TObject::TObject() = default;
 
 TObject::~TObject()
@@ -523,11 +525,208 @@ void TObject::PropagateSignal53(int value)
         child->PropagateSignal53(value);
 }
 
-void TObject::RunAfterToolLists(int, int) {}
+void TObject::HandOverStagedLists(int moment, int stage)
+{
+    const size_t s = static_cast<size_t>(stage);
+    auto objects = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&)) {
+        const TObjectStages& list = mReactions[kind][moment];
+        if (s < list.size())
+            (mListener->*op)(list[s]);
+    };
+    auto owned = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&, TObject*)) {
+        const TObjectStages& list = mReactions[kind][moment];
+        if (s < list.size())
+            (mListener->*op)(list[s], this);
+    };
+    auto tasks = [&](const TTaskStages& list, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
+        if (s < list.size())
+            (mListener->*op)(list[s], this);
+    };
+    // A plain list of n names goes whole after each of the stages 0 to n - 1.
+    auto plain = [&](int first, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
+        const std::vector<std::string>& list = mObjectLists[first + moment];
+        if (s < list.size())
+            (mListener->*op)(list, this);
+    };
+    objects(kReactLock, &TObjectListener::OnLockObjects);
+    objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
+    objects(kReactShow, &TObjectListener::OnShowObjects);
+    objects(kReactHide, &TObjectListener::OnHideObjects);
+    objects(kReactShowCf, &TObjectListener::OnShowObjects);
+    objects(kReactHideCf, &TObjectListener::OnHideObjects);
+    objects(kReactActivate, &TObjectListener::OnActivateObjects);
+    objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
+    tasks(mAddTasks[moment], &TObjectListener::OnAddTasks);
+    tasks(mRemoveTasks[moment], &TObjectListener::OnRemoveTasks);
+    owned(kReactEffectors, &TObjectListener::OnRunEffectors);
+    owned(kReactEffector, &TObjectListener::OnRunEffector);
+    plain(3, &TObjectListener::OnRemoveObjects);
+    plain(6, &TObjectListener::OnChangeObjects);
+    plain(0, &TObjectListener::OnAddObjects);
+}
 
-void TObject::RunAfterClickLists(int, int) {}
+void TObject::RunAfterToolLists(int, int)
+{
+    if (mListener && mToolStage >= 0)
+        HandOverStagedLists(kAfterTool, mToolStage);
+}
 
-void TObject::RunAfterEventLists(int) {}
+void TObject::RunAfterClickLists(int, int)
+{
+    if (mListener && mClickStage >= 0)
+        HandOverStagedLists(kAfterClick, mClickStage);
+}
+
+void TObject::RunAfterEventLists(int stage)
+{
+    if (stage < 0)
+        return;
+    const size_t s = static_cast<size_t>(stage);
+    // The listener is asked for again before each list: a handler may detach it.
+    auto objects = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&)) {
+        const TObjectStages& list = mReactions[kind][kAfterEvent];
+        if (mListener && s < list.size())
+            (mListener->*op)(list[s]);
+    };
+    auto owned = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&, TObject*)) {
+        const TObjectStages& list = mReactions[kind][kAfterEvent];
+        if (mListener && s < list.size())
+            (mListener->*op)(list[s], this);
+    };
+    auto tasks = [&](const TTaskStages& list, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
+        if (mListener && s < list.size())
+            (mListener->*op)(list[s], this);
+    };
+    auto plain = [&](int first, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
+        const std::vector<std::string>& list = mObjectLists[first + kAfterEvent];
+        if (mListener && s < list.size())
+            (mListener->*op)(list, this);
+    };
+    objects(kReactActivate, &TObjectListener::OnActivateObjects);
+    objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
+    objects(kReactLock, &TObjectListener::OnLockObjects);
+    objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
+    objects(kReactShow, &TObjectListener::OnShowObjects);
+    objects(kReactHide, &TObjectListener::OnHideObjects);
+    owned(kReactEffector, &TObjectListener::OnRunEffector);
+    owned(kReactEffectors, &TObjectListener::OnRunEffectors);
+    tasks(mAddTasks[kAfterEvent], &TObjectListener::OnAddTasks);
+    tasks(mRemoveTasks[kAfterEvent], &TObjectListener::OnRemoveTasks);
+    plain(3, &TObjectListener::OnRemoveObjects);
+    plain(6, &TObjectListener::OnChangeObjects);
+    plain(0, &TObjectListener::OnAddObjects);
+    ApplyStageFlags(stage, mFlags[kAfterEvent]);
+    ApplyStageStates(stage, mStates[kAfterEvent]);
+}
+
+void TObject::ApplyStageFlags(int stage, const TFlagStages& lists)
+{
+    if (stage < 0 || static_cast<size_t>(stage) >= lists.size() || !mListener)
+        return;
+    const std::vector<TFlagRecord>& flags = lists[static_cast<size_t>(stage)];
+    for (const TFlagRecord& flag : flags)
+        mListener->OnSetFlag(flag, this);
+    if (!flags.empty())
+        mListener->OnFlagsChanged();
+}
+
+void TObject::ApplyStageStates(int stage, const TStateStages& lists)
+{
+    if (stage < 0 || static_cast<size_t>(stage) >= lists.size())
+        return;
+    // Only a store of adventure states keeps them; without one they are dropped.
+    TObjectHintStore* store = GetObjectHintStore();
+    if (!store)
+        return;
+    for (const TStateRecord& state : lists[static_cast<size_t>(stage)])
+        store->SetValue(state.mName, state.mValue);
+}
+
+void TObject::ReadReactionLists(const TXmlElement* element)
+{
+    struct Keys
+    {
+        int kind;
+        int moment;
+        const char* key;
+        const char* alt;
+    };
+    static const Keys kObjectKeys[] = {
+        {kReactUnlock, kAfterEvent, "unlockafterevent", "uae"},
+        {kReactUnlock, kAfterTool, "unlockaftertool", "uat"},
+        {kReactUnlock, kAfterClick, "unlockafterclick", "uac"},
+        {kReactDeactivate, kAfterEvent, "deactivateafterevent", "dae"},
+        {kReactDeactivate, kAfterTool, "deactivateaftertool", "dat"},
+        {kReactDeactivate, kAfterClick, "deactivateafterclick", "dac"},
+        {kReactActivate, kAfterEvent, "activateafterevent", "aae"},
+        {kReactActivate, kAfterTool, "activateaftertool", "aat"},
+        {kReactActivate, kAfterClick, "activateafterclick", "aac"},
+        {kReactShow, kAfterEvent, "visibleafterevent", "vae"},
+        {kReactShow, kAfterTool, "visibleaftertool", "vat"},
+        {kReactShow, kAfterClick, "visibleafterclick", "vac"},
+        {kReactHide, kAfterEvent, "hideafterevent", "hae"},
+        {kReactHide, kAfterTool, "hideaftertool", "hat"},
+        {kReactHide, kAfterClick, "hideafterclick", "hac"},
+        {kReactShowCf, kAfterTool, "visibleaftertoolcf", "vatcf"},
+        {kReactShowCf, kAfterClick, "visibleafterclickcf", "vaccf"},
+        {kReactHideCf, kAfterTool, "hideaftertoolcf", "hatcf"},
+        {kReactHideCf, kAfterClick, "hideafterclickcf", "haccf"},
+        {kReactLock, kAfterEvent, "lockafterevent", "lae"},
+        {kReactLock, kAfterTool, "lockaftertool", "lat"},
+        {kReactLock, kAfterClick, "lockafterclick", "lac"},
+        {kReactEffector, kAfterTool, "effaftertool", "eat"},
+        {kReactEffector, kAfterClick, "effafterclick", "eac"},
+        {kReactEffector, kAfterEvent, "effafterevent", "eae"},
+        {kReactEffectors, kAfterEvent, "effsafterevent", "esae"},
+        {kReactEffectors, kAfterTool, "effsaftertool", "esat"},
+        {kReactEffectors, kAfterClick, "effsafterclick", "esac"},
+    };
+    for (const Keys& keys : kObjectKeys)
+        ReadStageObjectLists(XmlGetString(element, keys.key, ""), XmlGetString(element, keys.alt, ""),
+                             mReactions[keys.kind][keys.moment]);
+    ReadStageTaskLists(XmlGetString(element, "tasks", ""), mAddTasks[kAfterClick]);
+    ReadStageTaskLists(XmlGetString(element, "ttasks", ""), mAddTasks[kAfterTool]);
+    ReadStageTaskLists(XmlGetString(element, "tasksr", ""), mRemoveTasks[kAfterClick]);
+    ReadStageTaskLists(XmlGetString(element, "ttasksr", ""), mRemoveTasks[kAfterTool]);
+    ReadStageTaskLists(XmlGetString(element, "etasks", ""), mAddTasks[kAfterEvent]);
+    ReadStageTaskLists(XmlGetString(element, "etasksr", ""), mRemoveTasks[kAfterEvent]);
+    static const char* const kPlainKeys[] = {
+        "aobjafterclick", "aobjaftertool", "aobjafterevent", "robjafterclick", "robjaftertool",
+        "robjafterevent", "cobjafterclick", "cobjaftertool", "cobjafterevent",
+    };
+    for (size_t i = 0; i < mObjectLists.size(); ++i)
+        XmlGetStringList(element, kPlainKeys[i], ',', mObjectLists[i]);
+    ReadStageFlagLists(XmlGetString(element, "flags", ""), mFlags[kAfterClick]);
+    ReadStageFlagLists(XmlGetString(element, "tflags", ""), mFlags[kAfterTool]);
+    ReadStageFlagLists(XmlGetString(element, "eflags", ""), mFlags[kAfterEvent]);
+    ReadStageStateLists(XmlGetString(element, "states", ""), mStates[kAfterClick]);
+    ReadStageStateLists(XmlGetString(element, "tstates", ""), mStates[kAfterTool]);
+    ReadStageStateLists(XmlGetString(element, "estates", ""), mStates[kAfterEvent]);
+}
+
+void TObject::ReadToolRecordLists(const TXmlElement* element)
+{
+    ReadToolRecords(XmlGetString(element, "tools", ""), this, mToolRecords);
+    // One click stage per record unless the description set its own limit.
+    if (!mToolRecords.empty() && mMaxClicks == 99999999)
+        mMaxClicks = static_cast<int32_t>(mToolRecords.size());
+    ReadToolRecordsAe(XmlGetString(element, "toolsae", ""), mToolRecordsAe);
+}
+
+bool TObject::IsLastStage() const
+{
+    if (!mTools.empty())
+        return mToolStage >= mMaxToolClicks - 1;
+    return mClickStage >= mMaxClicks - 1;
+}
+
+void TObject::FinishStages()
+{
+    if (!mTools.empty())
+        mToolStage = mMaxToolClicks;
+    else
+        mClickStage = mMaxClicks;
+}
 
 void TObject::ResetKindState() {}
 
@@ -538,24 +737,86 @@ void TObject::Reset()
     mToolStage = -1;
 }
 
-bool TObject::ContainsPoint(int, int)
+bool TObject::ContainsPoint(int x, int y)
 {
-    return false;
+    if (!mVisible || mAlpha <= 0.0f)
+        return false;
+    if (mAngle != 0.0f)
+    {
+        if (!mImage)
+            return false;
+        if (!mCheckOnlyBounds)
+            return mImage->HitTest(x, y);
+        // Loaded without an alpha map: the rotated rectangle itself counts.
+        if (mScaleX == 0.0f || mScaleY == 0.0f)
+            return false;
+        const float dx = float(x) - std::trunc(mImage->GetX());
+        const float dy = float(y) - std::trunc(mImage->GetY());
+        const float c = std::cos(-mAngle);
+        const float s = std::sin(-mAngle);
+        float u = dx * c - dy * s;
+        float v = dy * c + dx * s;
+        if (mImage->mCustomCentre)
+        {
+            u += float(mImage->GetWidth()) * mScaleX * 0.5f;
+            v += float(mImage->GetHeight()) * mScaleY * 0.5f;
+        }
+        u /= mScaleX;
+        v /= mScaleY;
+        return u >= 0.0f && v >= 0.0f && u < float(mImage->GetWidth()) && v < float(mImage->GetHeight());
+    }
+    const float left = GetX();
+    const float top = GetY();
+    const bool inside = left <= float(x) && float(x) < left + mScaleX * mW && top <= float(y) &&
+                        float(y) < top + mScaleY * mH;
+    if (mCheckOnlyBounds || mAlphaThreshold == 0 || !inside)
+        return inside;
+    if (!mImage || mScaleX == 0.0f || mScaleY == 0.0f)
+        return false;
+    const auto u = static_cast<int32_t>(float(x - static_cast<int32_t>(left)) * (1.0f / mScaleX));
+    const auto v = static_cast<int32_t>(float(y - static_cast<int32_t>(top)) * (1.0f / mScaleY));
+    return mImage->IsOpaqueAt(u, v, mAlphaThreshold);
 }
 
-TObject* TObject::FindChildAt(int, int, bool)
+TObject* TObject::FindChildAt(int x, int y, bool respectLocks)
 {
+    for (TObject* child : mChildren)
+    {
+        if (TObject* found = child->FindChildAt(x, y, respectLocks))
+            return found;
+        if (child->HitTest(x, y, respectLocks))
+            return child;
+    }
     return nullptr;
 }
 
-bool TObject::HitTest(int, int, bool)
+bool TObject::HitTest(int x, int y, bool respectLocks)
 {
+    mLastHitChild = nullptr;
+    mOwnHit = false;
+    if (!mVisible && !mCheckOnlyBounds)
+        return false;
+    if (respectLocks && mLocked)
+        return false;
+    mOwnHit = ContainsPoint(x, y);
+    if (mOwnHit)
+        return true;
+    for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it)
+        if ((*it)->HitTest(x, y, respectLocks))
+        {
+            mLastHitChild = (*it)->GetDeepestHit();
+            return true;
+        }
     return false;
 }
 
-bool TObject::GetLastHit(int, int, bool)
+bool TObject::GetLastHit(int, int, bool respectLocks)
 {
-    return false;
+    if (!mVisible && !mCheckOnlyBounds)
+        return false;
+    if (respectLocks && mLocked)
+        return false;
+    return mOwnHit;
 }
 
 bool TObject::AcceptsAnyTool() const
@@ -611,17 +872,46 @@ int TObject::GetCenterY() const
     return mDrawType == 1 ? int(mStartY) : int(mStartY + mH / 2.0f);
 }
 
-bool TObject::HasToolRecord(const std::string&) const
+bool TObject::HasToolRecord(const std::string& toolName) const
 {
+    for (const auto* list : {&mToolRecords, &mToolRecordsAe})
+        for (const auto& record : *list)
+            if (record->mUsed && record->mName == toolName)
+                return true;
+    for (const TObject* child : mChildren)
+        if (child->HasToolRecord(toolName))
+            return true;
     return false;
 }
 
 bool TObject::AllToolRecordsUsed() const
 {
+    for (const auto* list : {&mToolRecords, &mToolRecordsAe})
+        for (const auto& record : *list)
+            if (!record->mUsed)
+                return false;
+    for (const TObject* child : mChildren)
+        if (!child->AllToolRecordsUsed())
+            return false;
     return true;
 }
 
-void TObject::GiveToolRecord(int, std::vector<TToolRecord*>&) {}
+bool TObject::GiveToolRecord(int index, std::vector<std::unique_ptr<TToolRecord>>& records)
+{
+    if (records.empty() || index < 0 || index > static_cast<int>(records.size()) - 1)
+        return false;
+    TToolRecord* record = records[static_cast<size_t>(index)].get();
+    record->mUsed = true;
+    std::vector<TToolRecord*> toGive;
+    if (record->mGiveMode == 0)
+        toGive.push_back(record);
+    GivenToolRecords().push_back(*record);
+    if (!toGive.empty() && mListener)
+        mListener->OnGiveTools(toGive, this, 0.1f);
+    if (mListener)
+        mListener->OnObjectClicked(this);
+    return true;
+}
 
 bool TObject::CanRunXoEffect() const
 {

@@ -6,6 +6,7 @@
 #include "app/Xml.h"
 #include "graphics/DrawObject.h"
 #include "scene/ObjectEvent.h"
+#include "scene/ReactionLists.h"
 #include "scene/ToolRecord.h"
 
 #include <array>
@@ -119,7 +120,8 @@ public:
     virtual int GetCenterY() const;
     virtual bool HasToolRecord(const std::string& toolName) const;
     virtual bool AllToolRecordsUsed() const;
-    virtual void GiveToolRecord(int index, std::vector<TToolRecord*>& records);
+    // Hands out one record of the list; false for an index outside it.
+    virtual bool GiveToolRecord(int index, std::vector<std::unique_ptr<TToolRecord>>& records);
     virtual bool CanRunXoEffect() const;
     virtual bool IsXoHintModeOn() const;
     virtual void CreateXoHint();
@@ -157,6 +159,15 @@ public:
     float GetOwnerOffsetY() const;
     void SetHintMode(const std::string& text);
     bool IsHintable() const;
+    // The reaction lists and tool records of a description element.
+    void ReadReactionLists(const TXmlElement* element);
+    // "tools" (which may set the click stage limit) and "toolsae".
+    void ReadToolRecordLists(const TXmlElement* element);
+    bool IsLastStage() const;
+    // One past the last stage, so that no further stage starts.
+    void FinishStages();
+    void ApplyStageFlags(int stage, const TFlagStages& lists);
+    void ApplyStageStates(int stage, const TStateStages& lists);
 
     // Float size; GetWidth/GetHeight truncate it.
     float mW = 0.0f;
@@ -204,6 +215,33 @@ public:
     // "room", "roomxo", "pocket", "minigame", "dialog", "dialog2".
     std::array<std::string, 6> mTargets;
     std::array<std::string, 6> mAfterToolTargets;
+    enum
+    {
+        kAfterClick = 0,
+        kAfterTool = 1,
+        kAfterEvent = 2,
+    };
+    enum
+    {
+        kReactUnlock = 0,
+        kReactLock,
+        kReactActivate,
+        kReactDeactivate,
+        kReactShow,
+        kReactHide,
+        kReactShowCf,
+        kReactHideCf,
+        kReactEffector,
+        kReactEffectors,
+        kReactionKinds,
+    };
+    // [kind][moment]; the "cf" lists have no event moment.
+    std::array<std::array<TObjectStages, 3>, kReactionKinds> mReactions;
+    std::array<TTaskStages, 3> mAddTasks;
+    std::array<TTaskStages, 3> mRemoveTasks;
+    std::array<TFlagStages, 3> mFlags;
+    std::array<TStateStages, 3> mStates;
+    // Not staged: "aobj", "robj", "cobj" lists, each after click, tool, event.
     std::array<std::vector<std::string>, 9> mObjectLists;
     std::vector<std::string> mToolsToOpenPocket;
     std::vector<std::string> mToolsToOpenMinigame;
@@ -277,4 +315,5 @@ private:
     void ApplyFrameRect();
     void PlayThroughRoot(const std::string& name);
     void XoRect(int& left, int& top, int& right, int& bottom) const;
+    void HandOverStagedLists(int moment, int stage);
 };

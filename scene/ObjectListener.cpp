@@ -6,14 +6,14 @@ void TObjectListener::OnObjectToolApplied(TObject*, TTool*, bool) {}
 void TObjectListener::OnObjectClicked(TObject*) {}
 void TObjectListener::OnSetFlag(const TFlagRecord&, TObject*) {}
 void TObjectListener::OnFlagsChanged() {}
-void TObjectListener::OnUnlockObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnLockObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnActivateObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnDeactivateObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnShowObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnHideObjects(const std::vector<std::string>&) {}
-void TObjectListener::OnRunEffector(const std::vector<std::string>&, TObject*) {}
-void TObjectListener::OnRunEffectors(const std::vector<std::string>&, TObject*) {}
+void TObjectListener::OnUnlockObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnLockObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnActivateObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnDeactivateObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnShowObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnHideObjects(const std::vector<TObjectRef>&) {}
+void TObjectListener::OnRunEffector(const std::vector<TObjectRef>&, TObject*) {}
+void TObjectListener::OnRunEffectors(const std::vector<TObjectRef>&, TObject*) {}
 void TObjectListener::OnAddTasks(const std::vector<std::string>&, TObject*) {}
 void TObjectListener::OnRemoveTasks(const std::vector<std::string>&, TObject*) {}
 void TObjectListener::OnAddObjects(const std::vector<std::string>&, TObject*) {}

@@ -2,13 +2,12 @@
 // How a scene object reports to the space that owns it. Every operation has
 // an empty default, so a space overrides only what it acts on.
 #include "scene/ObjectEvent.h"
+#include "scene/ReactionLists.h"
 
 #include <string>
 #include <vector>
 
 class TObject;
-struct TToolRecord;
-struct TFlagRecord;
 
 class TObjectListener
 {
@@ -20,14 +19,14 @@ public:
     virtual void OnObjectClicked(TObject* object);
     virtual void OnSetFlag(const TFlagRecord& flag, TObject* object);
     virtual void OnFlagsChanged();
-    virtual void OnUnlockObjects(const std::vector<std::string>& names);
-    virtual void OnLockObjects(const std::vector<std::string>& names);
-    virtual void OnActivateObjects(const std::vector<std::string>& names);
-    virtual void OnDeactivateObjects(const std::vector<std::string>& names);
-    virtual void OnShowObjects(const std::vector<std::string>& names);
-    virtual void OnHideObjects(const std::vector<std::string>& names);
-    virtual void OnRunEffector(const std::vector<std::string>& names, TObject* object);
-    virtual void OnRunEffectors(const std::vector<std::string>& names, TObject* object);
+    virtual void OnUnlockObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnLockObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnActivateObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnDeactivateObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnShowObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnHideObjects(const std::vector<TObjectRef>& entries);
+    virtual void OnRunEffector(const std::vector<TObjectRef>& entries, TObject* object);
+    virtual void OnRunEffectors(const std::vector<TObjectRef>& entries, TObject* object);
     virtual void OnAddTasks(const std::vector<std::string>& names, TObject* object);
     virtual void OnRemoveTasks(const std::vector<std::string>& names, TObject* object);
     virtual void OnAddObjects(const std::vector<std::string>& names, TObject* object);

@@ -1,5 +1,6 @@
 #include "scene/Effector.h"
 #include "scene/Executer.h"
+#include "scene/HintEffects.h"
 #include "scene/HintStore.h"
 
 TEffector::~TEffector() = default;
@@ -36,5 +37,5 @@ void SetObjectHintStore(TObjectHintStore* store)
     gHintStore = store;
 }
 
-TXoHintMaker gMakeXoHint = nullptr;
-TGlintMaker gMakeGlint = nullptr;
+TXoHintMaker gMakeXoHint = MakeXoHintEffect;
+TGlintMaker gMakeGlint = MakeGlintEffect;

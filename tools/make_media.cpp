@@ -212,6 +212,23 @@ bool MakeSounds(const std::string& root)
     std::vector<float> fly = Silence(0.45, rate);
     AddNoise(fly, rate, 0, 0.45, 0.7, 0.08, 0.15, 0.25);
     ok = ok && WriteVorbis(dir + "flywindow.ogg", fly, 1, rate, 0.0f);
+    // Scene objects: a tool put back, a click that wants a tool, an item found.
+    // The noise sequence is put back afterwards so the other files stay as they were.
+    const auto noiseSeed = gSeed;
+    std::vector<float> drop = Silence(0.25, rate);
+    AddNoise(drop, rate, 0, 0.05, 0.4, 0.3, 0.002, 0.04);
+    AddTone(drop, rate, 0.02, 0.2, Note(-5), 0.4, -0.3, 0.003, 0.12);
+    ok = ok && WriteVorbis(dir + "drop_tool.ogg", drop, 1, rate, 0.0f);
+    std::vector<float> need = Silence(0.35, rate);
+    AddTone(need, rate, 0, 0.15, Note(-2), 0.35, 0.0, 0.005, 0.05);
+    AddTone(need, rate, 0.17, 0.18, Note(-7), 0.35, 0.0, 0.005, 0.08);
+    ok = ok && WriteVorbis(dir + "need_tool.ogg", need, 1, rate, 0.0f);
+    std::vector<float> found = Silence(0.6, rate);
+    AddTone(found, rate, 0, 0.2, Note(7), 0.3, 0.0, 0.004, 0.1);
+    AddTone(found, rate, 0.12, 0.2, Note(12), 0.3, 0.0, 0.004, 0.1);
+    AddTone(found, rate, 0.24, 0.35, Note(19), 0.3, 0.0, 0.004, 0.25);
+    ok = ok && WriteVorbis(dir + "ho_item_found.ogg", found, 1, rate, 0.0f);
+    gSeed = noiseSeed;
 
     std::vector<float> tutorial = Silence(0.5, rate);
     AddTone(tutorial, rate, 0.00, 0.25, Note(12), 0.3, 0.0, 0.005, 0.2);

@@ -659,6 +659,52 @@ def dialogs_and_widgets():
     image_widget_pictures()
 
 
+def tool_lamp():
+    """The oil lamp tool: its window picture (96 x 96), inventory icon and
+    held picture (64 x 64), and its wick part (32 x 32)."""
+    def lamp(size, glow):
+        c = Canvas(size, size)
+        k = size / 64.0
+        if glow:
+            r = np.hypot(c.x - 32 * k, c.y - 22 * k)
+            c.paint(r < 20 * k, PALETTE["sun"], np.clip(1 - r / (20 * k), 0, 1) * 0.6)
+        c.paint(rounded_rect(c.x, c.y, 16 * k, 30 * k, 48 * k, 54 * k, 6 * k), PALETTE["accent"])
+        c.paint(rounded_rect(c.x, c.y, 12 * k, 50 * k, 52 * k, 58 * k, 3 * k), PALETTE["accentdark"])
+        c.paint(rounded_rect(c.x, c.y, 28 * k, 22 * k, 36 * k, 30 * k, 2 * k), PALETTE["stone"])
+        c.paint(disc(c.x, c.y, 32 * k, 17 * k, 4 * k), PALETTE["sun"])
+        return c.image()
+    save(lamp(96, True), "textures/tools/lamp/wnd.png")
+    save(lamp(64, False), "textures/tools/lamp/inv.png")
+    save(lamp(64, True), "textures/tools/lamp/fly.png")
+    c = Canvas(32, 32)
+    c.paint(rounded_rect(c.x, c.y, 13, 6, 19, 28, 2), PALETTE["paper"])
+    c.paint(disc(c.x, c.y, 16, 6, 4), PALETTE["sun"])
+    save(c.image(), "textures/tools/lamp/part.png")
+
+
+def effect_pictures():
+    """The hint and glint sparks: a soft four-point glint (64 x 64), a sheet
+    of 32 x 32 cells with the rising spark in the cell at (32, 64), and the
+    rolling dot, whose four 8-pixel columns carry the alpha values 0, 62, 63
+    and 255 (so it also serves the alpha hit tests)."""
+    c = Canvas(64, 64)
+    dx, dy = np.abs(c.x - 32), np.abs(c.y - 32)
+    r = np.hypot(dx, dy)
+    c.paint(np.ones(r.shape, dtype=bool), PALETTE["panel"], np.clip(1 - r / 12, 0, 1))
+    c.paint((dx * dy < 10) & (dx + dy < 30), PALETTE["panel"], np.clip(1 - (dx + dy) / 30, 0, 1))
+    save(c.image(), "textures/effect/single_particle.png")
+    c = Canvas(96, 96)
+    dx, dy = np.abs(c.x - 48), np.abs(c.y - 80)
+    c.paint((dx * dy < 5) & (dx + dy < 14), PALETTE["sun"])
+    c.paint(disc(c.x, c.y, 48, 80, 4), PALETTE["panel"])
+    save(c.image(), "textures/effect/particles.png")
+    a = np.zeros((32, 32), dtype=np.uint8)
+    for i, v in enumerate((0, 62, 63, 255)):
+        a[:, i * 8:(i + 1) * 8] = v
+    rgba = np.dstack([np.full((32, 32), 255, np.uint8)] * 3 + [a])
+    save(Image.fromarray(rgba, "RGBA"), "textures/effect/adot_alpha.png")
+
+
 def main():
     panel()
     button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
@@ -682,6 +728,8 @@ def main():
     demo_keyed()
     shadow_and_cursors()
     dialogs_and_widgets()
+    tool_lamp()
+    effect_pictures()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,103 @@
+#include "scene/ToolList.h"
+
+#include "app/Log.h"
+#include "graphics/DrawObject.h"
+#include "scene/Tool.h"
+
+TToolList::TToolList() = default;
+
+TToolList::~TToolList() = default;
+
+TToolList& TToolList::Global()
+{
+    static TToolList list;
+    return list;
+}
+
+TTool* TToolList::FindTool(const std::string& name) const
+{
+    for (const auto& tool : mTools)
+        if (tool->mId == name)
+            return tool.get();
+    return nullptr;
+}
+
+void TToolList::Load(const TXmlElement* element, bool perRoom, const std::string& roomName)
+{
+    const TXmlElement* tools = element ? element->FirstChildElement("tools") : nullptr;
+    if (!tools)
+        return;
+    std::vector<TXmlElement*> children;
+    XmlGetChildren(tools, "tool", children);
+    for (const TXmlElement* child : children)
+    {
+        std::unique_ptr<TTool> tool = CreateTool(XmlGetString(child, "type", ""));
+        tool->LoadDescription(child);
+        if (perRoom)
+        {
+            tool->mRoomTool = true;
+            tool->mRoomName = roomName;
+        }
+        if (FindTool(tool->mId))
+        {
+            LogDebug(TLogger::Instance(), "Duplicated tool %s", tool->mId.c_str());
+            continue;
+        }
+        mTools.push_back(std::move(tool));
+    }
+}
+
+template <typename Op> void TToolList::ForSelected(bool perRoom, const std::string& roomName, Op op)
+{
+    if (perRoom && roomName.empty())
+        return;
+    for (auto& tool : mTools)
+        if (!perRoom || (tool->mRoomTool && tool->mRoomName == roomName))
+            op(*tool);
+}
+
+void TToolList::LoadImages(bool perRoom, const std::string& roomName)
+{
+    ForSelected(perRoom, roomName, [](TTool& tool) { tool.LoadImages(); });
+}
+
+void TToolList::ReleaseImages(bool perRoom, const std::string& roomName)
+{
+    ForSelected(perRoom, roomName, [](TTool& tool) { tool.ReleaseImages(); });
+}
+
+void TToolList::Clear()
+{
+    mTools.clear();
+}
+
+std::unique_ptr<TTool> CreateTool(const std::string& type)
+{
+    if (type == "ghostcatcher")
+        LOG("tools: the ghost catcher is made as a plain tool");
+    return std::make_unique<TTool>();
+}
+
+std::map<std::string, TEffectRegistry::TMaker>& TEffectRegistry::Makers()
+{
+    static std::map<std::string, TMaker> makers;
+    return makers;
+}
+
+void TEffectRegistry::Register(const std::string& name, TMaker maker)
+{
+    Makers()[name] = std::move(maker);
+}
+
+std::unique_ptr<DrawObject> TEffectRegistry::Make(const std::string& name)
+{
+    auto it = Makers().find(name);
+    if (it == Makers().end() || !it->second)
+        return nullptr;
+    return it->second();
+}
+
+void TEffectRegistry::Clear()
+{
+    Makers().clear();
+}

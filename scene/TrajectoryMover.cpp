@@ -1,0 +1,107 @@
+#include "scene/TrajectoryMover.h"
+
+#include "app/Log.h"
+#include "app/StringUtils.h"
+#include "graphics/MoveObj.h"
+
+#include <cstdlib>
+
+TTrajectoryMover::TTrajectoryMover() = default;
+
+TTrajectoryMover::~TTrajectoryMover() = default;
+
+void TTrajectoryMover::LoadDescription(const TXmlElement* element)
+{
+    mFileName = XmlGetString(element, "trajfile", "");
+    mCalcAngle = XmlGetBool(element, "calc_angle", mCalcAngle);
+    mPathIndex = XmlGetInt(element, "trajindex", mPathIndex);
+    if (mFileName != "ellipse")
+    {
+        // A file that does not open leaves the list as it was.
+        mPaths.Load(mFileName);
+    }
+    else
+    {
+        const int x1 = XmlGetInt(element, "elipsex1", 0);
+        const int y1 = XmlGetInt(element, "elipsey1", 0);
+        const int w = XmlGetInt(element, "elipsew", 0);
+        const int h = XmlGetInt(element, "elipseh", 0);
+        const int amplitude = XmlGetInt(element, "amplituda", 0);
+        mPaths.CreateLoop(x1, y1, x1 + w, y1 + h, static_cast<float>(amplitude));
+    }
+    if (XmlGetBool(element, "normalize", false))
+    {
+        const int x = XmlGetInt(element, "x", 0);
+        const int y = XmlGetInt(element, "y", 0);
+        for (size_t i = 0; i < mPaths.Count(); ++i)
+            mPaths.At(i)->MoveTo(x, y);
+    }
+    mTimes.assign(mPaths.Count(), 0.0f);
+    std::vector<std::string> texts;
+    SplitString(XmlGetString(element, "time", "").c_str(), ';', texts);
+    for (size_t i = 0; i < texts.size() && i < mTimes.size(); ++i)
+        mTimes[i] = std::strtof(texts[i].c_str(), nullptr);
+    // A later 0 means "as long as the first path".
+    for (size_t i = 1; i < mTimes.size(); ++i)
+        if (mTimes[i] == 0.0f)
+            mTimes[i] = mTimes[0];
+}
+
+void TTrajectoryMover::Start()
+{
+    if (mRunning || mPaths.Count() == 0)
+        return;
+    if (mPathIndex < 0 || static_cast<size_t>(mPathIndex) >= mPaths.Count())
+    {
+        LOG("trajectory mover: path %d of \"%s\" does not exist (%zu paths)", mPathIndex, mFileName.c_str(),
+            mPaths.Count());
+        return;
+    }
+    const float time = mTimes[static_cast<size_t>(mPathIndex)];
+    if (!(time > 0.0f))
+    {
+        LOG("trajectory mover: path %d of \"%s\" has no time", mPathIndex, mFileName.c_str());
+        return;
+    }
+    TTrajectory* path = mPaths.At(static_cast<size_t>(mPathIndex));
+    path->UpdateLength();
+    mRunning = true;
+    mMove = std::make_unique<MoveObj_t>(path->mLength / time, path);
+    mMove->mFixedAngle = !mCalcAngle;
+    mMove->Reset();
+}
+
+void TTrajectoryMover::Update(float dt)
+{
+    if (!mRunning || !mMove)
+        return;
+    mMove->Update(dt);
+    if (mMove->IsPathFinished())
+        mRunning = false;
+}
+
+bool TTrajectoryMover::IsRunning() const
+{
+    return mRunning;
+}
+
+float TTrajectoryMover::GetX() const
+{
+    return mMove ? mMove->GetX() : 0.0f;
+}
+
+float TTrajectoryMover::GetY() const
+{
+    return mMove ? mMove->GetY() : 0.0f;
+}
+
+float TTrajectoryMover::GetAngle() const
+{
+    return mMove ? -mMove->GetAngle() : 0.0f;
+}
+
+void TTrajectoryMover::Stop()
+{
+    mMove.reset();
+    mRunning = false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Moves a point along one path of its own path list at the constant speed
+// that makes the whole path take its time; the trajectory effector copies
+// the point and the angle to its target every frame.
+#include "app/Xml.h"
+#include "graphics/Trajectory.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MoveObj_t;
+
+class TTrajectoryMover
+{
+public:
+    TTrajectoryMover();
+    TTrajectoryMover(const TTrajectoryMover&) = delete;
+    TTrajectoryMover& operator=(const TTrajectoryMover&) = delete;
+    virtual ~TTrajectoryMover();
+
+    virtual void LoadDescription(const TXmlElement* element);
+    virtual void Update(float dt);
+    // Nothing while running; a run that cannot be made is logged and skipped.
+    virtual void Start();
+    virtual bool IsRunning() const;
+    // Asked only while there is a move.
+    virtual float GetX() const;
+    virtual float GetY() const;
+    // The follower's angle in radians with its sign changed.
+    virtual float GetAngle() const;
+    virtual void Stop();
+
+    TTrajectoryLibrary mPaths;
+    std::unique_ptr<MoveObj_t> mMove;
+    int32_t mPathIndex = 0;
+    std::string mFileName;
+    // Seconds for each whole path, in list order.
+    std::vector<float> mTimes;
+    bool mRunning = false;
+    bool mCalcAngle = true;
+};

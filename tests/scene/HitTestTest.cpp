@@ -1,0 +1,124 @@
+// Hits on a picture of four alpha columns (0, 62, 63, 255): the threshold,
+// no alpha test, scale 2, a rotated picture with and without its alpha map,
+// and the order in which children are tried.
+#include "graphics/GraphicsFixture.h"
+
+#include "graphics/StaticImage.h"
+#include "scene/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ObjectHits : public GraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphicsTest::SetUp();
+        CopyAsset("textures/effect/adot_alpha.png");
+    }
+    // A 32 x 32 picture at (10, 10); columns 0-7 alpha 0, 8-15 62, 16-23 63, 24-31 255.
+    void Make(TObject& object, int threshold, float scale = 1.0f, bool boundsOnly = false)
+    {
+        object.mImageName = "textures/effect/adot_alpha";
+        object.mAlphaThreshold = threshold;
+        object.mCheckOnlyBounds = boundsOnly;
+        object.mScaleX = object.mScaleY = scale;
+        object.SetPosition(10, 10);
+        object.LoadTextures();
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectHits, AlphaThresholdAndScale)
+{
+    struct Case
+    {
+        int threshold;
+        float scale;
+        int column;  // in texels
+        bool hit;
+    };
+    const Case cases[] = {
+        {63, 1, 20, true}, {63, 1, 12, false}, {63, 1, 2, false},  {63, 1, 28, true},
+        {0, 1, 2, true},   {255, 1, 20, false}, {255, 1, 28, true}, {63, 1, 32, false},
+        {63, 2, 20, true}, {63, 2, 12, false},  {0, 2, 31, true},   {63, 2, 32, false},
+    };
+    for (const Case& c : cases)
+    {
+        TObject object;
+        Make(object, c.threshold, c.scale);
+        const int x = 10 + static_cast<int>(c.column * c.scale + (c.scale > 1 ? 1 : 0));
+        EXPECT_EQ(object.ContainsPoint(x, 20), c.hit)
+            << "threshold " << c.threshold << " scale " << c.scale << " column " << c.column;
+        EXPECT_EQ(object.HitTest(x, 20, true), c.hit);
+    }
+    TObject hidden;
+    Make(hidden, 0);
+    hidden.SetVisible(false);
+    EXPECT_FALSE(hidden.ContainsPoint(20, 20));
+    TObject locked;
+    Make(locked, 0);
+    locked.mLocked = true;
+    EXPECT_FALSE(locked.HitTest(20, 20, true));
+    EXPECT_TRUE(locked.HitTest(20, 20, false));
+}
+
+TEST_F(ObjectHits, RotatedPictureUsesTheImageTestOrItsRectangle)
+{
+    for (bool boundsOnly : {false, true})
+    {
+        TObject object;
+        object.mTcx = 16;
+        object.mTcy = 16;
+        // 255 would refuse every texel but the last column: the rotated test keeps 63.
+        Make(object, 255, 1.0f, boundsOnly);
+        object.mAngle = 30.0f * 3.14159265f / 180.0f;
+        object.SyncImage();
+        const int cx = static_cast<int>(std::trunc(object.mImage->GetX()));
+        const int cy = static_cast<int>(std::trunc(object.mImage->GetY()));
+        // The centre texel (16, 16) has alpha 63; bounds-only objects have no
+        // alpha map, so there the rotated rectangle decides.
+        EXPECT_TRUE(object.ContainsPoint(cx, cy)) << boundsOnly;
+        EXPECT_FALSE(object.ContainsPoint(cx + 40, cy)) << boundsOnly;
+        // Texel (4, 16) lies in the transparent column: only the rectangle test hits it.
+        const float a = object.mAngle;
+        const int tx = cx + static_cast<int>(std::lround(-12.0f * std::cos(a)));
+        const int ty = cy + static_cast<int>(std::lround(-12.0f * std::sin(a)));
+        EXPECT_EQ(object.ContainsPoint(tx, ty), boundsOnly) << boundsOnly;
+    }
+}
+
+TEST_F(ObjectHits, ChildrenLastToFirstForHitsFirstToLastForFindChildAt)
+{
+    TObject parent;
+    parent.mCheckOnlyBounds = true;
+    parent.SetPosition(0, 0);
+    parent.mW = 5;
+    parent.mH = 5;
+    auto* first = new TObject;
+    auto* second = new TObject;
+    parent.AddChild(first);
+    parent.AddChild(second);
+    Make(*first, 0);
+    Make(*second, 0);
+
+    EXPECT_TRUE(parent.HitTest(20, 20, true));
+    EXPECT_EQ(parent.GetDeepestHit(), second);
+    EXPECT_FALSE(parent.GetLastHit(20, 20, true));
+    EXPECT_EQ(parent.FindChildAt(20, 20, true), first);
+
+    EXPECT_TRUE(parent.HitTest(2, 2, true));
+    EXPECT_EQ(parent.GetDeepestHit(), &parent);
+    EXPECT_TRUE(parent.GetLastHit(0, 0, true));
+
+    second->mLocked = true;
+    EXPECT_TRUE(parent.HitTest(20, 20, true));
+    EXPECT_EQ(parent.GetDeepestHit(), first);
+    EXPECT_FALSE(parent.HitTest(100, 100, true));
+    EXPECT_EQ(parent.FindChildAt(100, 100, true), nullptr);
+}
