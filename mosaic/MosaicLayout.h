@@ -156,4 +156,5 @@ protected:
     void MakeBackgrounds();
     int32_t SeparatorsBefore(int32_t index) const;
     void JudgeRightRelease(MosaicItem_t* cell);
+    void DropActiveSecret();
 };

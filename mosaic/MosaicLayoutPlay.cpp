@@ -180,6 +180,16 @@ void MosaicLayout_t::UpdateCompletedLines(bool refresh)
 
 // ---- pointer -------------------------------------------------------------
 
+// A press or release outside the open secret closes it, and the listener
+// hears which one went.
+void MosaicLayout_t::DropActiveSecret()
+{
+    MosaicLayout_t* secret = mActiveSecret;
+    mActiveSecret = nullptr;
+    if (mLayoutListener)
+        mLayoutListener->OnSecretClosed(secret);
+}
+
 bool MosaicLayout_t::OnMouseDown(const TObjectEvent& event)
 {
     mActionCorrect = 0;
@@ -195,10 +205,7 @@ bool MosaicLayout_t::OnMouseDown(const TObjectEvent& event)
         }
         if (mEnabled)
         {
-            MosaicLayout_t* secret = mActiveSecret;
-            mActiveSecret = nullptr;
-            if (mLayoutListener)
-                mLayoutListener->OnSecretClosed(secret);
+            DropActiveSecret();
             return false;
         }
     }
@@ -349,10 +356,7 @@ bool MosaicLayout_t::OnMouseUp(const TObjectEvent& event)
         }
         if (mEnabled)
         {
-            MosaicLayout_t* secret = mActiveSecret;
-            mActiveSecret = nullptr;
-            if (mLayoutListener)
-                mLayoutListener->OnSecretClosed(secret);
+            DropActiveSecret();
             return false;
         }
     }
