@@ -4,6 +4,7 @@
 // folder's bench/ (the build copies assets/ beside it):
 //     SDL_VIDEODRIVER=dummy build/bench/bench_FontBench
 #include "bench/BenchCanvas.h"
+#include "bench/CountingNew.h"
 #include "app/Renderer.h"
 #include "graphics/FontRegistry.h"
 
@@ -15,10 +16,6 @@
 #include <string>
 
 namespace {
-
-// Every operator new of the program is counted, to show that measuring
-// allocates nothing.
-long gAllocations = 0;
 
 constexpr int kLinesPerFrame = 1000;
 const std::u16string kLine = u"Orvalle paints the picture cell by cell: \u00c5ngstr\u00f6m, \u0141\u00f3d\u017a 42!";
@@ -141,26 +138,5 @@ void BM_RawGlyphCopies(benchmark::State& state)
 BENCHMARK(BM_RawGlyphCopies)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// GCC takes the free below for a mismatch with the new above; they are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

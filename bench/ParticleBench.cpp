@@ -6,6 +6,7 @@
 // folder's bench/ (the build copies assets/ beside it):
 //     build/bench/bench_ParticleBench
 #include "bench/BenchCanvas.h"
+#include "bench/CountingNew.h"
 #include "app/IniFile.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/TextureCache.h"
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-long gAllocations = 0;
 
 constexpr int kEmitters = 20;
 constexpr float kStep = 0.016f;
@@ -162,26 +161,5 @@ void BM_RawParticleCopies(benchmark::State& state)
 BENCHMARK(BM_RawParticleCopies)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// GCC takes the free below for a mismatch with the new above; they are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();
