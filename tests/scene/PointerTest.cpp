@@ -379,3 +379,43 @@ TEST_F(Pointer, ExtremeLimitsFromADescriptionCountNothing)
     EXPECT_EQ(frozen.mClickStage, INT32_MIN);
     EXPECT_EQ(Take(), "hook -2147483647 | clicked p | down p");
 }
+
+TEST_F(Pointer, WhichObjectsTheHintMayPointAt)
+{
+    struct Case
+    {
+        const char* attributes;
+        bool hintable;
+    };
+    const Case cases[] = {
+        {R"(id="o")", false},
+        {R"(id="o" hint_mod="show_hint")", true},
+        {R"(id="o" hint_mod="show_hint" v="0")", false},
+        {R"(id="o" hint_mod="show_hint" locked="1")", false},
+        {R"(id="o" tools="rope")", true},
+        {R"(id="o" tools="rope" hint_mod="no_hint")", false},
+        {R"(id="o" roomxo="attic")", true},
+        {R"(id="o" dialog="letter")", true},
+        {R"(id="o" dialog2="letter")", true},
+        // No room registry and no pocket in this game: these targets ask for nothing.
+        {R"(id="o" room="attic" pocket="drawer" minigame="chess")", false},
+        // Accepted tools: only a complete tool of the global list counts.
+        {R"(id="o" tool="hintlamp")", true},
+        {R"(id="o" tool="hintrope")", false},
+        {R"(id="o" tool="nosuch,hintlamp")", true},
+    };
+    auto lamp = std::make_unique<TTool>();
+    lamp->mId = "hintlamp";
+    lamp->mPartsCollected = 1;
+    auto rope = std::make_unique<TTool>();
+    rope->mId = "hintrope";
+    rope->mPartsNeeded = 2;
+    TToolList::Global().mTools.push_back(std::move(lamp));
+    TToolList::Global().mTools.push_back(std::move(rope));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.attributes);
+        EXPECT_EQ(Make(c.attributes).IsHintable(), c.hintable);
+    }
+    TToolList::Global().Clear();
+}
