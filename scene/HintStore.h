@@ -22,6 +22,8 @@ public:
 // Null unless a store is installed.
 TObjectHintStore* GetObjectHintStore();
 void SetObjectHintStore(TObjectHintStore* store);
+// The hidden-object user information: the installed store, null in this game.
+TObjectHintStore* GetHopaUserInfo();
 
 // Makers of the two hint effects (the rising sparks and the glint by
 // default); an unset maker makes nothing.

@@ -1,6 +1,7 @@
 #include "scene/Object.h"
 
 #include "app/BaseBuffer.h"
+#include "app/Log.h"
 #include "app/Renderer.h"
 #include "graphics/RenderHelpers.h"
 #include "graphics/StaticImage.h"
@@ -11,9 +12,14 @@
 #include "scene/HintStore.h"
 #include "scene/ObjectListener.h"
 #include "scene/ObjectSpace.h"
+#include "scene/RoomServices.h"
+#include "scene/Tool.h"
+#include "scene/ToolList.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 TObject::TObject() = default;
@@ -292,22 +298,91 @@ TObjectKind TObject::GetKind() const
     return 0;
 }
 
-// Pointer input, clicks, tools, reaction lists, saved state and the
-// description reader: the base answers "not taken" and does nothing until
-// those layers are added.
-bool TObject::OnMouseDown(const TObjectEvent&)
+bool TObject::OnMouseDown(const TObjectEvent& event)
 {
-    return false;
+    mWrongTool = false;
+    const bool hit = HitTest(event.x, event.y, true);
+    if (!hit || (mExecuter && !mExecuter->FilterClick(this, event)))
+        return false;
+    if (mClickDelayLeft > 0.0f)
+        return false;
+    if (TTool* tool = event.tool)
+    {
+        if (AcceptsAnyTool() && AcceptsTool(tool))
+        {
+            if (tool->IsCompleted())
+            {
+                if (mToolsToOpenPocket.empty() && mToolsToOpenMinigame.empty())
+                {
+                    if (AdvanceStageIndex(mToolStage, mMaxToolClicks))
+                        ApplyTool(event);
+                }
+                else
+                {
+                    // The space opens the pocket or mini-game; no stage is counted.
+                    if (mListener)
+                    {
+                        mListener->OnObjectClicked(this);
+                        mListener->OnObjectMouseDown(this, event);
+                    }
+                    return true;
+                }
+            }
+        }
+        else
+        {
+            mWrongTool = true;
+        }
+    }
+    else
+    {
+        if (mClickable && (mAllowClickWithTool || mTools.empty()))
+            if (AdvanceStageIndex(mClickStage, mMaxClicks))
+                ClickAction(event);
+        if (!mTools.empty() && !IsLastStage())
+            PlayThroughRoot(mSounds[kSoundNeedTool]);
+    }
+    if (mListener)
+        mListener->OnObjectMouseDown(this, event);
+    return hit;
 }
 
-bool TObject::OnMouseMove(const TObjectEvent&, bool&)
+bool TObject::OnMouseMove(const TObjectEvent& event, bool& hoverTaken)
 {
-    return false;
+    const bool hit = HitTest(event.x, event.y, true);
+    if (hit && mExecuter)
+        mExecuter->OnMouseMove(this, event);
+    if (!mPointerInside && hit && mListener)
+    {
+        mListener->OnObjectMouseEnter(this, event);
+        PlayMouseEnterSound(event.x, event.y);
+    }
+    if (mPointerInside && !hit && mListener)
+    {
+        mListener->OnObjectMouseLeave(this, event);
+        PlayMouseLeaveSound(event.x, event.y);
+    }
+    // Only the first object hit keeps the pointer; the others report the
+    // enter again on the next move.
+    mPointerInside = false;
+    if (!hoverTaken && hit)
+    {
+        if (mListener)
+            mListener->OnObjectMouseOver(this, event);
+        mPointerInside = true;
+        hoverTaken = true;
+    }
+    return hit;
 }
 
-bool TObject::OnMouseUp(const TObjectEvent&)
+bool TObject::OnMouseUp(const TObjectEvent& event)
 {
-    return false;
+    const bool hit = HitTest(event.x, event.y, true);
+    if (hit && mExecuter)
+        mExecuter->OnMouseUp(this, event);
+    if (mListener)
+        mListener->OnObjectMouseUp(this, event);
+    return hit;
 }
 
 bool TObject::OnMouseDrag(const TObjectEvent&)
@@ -375,7 +450,163 @@ void TObject::LoadState(TBaseBuffer& buffer)
         child->LoadState(buffer);
 }
 
-void TObject::LoadDescription(const TXmlElement*, const std::string&) {}
+void TObject::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    Clear();
+    const TXmlElement* e = element;
+    const bool useFolder = XmlGetBool(e, "udf", true);
+    const std::string image = XmlGetString(e, "name", "");
+    if (image.empty())
+        mImageName.clear();
+    else if (useFolder && !folder.empty())
+        mImageName = folder + image;
+    else
+        mImageName = "textures/" + image;
+    mName = XmlGetString(e, "id", "");
+    static const char* const kTargetKeys[] = {"room", "roomxo", "pocket", "minigame", "dialog", "dialog2"};
+    static const char* const kAfterToolKeys[] = {"roomaftertool",     "roomxoaftertool", "pocketaftertool",
+                                                 "minigameaftertool", "dialogaftertool", "dialogaftertool2"};
+    for (size_t i = 0; i < mTargets.size(); ++i)
+        mTargets[i] = XmlGetString(e, kTargetKeys[i], "");
+    for (size_t i = 0; i < mAfterToolTargets.size(); ++i)
+        mAfterToolTargets[i] = XmlGetString(e, kAfterToolKeys[i], "");
+    mSounds[kSoundClick] = XmlGetString(e, "sound", "");
+    mSounds[kSoundTool] = XmlGetString(e, "soundtool", "drop_tool");
+    mSounds[kSoundNeedTool] = XmlGetString(e, "soundneedtool", "need_tool");
+    mSounds[kSoundMouseEnter] = XmlGetString(e, "soundmouseenter", "");
+    mSounds[kSoundMouseLeave] = XmlGetString(e, "soundmouseleave", "");
+    XmlGetStringList(e, "sounda", ',', mActivationSounds);
+    mEffectorName = XmlGetString(e, "effector", "");
+    mParentHint = XmlGetBool(e, "phint", mParentHint);
+    mClickable = XmlGetBool(e, "onclick", true);
+    mActive = XmlGetBool(e, "active", mActive);
+    SetHintMode(XmlGetString(e, "hint_mod", "default"));
+    mMoveable = XmlGetBool(e, "moveable", mMoveable);
+    XmlGetStringList(e, "tooltoopenpocket", ',', mToolsToOpenPocket);
+    XmlGetStringList(e, "tooltoopenminigame", ',', mToolsToOpenMinigame);
+    XmlGetStringList(e, "tool", ',', mTools);
+    mCursorName = XmlGetString(e, "c", "");
+    if (mCursorName.empty())
+        mCursorName = XmlGetString(e, "cursor", "");
+    mHideAfterTakeTool = XmlGetBool(e, "hideaftertaketool", mHideAfterTakeTool);
+    XmlGetStringList(e, "hint", ',', mHintTexts[kHintPlain]);
+    XmlGetStringList(e, "hintlocked", ',', mHintTexts[kHintLocked]);
+    XmlGetStringList(e, "hinttool", ',', mHintTexts[kHintTool]);
+    std::vector<TXmlElement*> wrongToolHints;
+    XmlGetChildren(e, "wrongtoolhint", wrongToolHints);
+    mWrongToolHints.clear();
+    for (const TXmlElement* child : wrongToolHints)
+    {
+        TWrongToolHint hint;
+        hint.mTool = XmlGetString(child, "tool", "");
+        XmlGetStringList(child, "hints", ',', hint.mHints);
+        mWrongToolHints.push_back(std::move(hint));
+    }
+    std::string hintExecuter = XmlGetString(e, "hintexe", "");
+    if (hintExecuter.empty())
+        hintExecuter = "hint";
+    mHintExecuter = TExecuterRegistry::Find(hintExecuter);
+    mDrawType = XmlGetInt(e, "drawtype", mDrawType);
+    mMaxClicks = XmlGetInt(e, "maxclicks", kNoStageLimit);
+    mMaxToolClicks = XmlGetInt(e, "maxclickstool", kNoStageLimit);
+    mFreezeClicks = XmlGetInt(e, "freezeclicks", kNoStageLimit, "fc");
+    mFreezeToolClicks = XmlGetInt(e, "freezetoolclicks", 1, "ftc");
+    mClickDelay = XmlGetFloat(e, "delayclick", 0.0f);
+    mCheckOnlyBounds = XmlGetBool(e, "cob", false, "checkonlybounds");
+    mKeepColourCopy = XmlGetBool(e, "cachergb", mKeepColourCopy);
+    if (!mTools.empty() && mMaxToolClicks == kNoStageLimit)
+        mMaxToolClicks = 1;
+    mAlphaThreshold = int32_t(int64_t(XmlGetInt(e, "testalpha", 25)) * 255 / 100);
+    mVisible = XmlGetBool(e, "v", true, "visible");
+    mDummy = XmlGetBool(e, "d", false, "dummy");
+    mHideOnClick = XmlGetBool(e, "hideonclick", false);
+    mHoldToolAfterUse = XmlGetInt(e, "holdtoolafteruse", 0);
+    mLocked = XmlGetBool(e, "locked", false, "l");
+    mAlpha = XmlGetFloat(e, "a", mAlpha, "alpha");
+    mAngle = XmlGetFloat(e, "angle", 0.0f) * 0.017453292f;
+    const float scale = XmlGetFloat(e, "scale", 1.0f);
+    mScaleX = scale;
+    mScaleY = scale;
+    const float scaleX = XmlGetFloat(e, "scalex", 1.0f);
+    if (scaleX != 1.0f)
+        mScaleX = scaleX;
+    const float scaleY = XmlGetFloat(e, "scaley", 1.0f);
+    if (scaleY != 1.0f)
+        mScaleY = scaleY;
+    mHandY = XmlGetInt(e, "hpy", 0);
+    mHandX = XmlGetInt(e, "hpx", 0);
+    const std::string blend = XmlGetString(e, "blendmode", "");
+    mBlendMode = blend == "additive" ? 2 : blend == "multiplicative" ? 3 : 1;
+    mGlintX = XmlGetInt(e, "bx", 0);
+    mGlintY = XmlGetInt(e, "by", 0);
+    mStartX = XmlGetFloat(e, "x", 0.0f);
+    mStartY = XmlGetFloat(e, "y", 0.0f);
+    mW = XmlGetFloat(e, "w", 0.0f);
+    mH = XmlGetFloat(e, "h", 0.0f);
+    mDesignX = int32_t(GetX());
+    mDesignY = int32_t(GetY());
+    mTag = XmlGetFloat(e, "tag", 0.0f);
+    ReadToolRecordLists(e);
+    ReadReactionLists(e);
+    std::string executer = XmlGetString(e, "exe", "");
+    if (executer.empty() && !mToolRecords.empty())
+        executer = mTools.empty() ? "tool" : "toolaftertool";
+    mExecuter = executer.empty() ? nullptr : TExecuterRegistry::Find(executer);
+    mToolPower = XmlGetFloat(e, "toolpower", -1.0f);
+    mTcx = XmlGetInt(e, "tcx", 0);
+    mTcy = XmlGetInt(e, "tcy", 0);
+    int quad[4] = {0, 0, 0, 0};
+    if (XmlGetIntQuad(quad, ".", e, "texrects"))
+        ReadFrameStrip(e, quad[2], quad[3]);
+    mIgnoreSubObjects = XmlGetBool(e, "ignoresubobjects", false);
+    mSkipOwnerOffset = XmlGetBool(e, "skipowneroffset", false);
+    int clip[4] = {0, 0, 0, 0};
+    XmlGetIntQuad(clip, ".", e, "cliprect");
+    mClipRect = {clip[0], clip[1], clip[2], clip[3]};
+    mCanRunXoEffect = XmlGetBool(e, "canrunxoeffect", mCanRunXoEffect);
+    mDrawChildrenFirst = XmlGetBool(e, "drawchildsfirst", mDrawChildrenFirst);
+    mDrawLayer = XmlGetInt(e, "drawz", mDrawLayer);
+    mAllowClickWithTool = XmlGetBool(e, "allowclickwithtool", mAllowClickWithTool);
+    mSolved = false;
+}
+
+void TObject::ReadFrameStrip(const TXmlElement* element, int frameWidth, int frameHeight)
+{
+    const int frames = XmlGetInt(element, "frames", 0);
+    const int textureWidth = XmlGetInt(element, "texw", 0);
+    // A strip needs at least one frame per row; a frame count beyond any
+    // picture would only allocate.
+    constexpr int kMaxFrames = 4096;
+    if (frameWidth < 1 || textureWidth < frameWidth || frames > kMaxFrames)
+    {
+        LOG("object %s: no frame strip (frame width %d, texw %d, frames %d)", mName.c_str(), frameWidth,
+            textureWidth, frames);
+        mFrames.clear();
+        mAnimMode = 0;
+        return;
+    }
+    if (frames > 0)
+        mFrames.resize(size_t(frames));
+    const int perRow = textureWidth / frameWidth;
+    for (size_t i = 0; i < mFrames.size(); ++i)
+    {
+        TFrameRect& f = mFrames[i];
+        const int64_t index = int64_t(i);
+        const int64_t left = int64_t(frameWidth) * (index % perRow);
+        const int64_t top = int64_t(frameHeight) * (index / perRow);
+        f.left = int32_t(left);
+        f.top = int32_t(top);
+        f.right = int32_t(left + frameWidth);
+        f.bottom = int32_t(top + frameHeight);
+    }
+    mFrameIndex = XmlGetInt(element, "startframe", 0);
+    mFrameDelay = XmlGetFloat(element, "framedelay", 0.0f);
+    const std::string mode = XmlGetString(element, "animmode", "");
+    if (mode == "loop")
+        mAnimMode = 1;
+    else if (mode == "noloop")
+        mAnimMode = 2;
+}
 
 void TObject::LinkChildren() {}
 
@@ -824,29 +1055,92 @@ bool TObject::AcceptsAnyTool() const
     return !mTools.empty() || !mToolsToOpenPocket.empty() || !mToolsToOpenMinigame.empty();
 }
 
-bool TObject::AcceptsTool(TTool*)
+bool TObject::AcceptsTool(TTool* tool)
 {
-    return false;
+    if (!tool)
+        return false;
+    const std::string part = tool->GetCurrentPartName();
+    if (mExecuter && !mExecuter->CanApplyTool(this, part))
+        return false;
+    if (std::find(mTools.begin(), mTools.end(), part) != mTools.end())
+        return true;
+    return ToolOpensPocket(tool) || ToolOpensMinigame(tool);
 }
 
-TObject* TObject::FindToolTarget(TTool*)
+TObject* TObject::FindToolTarget(TTool* tool)
 {
+    for (TObject* child : mChildren)
+    {
+        if (child->AcceptsTool(tool))
+            return child;
+        if (TObject* found = child->FindToolTarget(tool))
+            return found;
+    }
     return nullptr;
 }
 
-bool TObject::ToolOpensPocket(TTool*)
+bool TObject::ToolOpensPocket(TTool* tool)
 {
-    return false;
+    if (!tool)
+        return false;
+    const std::string part = tool->GetCurrentPartName();
+    return std::find(mToolsToOpenPocket.begin(), mToolsToOpenPocket.end(), part) != mToolsToOpenPocket.end();
 }
 
-bool TObject::ToolOpensMinigame(TTool*)
+bool TObject::ToolOpensMinigame(TTool* tool)
 {
-    return false;
+    if (!tool)
+        return false;
+    const std::string part = tool->GetCurrentPartName();
+    return std::find(mToolsToOpenMinigame.begin(), mToolsToOpenMinigame.end(), part) !=
+           mToolsToOpenMinigame.end();
 }
 
-TObject* TObject::FindByAcceptedTool(const std::string&)
+TObject* TObject::FindByAcceptedTool(const std::string& name)
 {
+    if (std::find(mTools.begin(), mTools.end(), name) != mTools.end())
+        return this;
+    // The child itself answers, not the deeper object that named the tool.
+    for (TObject* child : mChildren)
+        if (child->FindByAcceptedTool(name))
+            return child;
     return nullptr;
+}
+
+TObjectSpace* TObject::GetPocketTarget() const
+{
+    if (mTargets[kTargetPocket].empty())
+        return nullptr;
+    TObjectSpace* root = GetRootSpace();
+    TRoomServices* room = root ? root->AsRoom() : nullptr;
+    return room ? room->FindPocket(mTargets[kTargetPocket]) : nullptr;
+}
+
+TObjectSpace* TObject::GetMinigameTarget() const
+{
+    if (mTargets[kTargetMinigame].empty())
+        return nullptr;
+    TObjectSpace* space = TGameSpaceRegistry::Find(mTargets[kTargetMinigame]);
+    return space && space->IsMiniGame() ? space : nullptr;
+}
+
+TObjectSpace* TObject::GetMinigameRoomTarget() const
+{
+    if (mTargets[kTargetMinigame].empty())
+        return nullptr;
+    TObjectSpace* space = TGameSpaceRegistry::Find(mTargets[kTargetMinigame]);
+    return space && space->AsRoom() ? space : nullptr;
+}
+
+bool TObject::RoomTargetWantsHint(bool anyRoom) const
+{
+    if (mTargets[kTargetRoom].empty())
+        return false;
+    TObjectSpace* space = TGameSpaceRegistry::Find(mTargets[kTargetRoom]);
+    TRoomServices* room = space ? space->AsRoom() : nullptr;
+    if (!room || (!anyRoom && space == TGameSpaceRegistry::Current()))
+        return false;
+    return room->HasHintTargets();
 }
 
 void TObject::CollectHintable(std::vector<TObject*>& out)
@@ -939,9 +1233,13 @@ bool TObject::IsMoveable() const
     return !mEffectorName.empty() || mMoveable;
 }
 
-std::string TObject::GetWrongToolReaction(TTool*)
+std::string TObject::GetWrongToolReaction(TTool* tool)
 {
-    return std::string();
+    // The ghost catcher has no wrong-tool text.
+    if (tool && tool->GetKind() == 3)
+        return std::string();
+    mWrongTool = false;
+    return "WrongTool1";
 }
 
 void TObject::AddChild(TObject* child)
@@ -1020,9 +1318,51 @@ bool TObject::IsSolved() const
     return mSolved;
 }
 
-void TObject::ApplyTool(const TObjectEvent&) {}
+void TObject::ApplyTool(const TObjectEvent& event)
+{
+    TTool* tool = event.tool;
+    if (mToolPower >= 0.0f && tool)
+        tool->StartPower(mToolPower);
+    if (tool)
+        tool->Apply(event.x, event.y, mToolStage);
+    if (!mSounds[kSoundTool].empty())
+        TSoundManager::Instance()->PlaySound(mSounds[kSoundTool]);
+    mToolApplied = true;
+    Activate(mToolStage + 1, event.x, event.y);
+    RunAfterToolLists(event.x, event.y);
+    if (mExecuter)
+        mExecuter->AfterTool(this, event);
+    if (mListener)
+        mListener->OnObjectToolApplied(this, tool, true);
+    if (mToolStage >= 0)
+    {
+        ApplyStageFlags(mToolStage, mFlags[kAfterTool]);
+        ApplyStageStates(mToolStage, mStates[kAfterTool]);
+    }
+}
 
-void TObject::ClickAction(const TObjectEvent&) {}
+void TObject::ClickAction(const TObjectEvent& event)
+{
+    // In 64 bits: "freezeclicks" may be any 32-bit number.
+    const int64_t frozen = int64_t(mFreezeClicks) - 1;
+    if (int64_t(mClickStage) > frozen)
+        mClickStage = int32_t(std::max<int64_t>(frozen, INT32_MIN));
+    OnClicked(mClickStage + 1, event.x, event.y);
+    RunAfterClickLists(event.x, event.y);
+    if (mExecuter)
+        mExecuter->AfterClick(this, event);
+    if (mListener)
+        mListener->OnObjectClicked(this);
+    if (mHideOnClick)
+        SetVisible(false);
+    if (!mSounds[kSoundClick].empty())
+        PlayThroughRoot(mSounds[kSoundClick]);
+    if (mClickStage >= 0)
+    {
+        ApplyStageFlags(mClickStage, mFlags[kAfterClick]);
+        ApplyStageStates(mClickStage, mStates[kAfterClick]);
+    }
+}
 
 void TObject::GetHintText(std::string& out, const TObjectEvent& event)
 {
@@ -1144,6 +1484,38 @@ void TObject::SetHintMode(const std::string& text)
 
 bool TObject::IsHintable() const
 {
-    // The hint rules come with pointer input and the hint effects.
+    if (!mVisible || mLocked)
+        return false;
+    constexpr TObjectKind kGhostKind = 22;
+    if (GetKind() == kGhostKind)
+    {
+        const TObjectHintStore* store = GetHopaUserInfo();
+        return store && store->HasPair("ShowGhostsHint", "true");
+    }
+    if (mHintMode == 1)
+        return false;
+    if (mHintMode == 2)
+        return true;
+    if (mTools.empty())
+    {
+        if (!mToolRecords.empty())
+            return true;
+        TObjectSpace* pocket = GetPocketTarget();
+        if (pocket && pocket->AsRoom() && pocket->AsRoom()->HasHintTargets())
+            return true;
+        // A mini-game has no behaviour here and never asks for a hint.
+        TObjectSpace* room = GetMinigameRoomTarget();
+        if (room && room->AsRoom()->HasHintTargets())
+            return true;
+        if (!mTargets[kTargetRoomXo].empty() || !mTargets[kTargetDialog].empty() || !mTargets[kTargetDialog2].empty())
+            return true;
+        return RoomTargetWantsHint(false);
+    }
+    for (const std::string& name : mTools)
+    {
+        const TTool* tool = TToolList::Global().FindTool(name);
+        if (tool && tool->IsCompleted())
+            return true;
+    }
     return false;
 }

@@ -43,6 +43,13 @@ struct TFrameRect
     int32_t bottom = 0;
 };
 
+// A hint shown after the player tried the named tool on the object.
+struct TWrongToolHint
+{
+    std::string mTool;
+    std::vector<std::string> mHints;
+};
+
 class TObject : public DrawObject
 {
 public:
@@ -159,6 +166,12 @@ public:
     float GetOwnerOffsetY() const;
     void SetHintMode(const std::string& text);
     bool IsHintable() const;
+    // The spaces a click or tool may open: a pocket of the root room, a
+    // mini-game or a room by the registry; null when there is none.
+    TObjectSpace* GetPocketTarget() const;
+    TObjectSpace* GetMinigameTarget() const;
+    TObjectSpace* GetMinigameRoomTarget() const;
+    bool RoomTargetWantsHint(bool anyRoom) const;
     // The reaction lists and tool records of a description element.
     void ReadReactionLists(const TXmlElement* element);
     // "tools" (which may set the click stage limit) and "toolsae".
@@ -208,7 +221,16 @@ public:
     bool mIgnoreSubObjects = false;
     bool mPointerInside = false;
     std::string mImageName;
+    // "hint", "hintlocked", "hinttool".
     std::array<std::vector<std::string>, 3> mHintTexts;
+    enum
+    {
+        kHintPlain = 0,
+        kHintLocked = 1,
+        kHintTool = 2,
+    };
+    std::vector<TWrongToolHint> mWrongToolHints;
+    float mTag = 0.0f;
     int32_t mHintIndex = 0;
     int32_t mHintCounter2 = 0;
     std::vector<TObject*> mChildren;
@@ -313,6 +335,7 @@ private:
     // Hint effect, picture and children (also the destructor's work).
     void DeleteOwned();
     void ApplyFrameRect();
+    void ReadFrameStrip(const TXmlElement* element, int frameWidth, int frameHeight);
     void PlayThroughRoot(const std::string& name);
     void XoRect(int& left, int& top, int& right, int& bottom) const;
     void HandOverStagedLists(int moment, int stage);

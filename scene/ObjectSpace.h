@@ -3,6 +3,8 @@
 // the rooms implement it; objects held directly by the puzzle have no space.
 #include <string>
 
+class TRoomServices;
+
 class TObjectSpace
 {
 public:
@@ -19,4 +21,7 @@ public:
     virtual int GetKind() const = 0;
     // The space's sound player.
     virtual void PlaySpaceSound(const std::string& name) = 0;
+    // The room side of the space; null for a space that is no room.
+    virtual TRoomServices* AsRoom() { return nullptr; }
+    virtual bool IsMiniGame() const { return false; }
 };

@@ -154,7 +154,8 @@ void ReadToolRecordsAe(const std::string& value, std::vector<std::unique_ptr<TTo
 
 bool AdvanceStageIndex(int32_t& index, int32_t limit)
 {
-    if (index >= limit - 1)
+    // In 64 bits: a description may give any 32-bit limit.
+    if (int64_t(index) >= int64_t(limit) - 1)
         return false;
     ++index;
     return true;

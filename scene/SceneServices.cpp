@@ -1,5 +1,4 @@
 #include "scene/Effector.h"
-#include "scene/Executer.h"
 #include "scene/HintEffects.h"
 #include "scene/HintStore.h"
 
@@ -16,13 +15,6 @@ bool TEffector::HidesTarget() const
     return false;
 }
 
-TExecuter::~TExecuter() = default;
-void TExecuter::OnUpdate(TObject*, float) {}
-void TExecuter::GetHintText(TObject*, std::string& out, const TObjectEvent&)
-{
-    out.clear();
-}
-
 namespace {
 TObjectHintStore* gHintStore = nullptr;
 }
@@ -35,6 +27,11 @@ TObjectHintStore* GetObjectHintStore()
 void SetObjectHintStore(TObjectHintStore* store)
 {
     gHintStore = store;
+}
+
+TObjectHintStore* GetHopaUserInfo()
+{
+    return gHintStore;
 }
 
 TXoHintMaker gMakeXoHint = MakeXoHintEffect;

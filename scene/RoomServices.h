@@ -1,0 +1,63 @@
+#pragma once
+// What click executers and target queries need of a room, and the rooms'
+// registry of spaces. The rooms implement these; a space that is no room
+// answers null from TObjectSpace::AsRoom.
+#include <string>
+
+class DrawObject;
+class TObject;
+class TObjectSpace;
+class TRoomServices;
+
+// One list of things to find in a room.
+class TItemsListView
+{
+public:
+    virtual ~TItemsListView() = default;
+    // Whether any entry's object list holds the object.
+    virtual bool HasObject(const TObject* object) const = 0;
+    // False when no entry holds the object; else the first such entry's
+    // findable flag goes to findable.
+    virtual bool FindItemByObject(const TObject* object, bool& findable) const = 0;
+};
+
+// Whoever a room reports finds and misses to; this game installs none.
+class TRoomHost
+{
+public:
+    virtual ~TRoomHost() = default;
+    virtual void OnXoItemFound(TObject* object, TRoomServices* room) = 0;
+    virtual void OnXoMiss(TObject* object, TRoomServices* room) = 0;
+    virtual void OnInteractionFound(TObject* object, TRoomServices* room) = 0;
+};
+
+class TRoomServices
+{
+public:
+    virtual ~TRoomServices() = default;
+    virtual int GetItemListCount() const = 0;
+    virtual TItemsListView* GetItemList(int index) const = 0;
+    // -1 for none.
+    virtual int GetCurrentListIndex() const = 0;
+    virtual void SetCurrentList(TItemsListView* list) = 0;
+    // The room owns its hint effect; a found object's hint is deleted by the
+    // executer, which then clears the slot.
+    virtual DrawObject* GetHintEffect() const = 0;
+    virtual void SetHintEffect(DrawObject* effect) = 0;
+    // Null in this game.
+    virtual TRoomHost* GetHost() const = 0;
+    virtual TObjectSpace* FindPocket(const std::string& name) = 0;
+    virtual bool HasHintTargets() const = 0;
+
+    // The list at the current index (also stored as the current list); null
+    // when the index is outside the lists.
+    TItemsListView* LookUpCurrentList();
+};
+
+// The rooms' registry of spaces; empty in this game, so every name answers null.
+class TGameSpaceRegistry
+{
+public:
+    static TObjectSpace* Find(const std::string& name);
+    static TObjectSpace* Current();
+};
