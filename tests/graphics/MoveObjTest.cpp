@@ -3,27 +3,13 @@
 // no length.
 #include "graphics/MoveObj.h"
 
+#include "tests/graphics/TrajectoryTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-TTrajectory Straight(std::vector<std::pair<int32_t, int32_t>> knots)
-{
-    TTrajectory t;
-    for (const auto& [x, y] : knots)
-    {
-        TTrajectoryPoint p;
-        p.x = x;
-        p.y = y;
-        t.mPoints.push_back(p);
-    }
-    t.mPointCount = int32_t(t.mPoints.size());
-    t.ComputeSegmentLengths();
-    t.UpdateLength();
-    return t;
-}
 
 struct Told : TMoveObjListener
 {
@@ -33,7 +19,7 @@ struct Told : TMoveObjListener
 
 TEST(MoveObjTest, FinishesWhenTheDistancePassesTheLength)
 {
-    TTrajectory path = Straight({{0, 0}, {100, 0}});
+    TTrajectory path = PathThrough({{0, 0}, {100, 0}});
     MoveObj_t mover(path.mLength, &path);
     Told told;
     mover.mListener = &told;
@@ -57,7 +43,7 @@ TEST(MoveObjTest, FinishesWhenTheDistancePassesTheLength)
 
 TEST(MoveObjTest, DistanceOnAKnotIsTheSegmentsEnd)
 {
-    TTrajectory path = Straight({{0, 0}, {100, 0}, {200, 0}});
+    TTrajectory path = PathThrough({{0, 0}, {100, 0}, {200, 0}});
     path.mPoints[0].segmentLength = 100.0f;
     path.mPoints[1].segmentLength = 100.0f;
     path.UpdateLength();
@@ -84,14 +70,14 @@ TEST(MoveObjTest, HeadingPerDirectionAndFixedAngle)
     };
     for (const Case& c : cases)
     {
-        TTrajectory path = Straight({{0, 0}, c.to});
+        TTrajectory path = PathThrough({{0, 0}, c.to});
         MoveObj_t mover(10.0f, &path);
         mover.mFixedAngle = false;
         mover.Update(1.0f);
         EXPECT_NEAR(mover.mAngle, c.heading, 1e-4f) << c.what;
         EXPECT_NEAR(mover.GetAngle(), c.heading, 1e-4f) << c.what;
     }
-    TTrajectory path = Straight({{0, 0}, {100, 0}});
+    TTrajectory path = PathThrough({{0, 0}, {100, 0}});
     MoveObj_t fixed(10.0f, &path);
     fixed.mAngle = 0.25f;
     fixed.Update(1.0f);
@@ -100,7 +86,7 @@ TEST(MoveObjTest, HeadingPerDirectionAndFixedAngle)
 
 TEST(MoveObjTest, ScaleAndKnotAnglesAlongASegment)
 {
-    TTrajectory path = Straight({{0, 0}, {100, 0}});
+    TTrajectory path = PathThrough({{0, 0}, {100, 0}});
     path.mPoints[0].scale = 1.0f;
     path.mPoints[1].scale = 3.0f;
     path.mPoints[1].angle = 1.0f;
@@ -116,7 +102,7 @@ TEST(MoveObjTest, ScaleAndKnotAnglesAlongASegment)
 
 TEST(MoveObjTest, WalkedModeFollowsTheCurveByChords)
 {
-    TTrajectory path = Straight({{0, 0}, {100, 0}, {100, 100}});
+    TTrajectory path = PathThrough({{0, 0}, {100, 0}, {100, 100}});
     MoveObj_t mover(40.0f, &path);
     mover.mExact = true;
     mover.Update(1.0f);
@@ -146,7 +132,7 @@ TEST(MoveObjTest, WithoutAPathItKeepsTimeAndStaysPut)
 
 TEST(MoveObjTest, SegmentsOfNoLengthAreSkipped)
 {
-    TTrajectory path = Straight({{0, 0}, {0, 0}, {100, 0}, {100, 0}});
+    TTrajectory path = PathThrough({{0, 0}, {0, 0}, {100, 0}, {100, 0}});
     MoveObj_t mover(10.0f, &path);
     for (float dt : {0.0f, 1.0f, 20.0f})
     {
@@ -157,7 +143,7 @@ TEST(MoveObjTest, SegmentsOfNoLengthAreSkipped)
     }
     EXPECT_TRUE(mover.IsPathFinished());
 
-    TTrajectory single = Straight({{5, 6}});
+    TTrajectory single = PathThrough({{5, 6}});
     MoveObj_t one(10.0f, &single);
     EXPECT_TRUE(one.Update(1.0f));
     EXPECT_FLOAT_EQ(one.mX, 5.0f);

@@ -4,6 +4,7 @@
 #include "support/TestFolders.h"
 
 #include "graphics/Trajectory.h"
+#include "tests/graphics/TrajectoryTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +20,15 @@ class TrajectoryTest : public TestFolders
 {
 };
 
-TTrajectory Path(std::vector<std::pair<int32_t, int32_t>> knots)
-{
-    TTrajectory t;
-    for (const auto& [x, y] : knots)
-    {
-        TTrajectoryPoint p;
-        p.x = x;
-        p.y = y;
-        t.mPoints.push_back(p);
-    }
-    t.mPointCount = int32_t(t.mPoints.size());
-    t.ComputeSegmentLengths();
-    t.UpdateLength();
-    return t;
-}
-
 TEST_F(TrajectoryTest, StraightSegmentsMeasureTheirLength)
 {
-    const TTrajectory two = Path({{0, 0}, {100, 0}});
+    const TTrajectory two = PathThrough({{0, 0}, {100, 0}});
     EXPECT_NEAR(two.mPoints[0].segmentLength, 100.0f, 0.01f);
     EXPECT_NEAR(two.mLength, 100.0f, 0.01f);
     EXPECT_EQ(two.mPoints[1].segmentLength, 0.0f); // the last knot keeps its value
 
     // Three collinear knots: a straight pair of segments.
-    const TTrajectory three = Path({{0, 0}, {30, 40}, {60, 80}});
+    const TTrajectory three = PathThrough({{0, 0}, {30, 40}, {60, 80}});
     EXPECT_NEAR(three.mPoints[0].segmentLength, 50.0f, 0.01f);
     EXPECT_NEAR(three.mPoints[1].segmentLength, 50.0f, 0.01f);
     const std::vector<TCubic> cx = CalcNaturalCubic(2, {0, 30, 60});
@@ -52,7 +37,7 @@ TEST_F(TrajectoryTest, StraightSegmentsMeasureTheirLength)
     EXPECT_NEAR(cx[1].At(1.0f), 60.0f, 1e-4f);
 
     // A single knot: no spline and no length.
-    const TTrajectory one = Path({{5, 5}});
+    const TTrajectory one = PathThrough({{5, 5}});
     EXPECT_EQ(one.mLength, 0.0f);
     EXPECT_TRUE(CalcNaturalCubic(0, {5}).empty());
 }
@@ -82,7 +67,7 @@ TEST_F(TrajectoryTest, LoopArcAndMoveTo)
     EXPECT_EQ(up->mPoints[1].x, -30);
     EXPECT_EQ(up->mPoints[1].y, 50);
 
-    TTrajectory moved = Path({{5, 7}, {15, 9}});
+    TTrajectory moved = PathThrough({{5, 7}, {15, 9}});
     moved.MoveTo(10, 20);
     EXPECT_EQ(moved.mPoints[0].x, 10);
     EXPECT_EQ(moved.mPoints[0].y, 20);
@@ -94,14 +79,14 @@ TEST_F(TrajectoryTest, LoopArcAndMoveTo)
 // that leaves the range stops at its end instead of overflowing.
 TEST_F(TrajectoryTest, MoveToKeepsExtremeKnotsInRange)
 {
-    TTrajectory path = Path({{INT32_MIN, 384}, {INT32_MAX, INT32_MAX}});
+    TTrajectory path = PathThrough({{INT32_MIN, 384}, {INT32_MAX, INT32_MAX}});
     path.MoveTo(0, 0);
     EXPECT_EQ(path.mPoints[0].x, 0);
     EXPECT_EQ(path.mPoints[1].x, INT32_MAX);
     EXPECT_EQ(path.mPoints[0].y, 0);
     EXPECT_EQ(path.mPoints[1].y, INT32_MAX - 384);
 
-    path = Path({{-5, -5}, {INT32_MAX - 10, 0}});
+    path = PathThrough({{-5, -5}, {INT32_MAX - 10, 0}});
     path.MoveTo(100, INT32_MIN);
     EXPECT_EQ(path.mPoints[0].x, 100);
     EXPECT_EQ(path.mPoints[1].x, INT32_MAX);
