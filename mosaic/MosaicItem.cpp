@@ -89,6 +89,13 @@ void MosaicItem_t::OnValueApplied() {}
 
 void MosaicItem_t::OnSolved() {}
 
+void MosaicItem_t::DrawSolvedAt(float x, float y)
+{
+    mTileImage.SetPosition(x, y);
+    mTileImage.Draw(1.0f);
+    mTileImage.SetPosition(static_cast<float>(mX), static_cast<float>(mY));
+}
+
 void MosaicItem_t::ShowStrokeCount(int32_t n)
 {
     if (n > 0)

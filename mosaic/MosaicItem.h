@@ -46,6 +46,9 @@ public:
     virtual void DrawOver(float alpha);
     virtual void OnValueApplied();
     virtual void OnSolved();
+    // Draws the cell's solution picture with its top-left corner at (x, y)
+    // (the solved picture's target); the cell's own place is kept.
+    virtual void DrawSolvedAt(float x, float y);
 
     // n > 0 shows picture n of the stroke-count strip; 0 hides it.
     void ShowStrokeCount(int32_t n);

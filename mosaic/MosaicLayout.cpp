@@ -267,7 +267,7 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
         mColumnClueHeight = look->mCollNumbersHeight;
     if (look->mRowNumbersWidth > 0)
         mRowClueWidth = look->mRowNumbersWidth;
-    mSeparatorSize = XmlGetInt(info, "mosaicseparatorsize", mSeparatorSize);
+    mSeparatorSize = XmlGetInt(info, "mosaicseparatorsize", DefaultSeparatorSize());
     mSeparatorGroup = XmlGetInt(info, "mosaicseparator", mSeparatorGroup);
     int32_t rewardCount = XmlGetInt(info, "rewardscount", 0);
     std::vector<TIntPoint> rewards;
@@ -615,8 +615,12 @@ void MosaicLayout_t::SetCellValue(MosaicItem_t* cell, MosaicBrush_t brush, bool 
     cell->mTileIndex = tileIndex;
     cell->mValue = brush.value;
     cell->ShowTile(tile);
-    if (!apply)
-        return;
+    if (apply)
+        ApplyBrush(cell, brush);
+}
+
+void MosaicLayout_t::ApplyBrush(MosaicItem_t* cell, MosaicBrush_t brush)
+{
     cell->mAppliedValue = brush.value;
     cell->mAppliedData = brush.data;
     if (brush.value == -1)

@@ -73,6 +73,8 @@ public:
     virtual void ClearNumberHovers();
     virtual void SetSolved();
     virtual TTileInfo* GetColorTile(int32_t value, int32_t variant) const;
+    // "mosaicseparatorsize" when the file does not give it.
+    virtual int32_t DefaultSeparatorSize() const { return 2; }
 
     void SetListener(MosaicLayoutListener* listener);
     void SetEnabled(bool enabled);
@@ -147,6 +149,11 @@ public:
     StaticImage mSolvedPicture;
 
 protected:
+    // The row and column highlight and the hover image at the hovered cell.
+    void DrawHoverMarks();
+    // The applied half of SetCellValue: applied value and data, the empty
+    // mark of the current colour or the cell's own reaction.
+    void ApplyBrush(MosaicItem_t* cell, MosaicBrush_t brush);
     void DeleteGrid();
     void DeleteSecrets();
     // Every visible cell with a colour solution, shuffled.

@@ -525,10 +525,8 @@ void MosaicLayout_t::RenderSolvedPicture()
             if (!cell->mVisible || cell->mSolution <= 0)
                 continue;
             SetCellValue(cell, MosaicBrush_t{cell->mSolution, cell->mSolutionTileIndex}, false);
-            cell->mTileImage.SetPosition(static_cast<float>(cell->mColumn * mCellWidth),
-                                         static_cast<float>(cell->mRow * mCellHeight));
-            cell->mTileImage.Draw(1.0f);
-            cell->mTileImage.SetPosition(static_cast<float>(cell->mX), static_cast<float>(cell->mY));
+            cell->DrawSolvedAt(static_cast<float>(cell->mColumn * mCellWidth),
+                               static_cast<float>(cell->mRow * mCellHeight));
         }
     // Nothing is presented while the target is bound: the window keeps its frame.
     SDL_SetRenderTarget(renderer, previous);
@@ -587,6 +585,11 @@ void MosaicLayout_t::DrawCells()
     for (auto& row : mGrid)
         for (MosaicItem_t* cell : row)
             cell->Draw(mAlpha);
+    DrawHoverMarks();
+}
+
+void MosaicLayout_t::DrawHoverMarks()
+{
     MosaicItem_t* hovered = Cell(mHoverRow, mHoverColumn);
     if (!hovered)
         return;
