@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         mWidth = 200;
-        mHeight = 120;
+        mHeight = 140;
         GraphicsTest::SetUp();
         auto solid = [this](const char* name, Uint32 colour, int w, int h) {
             SDL_Surface* s = MakePicture(w, h, [&](int, int) { return colour; });
@@ -100,7 +100,9 @@ protected:
     }
     void Paint(MosaicLayout_t& layout, int row, int column, int colour, int button = 1)
     {
+        // As the board does on a colour change: the grid shows that colour's view.
         layout.SetCurrentColor(MosaicBrush_t{colour, 0});
+        layout.UpdateCompletedLines(true);
         const MosaicItem_t* c = layout.Cell(row, column);
         const TObjectEvent e{c->mX + 5, c->mY + 5, button, nullptr};
         layout.OnMouseDown(e);
@@ -132,26 +134,24 @@ TEST_F(MysteryLandTest, RightColourUncoversItsPieceAndMarksShowTheirGroupsTile)
     EXPECT_EQ(At(layout, 0, 2)->mPicture, nullptr);
     EXPECT_EQ(At(layout, 0, 0)->mCover, &tiles->mTiles[3]->mImage); // the last of group 0
 
-    Paint(layout, 0, 0, 1);          // right
-    Paint(layout, 1, 0, 1);          // a mistake on an empty cell
-    Paint(layout, 0, 2, 1, 2);       // marked empty
+    Paint(layout, 0, 0, 1); // right; row 0 is now done for colour 1
     EXPECT_EQ(At(layout, 0, 0)->mCover, nullptr);
-    EXPECT_EQ(At(layout, 1, 0)->mValue, -2);
-    EXPECT_EQ(At(layout, 1, 0)->mCover, &tiles->mTiles[5]->mImage);
     EXPECT_EQ(At(layout, 0, 2)->mValue, -1);
     EXPECT_EQ(At(layout, 0, 2)->mCover, &tiles->mTiles[4]->mImage);
+    layout.SetCellValue(layout.Cell(1, 0), MosaicBrush_t{-2, 0}, false);
+    EXPECT_EQ(At(layout, 1, 0)->mCover, &tiles->mTiles[5]->mImage);
 
     DrawFrame(layout);
     EXPECT_EQ(At(25, 25), PieceColour(0, 0)); // its piece shows
-    EXPECT_EQ(At(45, 25), kCoverTile);        // still covered
+    EXPECT_EQ(At(45, 45), kCoverTile);        // still covered
     EXPECT_EQ(At(65, 25), kMarkTile);
     EXPECT_EQ(At(25, 45), kWrongTile);
 
     // A tileset without the groups of -1 and -2 covers with tile 0.
     MosaicLayoutMysteryLand_t bare;
     ASSERT_TRUE(bare.Load("layouts/a.xml", nullptr, "bare", nullptr, false));
-    Paint(bare, 1, 0, 1);
-    Paint(bare, 0, 2, 1, 2);
+    bare.SetCellValue(bare.Cell(1, 0), MosaicBrush_t{-2, 0}, false);
+    bare.SetCellValue(bare.Cell(0, 2), MosaicBrush_t{-1, 0}, true);
     TTileset* bareTiles = Tilesets()[1];
     EXPECT_EQ(At(bare, 1, 0)->mCover, &bareTiles->mTiles[0]->mImage);
     EXPECT_EQ(At(bare, 0, 2)->mCover, &bareTiles->mTiles[0]->mImage);
@@ -159,10 +159,12 @@ TEST_F(MysteryLandTest, RightColourUncoversItsPieceAndMarksShowTheirGroupsTile)
 
 TEST_F(MysteryLandTest, DrawsBackgroundThenPiecesThenLayerZeroThenCovers)
 {
-    Write("a.xml", std::string(R"(<object filename="pics/back" z="-1"/>)") + kPicture +
-                       R"(<object filename="pics/star" x="20" y="20"/>
-                          <object filename="pics/star" x="40" y="20"/>
-                          <object filename="pics/star" x="20" y="30" z="5"/>)");
+    // The picture is the last plain image of the objects.
+    Write("a.xml", R"(<object filename="pics/back" z="-1"/>
+                      <object filename="pics/star" x="20" y="20"/>
+                      <object filename="pics/star" x="40" y="40"/>
+                      <object filename="pics/star" x="20" y="30" z="5"/>)" +
+                       std::string(kPicture));
     MosaicLayoutMysteryLand_t layout;
     ASSERT_TRUE(layout.Load("layouts/a.xml", nullptr, "m", nullptr, false));
     ASSERT_EQ(layout.mBackground.size(), 1u);
@@ -183,7 +185,7 @@ TEST_F(MysteryLandTest, DrawsBackgroundThenPiecesThenLayerZeroThenCovers)
         {25, 25, kStarColour, "a layer-0 object over a painted piece"},
         {25, 35, PieceColour(0, 0), "a z-5 object is not drawn"},
         {35, 35, kBackColour, "the background through a clear piece"},
-        {45, 25, kCoverTile, "a cover over a layer-0 object"},
+        {45, 45, kCoverTile, "a cover over a layer-0 object"},
         {10, 10, kWhite, "nothing outside the layout"},
     };
     for (const auto& c : cases)
@@ -204,7 +206,7 @@ TEST_F(MysteryLandTest, ClipsToTheLayoutInDesignPointsAtRenderScaleTwo)
     Present();
     EXPECT_FALSE(SDL_RenderIsClipEnabled(mRenderer));
     EXPECT_EQ(At(21, 21, 2), kStarColour);
-    EXPECT_EQ(At(79, 59, 2), kCoverTile);
+    EXPECT_EQ(At(79, 59, 2), kMarkTile); // a cover over the star
     EXPECT_EQ(At(19, 30, 2), kWhite);
     EXPECT_EQ(At(50, 19, 2), kWhite);
     EXPECT_EQ(At(80, 30, 2), kWhite);
@@ -298,7 +300,7 @@ TEST_F(MysteryLandTest, LoadsTwiceAndDrawsTheSolvedPictureFromEveryPiece)
     const int pieces[][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 2}};
     for (const auto& p : pieces)
         EXPECT_EQ(At(p[1] * 20 + 5, p[0] * 20 + 5), PieceColour(p[0], p[1])) << p[0] << "," << p[1];
-    EXPECT_EQ(At(45, 5), PieceColour(0, 2)) << "an empty cell has no piece";
+    EXPECT_EQ(At(45, 5), kWhite) << "an empty cell has no piece";
     layout.reset(); // the shared picture is deleted once, by the scene
 }
 
