@@ -267,7 +267,7 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
         mColumnClueHeight = look->mCollNumbersHeight;
     if (look->mRowNumbersWidth > 0)
         mRowClueWidth = look->mRowNumbersWidth;
-    mSeparatorSize = XmlGetInt(info, "mosaicseparatorsize", DefaultSeparatorSize());
+    mSeparatorSize = XmlGetInt(info, "mosaicseparatorsize", mSeparatorSize);
     mSeparatorGroup = XmlGetInt(info, "mosaicseparator", mSeparatorGroup);
     int32_t rewardCount = XmlGetInt(info, "rewardscount", 0);
     std::vector<TIntPoint> rewards;

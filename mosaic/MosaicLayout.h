@@ -73,8 +73,6 @@ public:
     virtual void ClearNumberHovers();
     virtual void SetSolved();
     virtual TTileInfo* GetColorTile(int32_t value, int32_t variant) const;
-    // "mosaicseparatorsize" when the file does not give it.
-    virtual int32_t DefaultSeparatorSize() const { return 2; }
 
     void SetListener(MosaicLayoutListener* listener);
     void SetEnabled(bool enabled);

@@ -31,6 +31,7 @@ void CollectEffectorHolders(TObject* object, const TEffector* effector, std::vec
 
 MosaicLayoutMysteryLand_t::MosaicLayoutMysteryLand_t()
 {
+    // The picture pieces meet unless the layout file asks for separators.
     mSeparatorSize = 0;
 }
 

@@ -49,7 +49,6 @@ public:
     void ResetPlayState() override;
     void ReadVariantData(const TXmlElement* root) override;
     void OnLoaded() override;
-    int32_t DefaultSeparatorSize() const override { return 0; }
     void OnEventGenerated(TEventGenerator& generator) override;
 
     std::vector<TMysteryDrawable> mObjects;

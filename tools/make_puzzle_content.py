@@ -238,6 +238,13 @@ def stages_xml():
     lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="small"'
                  ' secretidx="0" stars="%s"/>' % STARS)
     lines.append("    </stage>")
+    # stage 3: the scene levels of tools/make_scene_levels.py, mystery land (7) and labyrinth (6)
+    lines.append('    <stage soundlist="stage3" frame="wood">')
+    lines += sounds("      ")
+    for stem, laytype in (("mystery01", 7), ("labyrinth01", 6)):
+        lines.append('      <level filename="%s.xml" laytype="%d" tileset="mystery" sound="levelcomplete"'
+                     ' info="default" stars="%s"/>' % (stem, laytype, STARS))
+    lines.append("    </stage>")
     lines.append('    <back back="textures/backs/meadow" hero=""/>')
     lines.append('    <back back="textures/backs/dusk" hero=""/>')
     lines.append('    <tilesets gametype="0" canchange="1" needreshuffle="0" tilesets="basic,basic2"/>')
@@ -265,7 +272,8 @@ def tilesets_xml():
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- Made by tools/make_puzzle_content.py. -->",
              "<tilesets>"]
-    for name in ("basic", "basic2"):
+    # "mystery" comes with tools/make_scene_levels.py
+    for name in ("basic", "basic2", "mystery"):
         lines.append('  <tileset path="tilesets/%s.xml" name="%s" preview="textures/tilesets/%s/preview"/>'
                      % (name, name, name))
     lines.append("</tilesets>")

@@ -7,13 +7,19 @@
 #include "mosaic/LevelInfo.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/MosaicLayoutMysteryLand.h"
 #include "mosaic/StageInfo.h"
 #include "mosaic/OverColorTable.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
+#include "support/SoftwareRenderer.h"
 #include "support/TestFolders.h"
 
+#include "app/Renderer.h"
+#include "graphics/TextureCache.h"
+
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -81,13 +87,13 @@ TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
     for (const TBackInfo& back : BackInfos())
         EXPECT_TRUE(ImageExists(back.mBack)) << back.mBack;
 
-    ASSERT_EQ(Stages().size(), 2u);
+    ASSERT_EQ(Stages().size(), 3u);
     EXPECT_EQ(Stages()[0]->mLevels.size(), 6u);
     EXPECT_EQ(StagesUsual().size(), 1u);
     EXPECT_EQ(CountLevels(StagesUsual()), 2);
     int withSecrets = 0;
     int withSecretRecord = 0;
-    std::set<std::string> tilesetNames = {"basic", "basic2"};
+    std::set<std::string> tilesetNames = {"basic", "basic2", "mystery"};
     for (TStageList* list : {&Stages(), &StagesUsual()})
         for (const TStageInfo* stage : *list)
         {
@@ -141,10 +147,11 @@ TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
 TEST_F(PuzzleContentTest, TilesetsNameOnlyPicturesThatExist)
 {
     LoadTilesets("tilesets/tilesets.xml");
-    ASSERT_EQ(Tilesets().size(), 2u);
+    ASSERT_EQ(Tilesets().size(), 3u);
     EXPECT_EQ(Tilesets()[0]->mName, "basic");
     EXPECT_EQ(Tilesets()[1]->mName, "basic2");
-    for (const TTileset* tileset : Tilesets())
+    EXPECT_EQ(Tilesets()[2]->mName, "mystery");
+    for (const TTileset* tileset : {Tilesets()[0], Tilesets()[1]})
     {
         EXPECT_TRUE(ImageExists(tileset->mPreview.mImageName)) << tileset->mName;
         EXPECT_EQ(tileset->mColors, 6);
@@ -167,6 +174,38 @@ TEST_F(PuzzleContentTest, TilesetsNameOnlyPicturesThatExist)
             EXPECT_EQ(tile->mSprite, ToLowerCopy(tile->mSprite));
         }
     }
+}
+
+TEST_F(PuzzleContentTest, MysteryTilesetCoversUnpaintedMarkedAndMistakenCells)
+{
+    LoadTilesets("tilesets/tilesets.xml");
+    ASSERT_EQ(Tilesets().size(), 3u);
+    const TTileset* tileset = Tilesets()[2];
+    EXPECT_TRUE(ImageExists(tileset->mPreview.mImageName));
+    // Entry 0, six colours and the cover in group 0, the covers of -1 and
+    // -2, then six swatches in group 10.
+    ASSERT_EQ(tileset->mTiles.size(), 1u + 6u + 1u + 2u + 6u);
+    const auto lastOfGroup = [&](int group) {
+        const TTileInfo* found = nullptr;
+        for (const TTileInfo* tile : tileset->mTiles)
+            if (tile->mGroup == group)
+                found = tile;
+        return found;
+    };
+    ASSERT_NE(lastOfGroup(0), nullptr);
+    EXPECT_EQ(lastOfGroup(0), tileset->mTiles[7]);
+    EXPECT_EQ(lastOfGroup(0)->mMast, 0);
+    ASSERT_NE(lastOfGroup(-1), nullptr);
+    EXPECT_EQ(lastOfGroup(-1)->mType, -1);
+    ASSERT_NE(lastOfGroup(-2), nullptr);
+    EXPECT_EQ(lastOfGroup(-2)->mType, -2);
+    for (size_t i = 10; i < 16; ++i)
+    {
+        EXPECT_EQ(tileset->mTiles[i]->mGroup, 10);
+        EXPECT_EQ(tileset->mTiles[i]->mMast, int(i) - 9);
+    }
+    for (const TTileInfo* tile : tileset->mTiles)
+        EXPECT_TRUE(ImageExists(tile->mSprite)) << tile->mSprite;
 }
 
 TEST_F(PuzzleContentTest, EveryLevelLoadsItsLayoutWithItsSecrets)
@@ -200,7 +239,7 @@ TEST_F(PuzzleContentTest, EveryLevelLoadsItsLayoutWithItsSecrets)
                 EXPECT_TRUE(ImageExists("textures/layouts/" + stem.substr(0, stem.size() - 4))) << stem;
                 ++levels;
             }
-    EXPECT_EQ(levels, 9);
+    EXPECT_EQ(levels, 11);
     for (const TMosaicLayoutInfo& look : LayoutInfos())
         for (const std::string* name : {&look.mCrossVert, &look.mCrossHorz, &look.mOver, &look.mHighlight,
                                         &look.mOverNumbers, &look.mChain, &look.mRowBack, &look.mColBack,
@@ -210,6 +249,64 @@ TEST_F(PuzzleContentTest, EveryLevelLoadsItsLayoutWithItsSecrets)
     for (const char* name : {"textures/items/rewardover", "textures/tilesets/romannumbers",
                              "textures/tilesets/numbercrosshorzrome"})
         EXPECT_TRUE(ImageExists(name)) << name;
+}
+
+} // namespace
+
+namespace {
+
+// The scene levels, each in the layout of its game type, with the textures
+// the game has: loading writes no log line (every picture, strip, particle
+// and tile they name is found, every element is understood).
+class SceneLevelContentTest : public PuzzleContentTest
+{
+};
+
+TEST_F(SceneLevelContentTest, MysteryAndLabyrinthLevelsLoadWithoutALogLine)
+{
+    TestCanvas canvas;
+    ASSERT_TRUE(canvas.Open(64, 64));
+    ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    TDeziroVtar::InitStars();
+    LoadStages();
+    LoadTilesets("tilesets/tilesets.xml");
+    std::vector<std::pair<std::string, int>> found;
+    for (const TStageInfo* stage : Stages())
+        for (const TLevelInfo* info : stage->mLevels)
+        {
+            const auto* level = static_cast<const TLevelInfoMosaic*>(info);
+            if (level->mLayType == 6 || level->mLayType == 7)
+                found.emplace_back(level->mFilename, level->mLayType);
+        }
+    ASSERT_EQ(found.size(), 2u);
+    for (const auto& [file, laytype] : found)
+    {
+        SCOPED_TRACE(file);
+        const std::string before = ReadFile(User("log.txt"));
+        std::unique_ptr<MosaicLayoutMysteryLand_t> layout = std::make_unique<MosaicLayoutMysteryLand_t>();
+        const TLevelInfoMosaic* level = nullptr;
+        for (const TStageInfo* stage : Stages())
+            for (const TLevelInfo* info : stage->mLevels)
+                if (static_cast<const TLevelInfoMosaic*>(info)->mFilename == file)
+                    level = static_cast<const TLevelInfoMosaic*>(info);
+        ASSERT_TRUE(layout->Load(file, level, level->mTileset, nullptr, false));
+        layout->ResetPlayState();
+        for (int i = 0; i < 30; ++i)
+            layout->Update(0.016f);
+        layout->DrawCells();
+        EXPECT_NE(layout->mPicture, nullptr);
+        ASSERT_NE(layout->mPicture->GetTexture(), nullptr);
+        EXPECT_EQ(layout->mPicture->GetTexture()->GetWidth(), 400);
+        // Separators after every fifth column in the maze only.
+        EXPECT_EQ(layout->mGridWidth, 400 + (laytype == 6 ? 4 : 0));
+        EXPECT_EQ(layout->mBackground.size(), 1u);
+        EXPECT_FALSE(layout->mGenerators.empty());
+        EXPECT_FALSE(layout->mEffectors.empty());
+        EXPECT_EQ(ReadFile(User("log.txt")), before);
+    }
+    TRenderer::Destroy();
+    TTextureCache::Destroy();
+    canvas.Close();
 }
 
 } // namespace
