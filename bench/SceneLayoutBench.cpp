@@ -1,0 +1,233 @@
+// A frame of the scene puzzles on the software renderer into 1366 x 768: a
+// 20 x 15 mystery-land level with its scene (background, clouds, water, ten
+// objects, three generators), half painted, updated by one 16 ms tick and
+// drawn with its clues. The untextured run walks the same drawables without
+// textures, so it calls no SDL: that is the layouts' own CPU per frame. The
+// raw run makes the same SDL copies straight from the same textures and
+// advances the same frame counters. Allocations are counted per frame. Run:
+//     build/bench/bench_SceneLayoutBench
+#include "bench/BenchCanvas.h"
+#include "bench/CountingNew.h"
+#include "graphics/CadrImage.h"
+#include "graphics/Texture.h"
+#include "graphics/TrajectoryMover.h"
+#include "mosaic/MosaicLayoutMysteryLand.h"
+#include "mosaic/Tileset.h"
+#include "scene/Object.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr float kTick = 0.016f;
+
+std::string MysteryLevelXml()
+{
+    std::ostringstream s;
+    s << R"(<layout><info name="Bench" rows="15" cols="20" collwidth="40" collheight="40" startx="283" starty="150"/>)";
+    for (int r = 0; r < 15; ++r)
+    {
+        std::string line;
+        for (int c = 0; c < 20; ++c)
+            line += char('1' + (r / 5 + c / 5 + (r * c) % 3) % 4);
+        s << "<line line=\"" << line << "\"/>";
+    }
+    const char* scene = "textures/scenes/mystery/";
+    s << "<object filename=\"" << scene << "back\" z=\"-1\"/>"
+      << R"(<object type="cloud" rect="0,0,800,600" imgclouds="scenes/mystery/clouds" speed="14"/>)"
+      << R"(<object type="hiddenwater" name="scenes/mystery/lake" mname="textures/scenes/mystery/water" w="800" h="600"/>)";
+    for (int i = 0; i < 3; ++i)
+        s << "<object type=\"cadr\" filename=\"" << scene << "windmill\" x=\"" << 300 + i * 200
+          << "\" y=\"300\" frames=\"4\" speed=\"0.12\" cadrw=\"48\" cadrh=\"48\" tw=\"192\" th=\"48\"/>";
+    for (int i = 0; i < 3; ++i)
+        s << "<object type=\"usual\" name=\"scenes/mystery/lantern\" x=\"" << 100 + i * 220
+          << "\" y=\"200\" effector=\"swing" << i << "\"/><effector name=\"swing" << i << "\"/>";
+    for (int i = 0; i < 2; ++i)
+        s << "<object type=\"animation\" id=\"" << i + 1 << "\" filename=\"" << scene
+          << "bird\" frames=\"4\" speed=\"0.1\" cadrw=\"24\" cadrh=\"16\" tw=\"96\" th=\"16\" trtype=\"1\" points=\"300,"
+          << 200 + i * 50 << ";1000," << 180 + i * 50 << "\" movetime=\"6\"/>";
+    s << R"(<object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="400" y="500" w="200" h="40" active="1"/>)"
+      << R"(<object type="hidden" name="scenes/mystery/lantern" x="500" y="400"/>)"
+      << "<object filename=\"" << scene << "picture\" z=\"1\"/>"
+      << R"(<gener id="1" time="2" count="-1" play="1"/><gener id="2" time="3" count="-1" play="1"/>)"
+      << R"(<gener id="3" time="5" count="-1" play="1"/></layout>)";
+    return s.str();
+}
+
+struct SceneBoard
+{
+    SceneBoard()
+    {
+        LoadTilesets("tilesets/tilesets.xml");
+        TXmlDocument document;
+        const std::string xml = MysteryLevelXml();
+        if (document.Parse(xml.c_str()) != tinyxml2::XML_SUCCESS)
+            std::abort();
+        if (!layout.Parse(document.RootElement(), nullptr, "mystery", nullptr, false) || layout.mCols != 20)
+            std::abort();
+        layout.ResetPlayState();
+        // Half painted: every other cell of the solution shows its piece.
+        for (auto& row : layout.mGrid)
+            for (MosaicItem_t* cell : row)
+                if ((cell->mRow + cell->mColumn) % 2 == 0 && cell->mSolution > 0)
+                    layout.SetCellValue(cell, MosaicBrush_t{cell->mSolution, 0}, true);
+        bool taken = false;
+        const MosaicItem_t* hovered = layout.Cell(7, 10);
+        layout.OnMouseMove(TObjectEvent{hovered->mX + 5, hovered->mY + 5, 0, nullptr}, taken);
+    }
+    ~SceneBoard() { FreeTilesets(); }
+    void Frame()
+    {
+        layout.Update(kTick);
+        layout.DrawClues();
+        layout.DrawCells();
+    }
+
+    BenchCanvas canvas;
+    MosaicLayoutMysteryLand_t layout;
+};
+
+void CountAllocations(benchmark::State& state, SceneBoard& board)
+{
+    const long before = gAllocations;
+    for (int i = 0; i < 100; ++i)
+        board.Frame();
+    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+}
+
+void BM_MysteryLandFrame(benchmark::State& state)
+{
+    SceneBoard board;
+    for (auto _ : state)
+        board.Frame();
+    CountAllocations(state, board);
+}
+BENCHMARK(BM_MysteryLandFrame)->Unit(benchmark::kMicrosecond);
+
+void ReleaseSceneTextures(MosaicLayoutMysteryLand_t& l)
+{
+    for (auto* list : {&l.mObjects, &l.mBackground})
+        for (TMysteryDrawable& entry : *list)
+        {
+            DrawObject* d = entry.drawable.get();
+            if (auto* image = dynamic_cast<StaticImage*>(d))
+                image->ReleaseTexture();
+            else if (auto* strip = dynamic_cast<TCadrImage*>(d))
+                strip->mImage.ReleaseTexture();
+            else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(d))
+                mover->ReleaseTextures();
+            else if (auto* object = dynamic_cast<TObject*>(d))
+                object->ReleaseTextures();
+        }
+    UnloadCurrentTileset();
+    for (auto& row : l.mGrid)
+        for (MosaicItem_t* cell : row)
+            for (StaticImage* image : {&cell->mTileImage, &cell->mStrokeCount, &cell->mRewardImage, &cell->mChainImage})
+                image->ReleaseTexture();
+    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
+        for (StaticImage& image : *list)
+            image.ReleaseTexture();
+    for (StaticImage* image : {&l.mRowStrip, &l.mColumnStrip, &l.mHoverImage, &l.mHighlightImage})
+        image->ReleaseTexture();
+    for (auto* clues : l.mColorClues)
+        for (auto* lists : {&clues->mRowNumbers, &clues->mColumnNumbers})
+            for (auto& line : *lists)
+                for (TMosaicNumberItem* n : line)
+                    n->mCross.ReleaseTexture();
+}
+
+void BM_MysteryLandFrameUntextured(benchmark::State& state)
+{
+    SceneBoard board;
+    ReleaseSceneTextures(board.layout);
+    for (auto _ : state)
+        board.Frame();
+    CountAllocations(state, board);
+}
+BENCHMARK(BM_MysteryLandFrameUntextured)->Unit(benchmark::kMicrosecond);
+
+// The same copies made straight with SDL, and the same frame counters.
+void BM_MysteryLandFrameRaw(benchmark::State& state)
+{
+    SceneBoard board;
+    MosaicLayoutMysteryLand_t& l = board.layout;
+    SDL_Renderer* r = board.canvas.renderer;
+    auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
+        if (TTexture* t = image.GetTexture())
+        {
+            const SDL_FRect dst{x, y, w, h};
+            SDL_RenderCopyF(r, t->GetSDLTexture(), src, &dst);
+        }
+    };
+    const SDL_Rect clip{int(l.mX), int(l.mY), int(l.mW), int(l.mH)};
+    float elapsed = 0.0f;
+    for (auto _ : state)
+    {
+        elapsed += kTick;
+        const int frame = int(elapsed / 0.12f) % 4;
+        for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
+            for (const StaticImage& image : *list)
+                copy(image, nullptr, image.GetX(), image.GetY(), float(image.GetWidth()), float(image.GetHeight()));
+        MosaicColorClues_t& clues = *l.mColorClues[0];
+        for (auto* lists : {&clues.mRowNumbers, &clues.mColumnNumbers})
+            for (auto& line : *lists)
+                for (TMosaicNumberItem* n : line)
+                {
+                    const SDL_Rect src{0, n->mHeight * (n->mNumber - 1), n->mWidth, n->mHeight};
+                    copy(*n->mStrip, &src, float(n->mX), float(n->mY - 2), float(n->mWidth), float(n->mHeight));
+                }
+        SDL_RenderSetClipRect(r, &clip);
+        for (TMysteryDrawable& entry : l.mBackground)
+            copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
+        for (auto& row : l.mGrid)
+            for (MosaicItem_t* cell : row)
+            {
+                auto* m = static_cast<MysteryMosaicItem_t*>(cell);
+                if (m->mPicture && !m->mCover)
+                {
+                    const SDL_Rect src{m->mSourceX, m->mSourceY, m->mSourceW, m->mSourceH};
+                    copy(*m->mPicture, &src, float(m->mX), float(m->mY), 40.0f, 40.0f);
+                }
+            }
+        for (TMysteryDrawable& entry : l.mObjects)
+        {
+            if (entry.z != 0)
+                continue;
+            if (auto* strip = dynamic_cast<TCadrImage*>(entry.drawable.get()))
+            {
+                const SDL_Rect src{frame * 48, 0, 48, 48};
+                copy(strip->mImage, &src, strip->mImage.GetX(), strip->mImage.GetY(), 48.0f, 48.0f);
+            }
+            else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(entry.drawable.get()))
+            {
+                const SDL_Rect src{frame * 24, 0, 24, 16};
+                copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
+                     mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
+            }
+            else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
+                copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
+        }
+        for (auto& row : l.mGrid)
+            for (MosaicItem_t* cell : row)
+                if (auto* m = static_cast<MysteryMosaicItem_t*>(cell); m->mCover)
+                    copy(*m->mCover, nullptr, float(m->mX), float(m->mY), 40.0f, 40.0f);
+        for (MosaicItem_t* cell : l.mGrid[7])
+            copy(l.mHighlightImage, nullptr, float(cell->mX), float(cell->mY), 40.0f, 40.0f);
+        for (int row = 0; row < l.mRows; ++row)
+            if (row != 7)
+                copy(l.mHighlightImage, nullptr, float(l.mGrid[row][10]->mX), float(l.mGrid[row][10]->mY), 40.0f,
+                     40.0f);
+        copy(l.mHoverImage, nullptr, float(l.mGrid[7][10]->mX), float(l.mGrid[7][10]->mY), 40.0f, 40.0f);
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+}
+BENCHMARK(BM_MysteryLandFrameRaw)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
