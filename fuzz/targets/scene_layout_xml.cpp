@@ -1,0 +1,67 @@
+// A layout file with the scene puzzles' elements ("object", "gener",
+// "effector", "init"), loaded into the mystery-land, picture-revealing and
+// colour-mixing layouts in turn, each played a little: a stroke, a tick of
+// its scene, a hint, a draw, then the same file loaded again.
+#include "FuzzSupport.h"
+
+#include "mosaic/MosaicLayoutChangeColor.h"
+#include "mosaic/MosaicLayoutMysteryLand.h"
+#include "mosaic/MosaicLayoutShowImage.h"
+#include "mosaic/Tileset.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void PlaySceneLayout(MosaicLayout_t& layout)
+{
+    if (!layout.Load("layouts/f.xml", nullptr, "mystery", nullptr, false))
+        return;
+    layout.ResetPlayState();
+    const MosaicItem_t* first = layout.Cell(0, 0);
+    const MosaicItem_t* last = layout.Cell(0, layout.mCols - 1);
+    if (first && last)
+    {
+        layout.OnMouseDown(TObjectEvent{first->mX + 1, first->mY + 1, 1, nullptr});
+        layout.OnMouseDrag(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+        layout.OnMouseUp(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+    }
+    layout.SetCurrentColor(MosaicBrush_t{2, 0});
+    layout.UpdateCompletedLines(true);
+    for (int i = 0; i < 3; ++i)
+        layout.Update(0.5f);
+    std::vector<MosaicItem_t*> hints;
+    layout.FindHintCells(hints);
+    layout.DrawCells();
+    layout.CheckSolved();
+    layout.Load("layouts/f.xml", nullptr, "mystery", nullptr, false);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSetUp(true);
+    static const bool tilesLoaded = [] {
+        FuzzCopyAsset("tilesets");
+        FuzzCopyAsset("textures/tilesets/mystery");
+        LoadTilesets("tilesets/tilesets.xml");
+        return true;
+    }();
+    (void)tilesLoaded;
+    FuzzWriteFile("assets/layouts/f.xml", data, size);
+    {
+        MosaicLayoutMysteryLand_t layout;
+        PlaySceneLayout(layout);
+    }
+    {
+        MosaicLayoutShowImage_t layout;
+        PlaySceneLayout(layout);
+    }
+    {
+        MosaicLayoutChangeColor_t layout;
+        PlaySceneLayout(layout);
+    }
+    return 0;
+}
