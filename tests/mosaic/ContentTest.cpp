@@ -7,7 +7,9 @@
 #include "mosaic/LevelInfo.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
+#include "scene/LabyrinthObject.h"
 #include "mosaic/StageInfo.h"
 #include "mosaic/OverColorTable.h"
 #include "mosaic/StageCatalogue.h"
@@ -283,7 +285,11 @@ TEST_F(SceneLevelContentTest, MysteryAndLabyrinthLevelsLoadWithoutALogLine)
     {
         SCOPED_TRACE(file);
         const std::string before = ReadFile(User("log.txt"));
-        std::unique_ptr<MosaicLayoutMysteryLand_t> layout = std::make_unique<MosaicLayoutMysteryLand_t>();
+        std::unique_ptr<MosaicLayoutMysteryLand_t> layout;
+        if (laytype == 6)
+            layout = std::make_unique<MosaicLayoutLabyrinth_t>();
+        else
+            layout = std::make_unique<MosaicLayoutMysteryLand_t>();
         const TLevelInfoMosaic* level = nullptr;
         for (const TStageInfo* stage : Stages())
             for (const TLevelInfo* info : stage->mLevels)
@@ -302,6 +308,13 @@ TEST_F(SceneLevelContentTest, MysteryAndLabyrinthLevelsLoadWithoutALogLine)
         EXPECT_EQ(layout->mBackground.size(), 1u);
         EXPECT_FALSE(layout->mGenerators.empty());
         EXPECT_FALSE(layout->mEffectors.empty());
+        if (laytype == 6)
+        {
+            const auto* maze = static_cast<MosaicLayoutLabyrinth_t*>(layout.get())->mMaze.get();
+            EXPECT_TRUE(maze->IsPlayable());
+            EXPECT_EQ(maze->mRows, 10);
+            EXPECT_EQ(maze->GetCell(9, 9).x, layout->Cell(9, 9)->mX);
+        }
         EXPECT_EQ(ReadFile(User("log.txt")), before);
     }
     TRenderer::Destroy();
