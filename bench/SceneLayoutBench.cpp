@@ -1,7 +1,8 @@
 // A frame of the scene puzzles on the software renderer into 1366 x 768: a
 // 20 x 15 mystery-land level with its scene (background, clouds, water, ten
 // objects, three generators), half painted, updated by one 16 ms tick and
-// drawn with its clues. The untextured run walks the same drawables without
+// drawn with its clues; and the bundled labyrinth level in its maze stage,
+// the ball rolling to and fro. The untextured run walks the same drawables without
 // textures, so it calls no SDL: that is the layouts' own CPU per frame. The
 // raw run makes the same SDL copies straight from the same textures and
 // advances the same frame counters. Allocations are counted per frame. Run:
@@ -11,7 +12,9 @@
 #include "graphics/CadrImage.h"
 #include "graphics/Texture.h"
 #include "graphics/TrajectoryMover.h"
+#include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
+#include "scene/LabyrinthObject.h"
 #include "mosaic/Tileset.h"
 #include "scene/Object.h"
 
@@ -227,6 +230,70 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MysteryLandFrameRaw)->Unit(benchmark::kMicrosecond);
+
+struct MazeBoard
+{
+    MazeBoard()
+    {
+        LoadTilesets("tilesets/tilesets.xml");
+        if (!layout.Load("layouts/labyrinth01.xml", nullptr, "mystery", nullptr, false) ||
+            !layout.mMaze->IsPlayable())
+            std::abort();
+        layout.ResetPlayState();
+        for (auto& row : layout.mGrid)
+            for (MosaicItem_t* cell : row)
+                if (cell->mSolution > 0)
+                    layout.SetCellValue(cell, MosaicBrush_t{cell->mSolution, 0}, true);
+        layout.MarkDoneRuns(true);
+        layout.UpdateLinesComplete();
+        // The picture is solved, the maze not yet: the maze stage.
+        if (layout.CheckSolved() || !layout.mLayoutSolved)
+            std::abort();
+    }
+    ~MazeBoard() { FreeTilesets(); }
+    // Along the top row: from the start to column 3 and back, every 30 frames.
+    void Frame()
+    {
+        if (++frames % 30 == 0)
+        {
+            const TLabyrinthCell cell = layout.mMaze->GetCell(0, layout.mMaze->mCurrentCol == 0 ? 3 : 0);
+            layout.OnMouseDown(TObjectEvent{cell.x + 5, cell.y + 5, 1, nullptr});
+        }
+        layout.Update(kTick);
+        layout.DrawClues();
+        layout.DrawCells();
+    }
+
+    BenchCanvas canvas;
+    MosaicLayoutLabyrinth_t layout;
+    int frames = 0;
+};
+
+void BM_LabyrinthMazeFrame(benchmark::State& state)
+{
+    MazeBoard board;
+    for (auto _ : state)
+        board.Frame();
+    const long before = gAllocations;
+    for (int i = 0; i < 100; ++i)
+        board.Frame();
+    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+}
+BENCHMARK(BM_LabyrinthMazeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LabyrinthMazeFrameUntextured(benchmark::State& state)
+{
+    MazeBoard board;
+    ReleaseSceneTextures(board.layout);
+    board.layout.mMaze->ReleaseTextures();
+    for (auto _ : state)
+        board.Frame();
+    const long before = gAllocations;
+    for (int i = 0; i < 100; ++i)
+        board.Frame();
+    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+}
+BENCHMARK(BM_LabyrinthMazeFrameUntextured)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

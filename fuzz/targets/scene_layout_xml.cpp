@@ -1,10 +1,11 @@
 // A layout file with the scene puzzles' elements ("object", "gener",
-// "effector", "init"), loaded into the mystery-land, picture-revealing and
-// colour-mixing layouts in turn, each played a little: a stroke, a tick of
+// "effector", "objectlab", "init"), loaded into the mystery-land, labyrinth,
+// picture-revealing and colour-mixing layouts in turn, each played a little: a stroke, a tick of
 // its scene, a hint, a draw, then the same file loaded again.
 #include "FuzzSupport.h"
 
 #include "mosaic/MosaicLayoutChangeColor.h"
+#include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "mosaic/MosaicLayoutShowImage.h"
 #include "mosaic/Tileset.h"
@@ -34,6 +35,11 @@ void PlaySceneLayout(MosaicLayout_t& layout)
     std::vector<MosaicItem_t*> hints;
     layout.FindHintCells(hints);
     layout.DrawCells();
+    // A solved picture hands the presses to the maze of a labyrinth.
+    layout.SetSolved();
+    layout.OnMouseDown(TObjectEvent{layout.mStartX + 50, layout.mStartY + 10, 1, nullptr});
+    layout.Update(0.5f);
+    layout.DrawCells();
     layout.CheckSolved();
     layout.Load("layouts/f.xml", nullptr, "mystery", nullptr, false);
 }
@@ -53,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzWriteFile("assets/layouts/f.xml", data, size);
     {
         MosaicLayoutMysteryLand_t layout;
+        PlaySceneLayout(layout);
+    }
+    {
+        MosaicLayoutLabyrinth_t layout;
         PlaySceneLayout(layout);
     }
     {
