@@ -1,16 +1,18 @@
 // In a real X window (run under Xvfb by its own CTest entry; skipped on the
 // dummy video driver): the bundled scene levels as the board draws them,
 // clues first, then the cells, at half scale: the mystery-land level half
-// painted.
+// painted, and the labyrinth level in its maze stage.
 #include "support/SoftwareRenderer.h"
 #include "support/TestFolders.h"
 
 #include "app/Renderer.h"
 #include "graphics/TextureCache.h"
+#include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
 #include "platform/Random.h"
+#include "scene/LabyrinthObject.h"
 
 #include <SDL.h>
 
@@ -93,6 +95,27 @@ TEST_F(XvfbScene, MysteryLandLevelHalfPainted)
     for (int i = 0; i < 40; ++i)
         layout.Update(0.016f);
     EXPECT_TRUE(Shoot(layout, "xvfb_mystery_half_painted"));
+}
+
+TEST_F(XvfbScene, LabyrinthLevelInItsMazeStage)
+{
+    MosaicLayoutLabyrinth_t layout;
+    ASSERT_TRUE(layout.Load("layouts/labyrinth01.xml", nullptr, "mystery", nullptr, false));
+    layout.ResetPlayState();
+    for (auto& row : layout.mGrid)
+        for (MosaicItem_t* cell : row)
+            if (cell->mSolution > 0)
+                layout.SetCellValue(cell, MosaicBrush_t{cell->mSolution, 0}, true);
+    layout.MarkDoneRuns(true);
+    layout.UpdateLinesComplete();
+    ASSERT_FALSE(layout.CheckSolved()); // the picture is; the maze waits
+    ASSERT_TRUE(layout.mLayoutSolved);
+    // The ball rolls from the start toward column 3 of the top row.
+    const TLabyrinthCell target = layout.mMaze->GetCell(0, 3);
+    layout.OnMouseDown(TObjectEvent{target.x + 5, target.y + 5, 1, nullptr});
+    for (int i = 0; i < 10; ++i)
+        layout.Update(0.016f);
+    EXPECT_TRUE(Shoot(layout, "xvfb_labyrinth_maze_stage"));
 }
 
 } // namespace
