@@ -2,6 +2,9 @@
 
 #include "app/Log.h"
 #include "graphics/CadrImage2.h"
+#include "scene/CadrObject.h"
+#include "scene/CloudsObject.h"
+#include "scene/HiddenObject.h"
 #include "scene/LabyrinthObject.h"
 #include "scene/Object.h"
 
@@ -12,7 +15,7 @@ namespace {
 // A marker of the maze's start or end cell; it appears when activated.
 TObject* MakeMazeMarker(const TXmlElement* element)
 {
-    auto* marker = new TObject();
+    auto* marker = new THiddenObject();
     marker->LoadDescription(element, "");
     marker->LoadTextures();
     return marker;
@@ -23,7 +26,10 @@ TObject* MakeMazeBall(const TXmlElement* element)
 {
     if (XmlGetString(element, "type", "") != "cadrobj")
         return nullptr;
-    return nullptr;
+    auto* ball = new TCadrObject();
+    ball->LoadDescription(element, "");
+    ball->Activate(0, 0, 0);
+    return ball;
 }
 
 } // namespace
@@ -73,6 +79,8 @@ void MosaicLayoutLabyrinth_t::Clear()
     MosaicLayoutMysteryLand_t::Clear();
     if (mPictureAnimation)
         mPictureAnimation->ReleaseTextures();
+    if (mClouds)
+        mClouds->ReleaseTextures();
     if (mMaze)
         mMaze->ReleaseTextures();
 }

@@ -9,8 +9,11 @@
 #include "graphics/XmlImage.h"
 #include "mosaic/MosaicLayoutInfo.h"
 #include "mosaic/Tileset.h"
+#include "scene/CloudsObject.h"
 #include "scene/Effector.h"
+#include "scene/HiddenObject.h"
 #include "scene/Object.h"
+#include "scene/ParticleObject.h"
 
 #include <SDL.h>
 
@@ -55,6 +58,7 @@ void MosaicLayoutMysteryLand_t::DeleteScene()
     mObjects.clear();
     mBackground.clear();
     mGenerators.clear();
+    mClouds.reset();
 }
 
 bool MosaicLayoutMysteryLand_t::Update(float dt)
@@ -65,6 +69,8 @@ bool MosaicLayoutMysteryLand_t::Update(float dt)
             entry.drawable->Update(dt);
     for (auto& generator : mGenerators)
         generator->Update(dt);
+    if (mClouds)
+        mClouds->Update(dt);
     return false;
 }
 
@@ -177,6 +183,41 @@ void MosaicLayoutMysteryLand_t::ReadSceneObjects(const TXmlElement* root)
             entry.object = object.get();
             entry.drawable = std::move(object);
         }
+        else if (type == "hidden")
+        {
+            auto object = std::make_unique<THiddenObject>();
+            object->LoadDescription(element, "");
+            object->LoadTextures();
+            object->MoveBy(originX, originY);
+            object->Activate(0, 0, 0);
+            entry.kind = TMysteryDrawable::kObject;
+            entry.object = object.get();
+            entry.drawable = std::move(object);
+        }
+        else if (type == "cloudobj")
+        {
+            auto clouds = std::make_unique<TCloudsObject>();
+            clouds->LoadDescription(element, "");
+            clouds->LoadTextures();
+            entry.kind = TMysteryDrawable::kClouds;
+            entry.object = clouds.get();
+            entry.drawable = std::move(clouds);
+        }
+        else if (type == "cloud")
+        {
+            mClouds = std::make_unique<TCloudsObject>();
+            mClouds->LoadDescription(element, "");
+            continue;
+        }
+        else if (type == "particle")
+        {
+            auto particles = std::make_unique<TParticleObject>();
+            particles->LoadDescription(element, "textures/");
+            particles->Reset();
+            entry.kind = TMysteryDrawable::kParticles;
+            entry.object = particles.get();
+            entry.drawable = std::move(particles);
+        }
         else if (type == "animation")
         {
             auto mover = std::make_unique<TrajectoryMoverCadrImage2>();
@@ -284,6 +325,12 @@ void MosaicLayoutMysteryLand_t::OnLoaded()
             mPictureAnimation->SetScaleXY(gridW / static_cast<float>(w), gridH / static_cast<float>(h));
         mPictureAnimation->SetPosition(originX, originY);
     }
+    if (mClouds)
+    {
+        mClouds->mRect = TCloudsRect{mStartX, mStartY, mGridWidth, mGridHeight};
+        mClouds->ApplySettings();
+        mClouds->LoadTextures();
+    }
 }
 
 bool MosaicLayoutMysteryLand_t::IsLayerDrawable(const DrawObject* drawable) const
@@ -295,15 +342,18 @@ void MosaicLayoutMysteryLand_t::DrawCells()
 {
     if (!mVisible)
         return;
-    SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
-    if (renderer)
-    {
-        // Design points: SDL scales the clip by the render scale.
-        const SDL_Rect clip{static_cast<int>(mX), static_cast<int>(mY), static_cast<int>(mW), static_cast<int>(mH)};
-        SDL_RenderSetClipRect(renderer, &clip);
-    }
+    ClipToLayout();
     for (TMysteryDrawable& entry : mBackground)
+    {
         entry.drawable->Draw(mAlpha);
+        if (entry.kind == TMysteryDrawable::kClouds)
+            ClipToLayout();
+    }
+    if (mClouds)
+    {
+        mClouds->Draw(1.0f);
+        ClipToLayout();
+    }
     if (mPictureAnimation)
         mPictureAnimation->Draw(mAlpha);
     for (auto& row : mGrid)
@@ -311,13 +361,26 @@ void MosaicLayoutMysteryLand_t::DrawCells()
             cell->Draw(mAlpha);
     for (TMysteryDrawable& entry : mObjects)
         if (entry.z == 0 && !IsLayerDrawable(entry.drawable.get()))
+        {
             entry.drawable->Draw(mAlpha);
+            if (entry.kind == TMysteryDrawable::kClouds)
+                ClipToLayout();
+        }
     for (auto& row : mGrid)
         for (MosaicItem_t* cell : row)
             cell->DrawOver(mAlpha);
     DrawHoverMarks();
-    if (renderer)
-        SDL_RenderSetClipRect(renderer, nullptr);
+    if (gRenderer && gRenderer->mRenderer)
+        SDL_RenderSetClipRect(gRenderer->mRenderer, nullptr);
+}
+
+void MosaicLayoutMysteryLand_t::ClipToLayout()
+{
+    if (!gRenderer || !gRenderer->mRenderer)
+        return;
+    // Design points: SDL scales the clip by the render scale.
+    const SDL_Rect clip{static_cast<int>(mX), static_cast<int>(mY), static_cast<int>(mW), static_cast<int>(mH)};
+    SDL_RenderSetClipRect(gRenderer->mRenderer, &clip);
 }
 
 void MosaicLayoutMysteryLand_t::OnEventGenerated(TEventGenerator& generator)

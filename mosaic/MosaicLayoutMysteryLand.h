@@ -14,6 +14,7 @@
 class DrawObject;
 class StaticImage;
 class TCadrImage2;
+class TCloudsObject;
 class TEffector;
 class TObject;
 
@@ -27,6 +28,8 @@ struct TMysteryDrawable
         kSequence,
         kObject,
         kMover,
+        kClouds,
+        kParticles,
     };
     std::unique_ptr<DrawObject> drawable;
     int32_t kind = kImage;
@@ -55,6 +58,8 @@ public:
     std::vector<TMysteryDrawable> mBackground;
     // Into mObjects: the first entry when it is an image sequence.
     TCadrImage2* mPictureAnimation = nullptr;
+    // The later "cloud" element wins; laid over the grid once it is placed.
+    std::unique_ptr<TCloudsObject> mClouds;
     std::vector<std::unique_ptr<TEventGenerator>> mGenerators;
     std::vector<std::unique_ptr<TEffector>> mEffectors;
     // The picture the cells show (in mObjects), or none.
@@ -71,4 +76,7 @@ protected:
     void AttachEffectors();
     // The drawables the cell pass leaves to this layout's own layers.
     virtual bool IsLayerDrawable(const DrawObject* drawable) const;
+    // The pass is clipped to the layout; a clouds object clears the clip
+    // after its own drawing, so the pass sets it again.
+    void ClipToLayout();
 };

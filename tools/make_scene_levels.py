@@ -220,8 +220,8 @@ def mystery_layout():
         '  <object type="cadr" filename="%s/windmill" x="%d" y="%d" frames="4" speed="0.12" cadrw="48"'
         ' cadrh="48" tw="192" th="48"/>' % (SCENE, grid_x + 88, grid_y + 112),
         '  <object type="usual" name="scenes/mystery/lantern" x="206" y="196" effector="lanternswing"/>',
-        '  <object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="300" y="330" w="60"'
-        ' h="20" active="1"/>',
+        '  <object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="%d" y="%d" w="60"'
+        ' h="20" active="1"/>' % (grid_x + 300, grid_y + 330),
         '  <object type="animation" id="7" filename="%s/bird" frames="4" speed="0.1" cadrw="24" cadrh="16"'
         ' tw="96" th="16" trtype="1" points="%d,%d;%d,%d" movetime="6" active="0"/>'
         % (SCENE, grid_x - 30, grid_y + 60, grid_x + 430, grid_y + 30),
@@ -301,8 +301,8 @@ def labyrinth_layout():
         '  <object type="cadr" filename="%s/windmill" x="%d" y="%d" frames="4" speed="0.2" cadrw="48"'
         ' cadrh="48" tw="192" th="48"/>' % (SCENE, grid_x + 4, grid_y + 324),
         '  <object type="usual" name="scenes/labyrinth/fountain" x="122" y="2" effector="fountainpulse"/>',
-        '  <object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="360" y="360" w="30"'
-        ' h="30" active="1"/>',
+        '  <object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="%d" y="%d" w="30"'
+        ' h="30" active="1"/>' % (grid_x + 364, grid_y + 364),
         '  <object filename="%s/picture" x="%d" y="%d" z="1"/>' % (MAZE, grid_x, grid_y),
         '  <gener id="3" time="4" duration="2" count="-1"/>',
         '  <effector name="fountainpulse" loop="-1">',
@@ -315,8 +315,8 @@ def labyrinth_layout():
         '    <map_desc start_i="%d" start_j="%d" end_i="%d" end_j="%d">' % (MAZE_START + MAZE_END),
     ] + rows + [
         "    </map_desc>",
-        '    <object type="cadrobj" id="ball" anim="scenes/labyrinth/ball" udf="0" frames="4" tw="128" th="32"'
-        ' speed="0.08" w="32" h="32" loop="-1" active="0"/>',
+        '    <object type="cadrobj" id="ball" anim="%s/ball" udf="0" drawtype="1" frames="4" tw="128" th="32"'
+        ' speed="0.08" w="32" h="32" loop="-1" active="0"/>' % MAZE,
         '    <object type="hidden" id="start" name="scenes/labyrinth/start" alpha="0" animtype="1" time="0.6"/>',
         '    <object type="hidden" id="end" name="scenes/labyrinth/end" alpha="0" animtype="1" time="0.6"/>',
         "  </objectlab>",

@@ -105,8 +105,13 @@ TEST_F(LabyrinthLayoutTest, PressesPaintThenSteerTheBallOnceThePictureIsSolved)
     EXPECT_EQ(mRec.mSolved, 1);
     EXPECT_TRUE(mLayout.mLayoutSolved);
     EXPECT_FALSE(mLayout.ShowsCrossHighlight());
+    // The ball: the first object of the maze, a frame animation.
+    ASSERT_NE(mLayout.mBall, nullptr);
+    EXPECT_EQ(mLayout.mBall->GetKind(), 18);
+    EXPECT_EQ(mLayout.mMaze->mBall, mLayout.mBall);
     Roll(0, 2);
     EXPECT_EQ(mLayout.mMaze->mCurrentCol, 2);
+    EXPECT_FLOAT_EQ(mLayout.mBall->GetX(), mLayout.mMaze->CellCenterX(0, 2));
     EXPECT_FALSE(mLayout.CheckSolved());
     Roll(2, 2);
     Roll(2, 3);
@@ -140,6 +145,7 @@ TEST_F(LabyrinthLayoutTest, MazeLiesOverTheCellsAndMarkersStandOnStartAndEnd)
     EXPECT_EQ(mLayout.mEndMarker->GetX(), 100 + 3 * 40);
     EXPECT_EQ(mLayout.mEndMarker->GetY(), 50 + 2 * 40);
     EXPECT_TRUE(mLayout.mMaze->HasDescendant(mLayout.mEndMarker));
+    EXPECT_EQ(mLayout.mEndMarker->GetKind(), 1);
     EXPECT_FALSE(mLayout.mStartMarker->IsActive());
     SolvePicture();
     EXPECT_TRUE(mLayout.mStartMarker->IsActive());

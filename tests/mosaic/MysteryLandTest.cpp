@@ -10,6 +10,7 @@
 #include "mosaic/MosaicLayoutShowImage.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
+#include "scene/CloudsObject.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
 
@@ -248,20 +249,54 @@ TEST_F(MysteryLandTest, GeneratorRestartsOnlyDrawablesOfItsId)
 TEST_F(MysteryLandTest, UsualObjectsMoveByThisFilesCorner)
 {
     CopyAsset("textures/tilesets/over.png", "pics/obj.png");
-    const std::string scene = std::string(kPicture) + R"(<object type="usual" name="pics/obj" x="5" y="7"/>)";
+    const std::string scene = std::string(kPicture) + R"(<object type="usual" name="pics/obj" x="5" y="7"/>
+        <object type="hidden" name="pics/obj" x="1" y="2" animtype="1" time="1"/>)";
     Write("a.xml", scene, 100, 30);
     Write("b.xml", scene, 40, 60);
     MosaicLayoutMysteryLand_t layout;
     // The first load has no grid yet; the second must not use the first's.
-    for (const auto& [file, x, y] : {std::tuple{"layouts/a.xml", 105, 37}, std::tuple{"layouts/b.xml", 45, 67}})
+    for (const auto& [file, x, y] : {std::tuple{"layouts/a.xml", 100, 30}, std::tuple{"layouts/b.xml", 40, 60}})
     {
         ASSERT_TRUE(layout.Load(file, nullptr, "m", nullptr, false));
-        ASSERT_EQ(layout.mObjects.size(), 2u);
-        const TObject* object = layout.mObjects[1].object;
-        ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->GetX(), x) << file;
-        EXPECT_EQ(object->GetY(), y) << file;
+        ASSERT_EQ(layout.mObjects.size(), 3u);
+        const TObject* usual = layout.mObjects[1].object;
+        const TObject* hidden = layout.mObjects[2].object;
+        ASSERT_NE(usual, nullptr);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_EQ(usual->GetX(), x + 5) << file;
+        EXPECT_EQ(usual->GetY(), y + 7) << file;
+        EXPECT_EQ(hidden->GetX(), x + 1) << file;
+        EXPECT_EQ(hidden->GetY(), y + 2) << file;
+        EXPECT_TRUE(hidden->IsActive()) << "a hidden object starts its animation";
     }
+}
+
+TEST_F(MysteryLandTest, LaterCloudWinsAndCloudsAndBackgroundFitTheGrid)
+{
+    Write("a.xml", std::string(kPicture) + R"(<object type="cloud" rect="1,2,3,4" imgclouds="first" speed="5"/>
+        <object type="cloud" rect="5,6,7,8" imgclouds="second" speed="9"/>
+        <object type="cloudobj" rect="0,0,10,10" z="-1"/>
+        <object type="particle" particle="particles/none.ini" x="3" y="4" active="1"/>)",
+          30, 40);
+    MosaicLayoutMysteryLand_t layout;
+    ASSERT_TRUE(layout.Load("layouts/a.xml", nullptr, "m", nullptr, false));
+    ASSERT_NE(layout.mClouds, nullptr);
+    EXPECT_EQ(layout.mClouds->mLayerNames[0], "textures/second");
+    EXPECT_FLOAT_EQ(layout.mClouds->mRunSpeeds[0], 9.0f);
+    const TCloudsRect& r = layout.mClouds->mRunRect;
+    EXPECT_EQ(r.x, 30);
+    EXPECT_EQ(r.y, 40);
+    EXPECT_EQ(r.w, 60);
+    EXPECT_EQ(r.h, 40);
+    ASSERT_EQ(layout.mBackground.size(), 1u); // the "cloudobj" goes by its z
+    EXPECT_EQ(layout.mBackground[0].kind, TMysteryDrawable::kClouds);
+    ASSERT_EQ(layout.mObjects.size(), 2u);
+    EXPECT_EQ(layout.mObjects[1].kind, TMysteryDrawable::kParticles);
+    EXPECT_EQ(layout.mObjects[1].object->GetX(), 3); // not moved by the corner
+    // A clouds object clears the clip after its own drawing; the pass sets it again.
+    Clear(255, 255, 255);
+    layout.DrawCells();
+    EXPECT_FALSE(SDL_RenderIsClipEnabled(mRenderer));
 }
 
 TEST_F(MysteryLandTest, OneEffectorNamedBySeveralObjectsIsLoggedAndMovesOnlyTheLast)
