@@ -1,5 +1,8 @@
 #include "scene/CadrEffector.h"
 
+#include "graphics/CadrImage.h"
+#include "scene/CadrObject.h"
+
 TCadrEffector::~TCadrEffector() = default;
 
 void TCadrEffector::LoadDescription(const TXmlElement* element)
@@ -16,4 +19,14 @@ void TCadrEffector::LoadDescription(const TXmlElement* element)
 void TCadrEffector::SetTarget(DrawObject* target)
 {
     TEffector::SetTarget(target);
+    auto* object = dynamic_cast<TCadrObject*>(target);
+    if (!object || !object->mCadr)
+        return;
+    TCadrImage& strip = *object->mCadr;
+    strip.mSheetWidth = mTextureWidth;
+    strip.mSheetHeight = mTextureHeight;
+    // Laid out again for the new frame size: Setup keeps rectangles it has.
+    strip.mFrames.clear();
+    strip.Setup(mSecondsPerFrame, mFrameCount, mFrameWidth, mFrameHeight);
+    strip.mImage.SetScale(object->GetScaleX());
 }

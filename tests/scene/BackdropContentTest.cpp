@@ -68,6 +68,13 @@ TEST_F(BackdropContent, EveryFileItNamesExists)
             ++named;
             EXPECT_TRUE(PictureExists(picture)) << key << "=" << picture;
         }
+        // A frame strip is named with its folder.
+        const std::string strip = XmlGetString(object, "anim", "");
+        if (!strip.empty())
+        {
+            ++named;
+            EXPECT_TRUE(AssetExists(strip + ".png") || AssetExists(strip + ".jpg")) << strip;
+        }
         const std::string particle = XmlGetString(object, "particle", "");
         if (!particle.empty())
         {

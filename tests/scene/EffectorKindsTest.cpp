@@ -4,6 +4,8 @@
 #include "app/BaseBuffer.h"
 #include "graphics/DrawObject.h"
 #include "platform/Random.h"
+#include "scene/CadrEffector.h"
+#include "scene/CadrObject.h"
 #include "scene/Object.h"
 #include "scene/RandomEffector.h"
 #include "scene/Repeater.h"
@@ -238,6 +240,43 @@ TEST_F(EffectorKinds, ShowPocketGrowsAboutItsMovingPointAndReportsDoneEveryUpdat
     EXPECT_FLOAT_EQ(target.mScaleY, 1.0f);
     EXPECT_NEAR(target.mStartX, (0.2f - 1.0f) * 300.0f, 1e-3f);
     EXPECT_NEAR(target.mStartY, (0.2f - 1.0f) * 150.0f, 1e-3f);
+}
+
+// ---- cadr -------------------------------------------------------------------
+
+TEST_F(EffectorKinds, CadrLaysOutTheStripOfItsFrameObject)
+{
+    TXmlDocument doc;
+    ASSERT_EQ(doc.Parse(R"(<o anim="textures/scene/pinwheel" udf="0" frames="1" w="32" h="32" scale="1.5"
+                                effector="spin"/>)"),
+              tinyxml2::XML_SUCCESS);
+    TCadrObject wheel;
+    wheel.LoadDescription(doc.RootElement(), "");
+    ASSERT_TRUE(wheel.mCadr);
+    auto spin = ReadKind<TCadrEffector>(
+        R"(<e name="spin" cadr_width="64" cadr_height="32" frames="4" speed="0.1" tw="128" th="64"/>)");
+    wheel.AttachEffector(spin.get());
+    ASSERT_EQ(spin->mTarget, &wheel);
+    const TCadrImage& strip = *wheel.mCadr;
+    EXPECT_EQ(strip.mFrameCount, 4);
+    EXPECT_EQ(strip.mFrameWidth, 64);
+    EXPECT_EQ(strip.mFrameHeight, 32);
+    EXPECT_FLOAT_EQ(strip.mFrameTime, 0.1f);
+    EXPECT_EQ(strip.mSheetWidth, 128);
+    EXPECT_EQ(strip.mSheetHeight, 64);
+    ASSERT_EQ(strip.mFrames.size(), 4u);
+    EXPECT_EQ(strip.mFrames[3].x, 64) << "two frames a row on a 128-wide sheet";
+    EXPECT_EQ(strip.mFrames[3].y, 32);
+    EXPECT_FLOAT_EQ(strip.mImage.GetScaleX(), 1.5f);
+
+    // Other targets are only stored.
+    TObject plain;
+    auto other = ReadKind<TCadrEffector>(R"(<e frames="4"/>)");
+    other->SetTarget(&plain);
+    EXPECT_EQ(other->mTarget, &plain);
+    TCadrObject empty;
+    other->SetTarget(&empty);
+    EXPECT_FALSE(empty.mCadr);
 }
 
 // ---- random -----------------------------------------------------------------
