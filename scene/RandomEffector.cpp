@@ -12,7 +12,7 @@ namespace {
 // per track.
 constexpr int32_t kMostRandomChanges = 1000;
 
-float RandomInRange(const TEffectorRange& range, float base)
+float RandomEffectorValueIn(const TEffectorRange& range, float base)
 {
     const float a = base + range.min;
     const float b = base + range.max;
@@ -118,7 +118,7 @@ void TRandomEffector::GenerateKeys()
             if (last && mReturnToStart)
                 v = startValue(j);
             else
-                v = RandomInRange(mRanges[j], mRelative ? ReadTargetValue(mTracks[j]) : 0.0f);
+                v = RandomEffectorValueIn(mRanges[j], mRelative ? ReadTargetValue(mTracks[j]) : 0.0f);
             AddKey(mTracks[j], t, v);
             AddKey(mTracks[j], t + h, v);
         }
@@ -201,7 +201,7 @@ void TRandomEffectorOwnSV::CaptureStartValues()
     mStartValues.clear();
     const size_t tracks = std::min(mTracks.size(), mStartRanges.size());
     for (size_t j = 0; j < tracks; ++j)
-        mStartValues.push_back(RandomInRange(mStartRanges[j], 0.0f));
+        mStartValues.push_back(RandomEffectorValueIn(mStartRanges[j], 0.0f));
 }
 
 void TRandomEffectorOwnSV::OnRegenerate()
