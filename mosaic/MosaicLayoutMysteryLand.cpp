@@ -257,7 +257,7 @@ void MosaicLayoutMysteryLand_t::ReadEffectors(const TXmlElement* root)
         if (!XmlGetString(element, "type", "").empty())
             continue;
         auto effector = std::make_unique<TEffector>();
-        effector->mName = XmlGetString(element, "name", "");
+        effector->LoadDescription(element);
         mEffectors.push_back(std::move(effector));
     }
 }

@@ -318,6 +318,19 @@ TEST_F(MysteryLandTest, OneEffectorNamedBySeveralObjectsIsLoggedAndMovesOnlyTheL
         << Log();
 }
 
+TEST_F(MysteryLandTest, KeyedEffectorDrivesItsObjectThroughTheLayoutsUpdate)
+{
+    Write("a.xml", std::string(kPicture) + R"(<object type="usual" name="a" effector="fade"/>
+        <effector name="fade"><key id="o" time="0" value="0"/><key id="o" time="1" value="1"/></effector>)");
+    MosaicLayoutMysteryLand_t layout;
+    ASSERT_TRUE(layout.Load("layouts/a.xml", nullptr, "m", nullptr, false));
+    TObject* object = layout.mObjects[1].object;
+    ASSERT_EQ(object->mEffector, layout.mEffectors[0].get());
+    for (int i = 0; i < 5; ++i)
+        layout.Update(0.1f);
+    EXPECT_NEAR(object->mAlpha, 0.5f, 0.11f);
+}
+
 TEST_F(MysteryLandTest, LoadsTwiceAndDrawsTheSolvedPictureFromEveryPiece)
 {
     // Separators on the screen; none in the solved picture.
