@@ -28,14 +28,14 @@ public:
 };
 
 // Counts the after-event reports by stage.
-class Hidden : public THiddenObject
+class CountingHidden : public THiddenObject
 {
 public:
     void RunAfterEventLists(int stage) override { mReports.push_back(stage); }
     std::vector<int> mReports;
 };
 
-template <class T> void Read(T& o, const std::string& xml)
+template <class T> void ReadKind(T& o, const std::string& xml)
 {
     TXmlDocument doc;
     ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << xml;
@@ -43,7 +43,7 @@ template <class T> void Read(T& o, const std::string& xml)
 }
 
 // Alpha after each of the steps of dt.
-std::vector<float> Track(THiddenObject& o, float dt, int steps)
+std::vector<float> TrackAlpha(THiddenObject& o, float dt, int steps)
 {
     std::vector<float> out;
     for (int i = 0; i < steps; ++i)
@@ -63,21 +63,21 @@ void ExpectTrack(const std::vector<float>& got, const std::vector<float>& want, 
 
 TEST(HiddenObject, DescriptionDefaultsAndReset)
 {
-    Hidden o;
-    Read(o, "<o/>");
+    CountingHidden o;
+    ReadKind(o, "<o/>");
     EXPECT_EQ(o.GetKind(), 1);
     EXPECT_EQ(o.mAnimType, THiddenObject::kFade);
     EXPECT_FLOAT_EQ(o.mDuration, 1.0f);
     EXPECT_FLOAT_EQ(o.mMaxAlpha, 1.0f);
     EXPECT_FLOAT_EQ(o.mMinAlpha, 1.0f);
-    Read(o, "<o time='3' animtype='flashrepeat'/>");
+    ReadKind(o, "<o time='3' animtype='flashrepeat'/>");
     EXPECT_FLOAT_EQ(o.mDuration, 3.0f);
     EXPECT_EQ(o.mAnimType, THiddenObject::kFlashRepeat);
-    Read(o, "<o time='3' speed='-2' animtype='flipflop' soundasteps='a, b'/>");
+    ReadKind(o, "<o time='3' speed='-2' animtype='flipflop' soundasteps='a, b'/>");
     EXPECT_FLOAT_EQ(o.mDuration, -2.0f);
     EXPECT_EQ(o.mAnimType, THiddenObject::kFlipFlop);
     EXPECT_EQ(o.mStepSounds, (std::vector<std::string>{"a", "b"}));
-    Read(o, "<o animtype='other' maxalpha='0.5' minalpha='0.25'/>");
+    ReadKind(o, "<o animtype='other' maxalpha='0.5' minalpha='0.25'/>");
     EXPECT_EQ(o.mAnimType, THiddenObject::kFade);
     o.ResetKindState();
     EXPECT_EQ(o.mAnimType, THiddenObject::kFlipFlop);
@@ -113,23 +113,23 @@ TEST(HiddenObject, AnimationTypesOverTime)
     };
     for (const Case& c : cases)
     {
-        Hidden o;
-        Read(o, c.xml);
+        CountingHidden o;
+        ReadKind(o, c.xml);
         o.Activate(0, 0, 0);
         EXPECT_TRUE(o.mStarted) << c.name;
-        ExpectTrack(Track(o, 0.25f, int(c.alphas.size())), c.alphas, c.name);
+        ExpectTrack(TrackAlpha(o, 0.25f, int(c.alphas.size())), c.alphas, c.name);
         EXPECT_EQ(o.mReports, c.reports) << c.name;
         EXPECT_EQ(o.mActive, c.activeAfter) << c.name;
     }
 
     // A fade runs once: a second activation and a click do nothing.
-    Hidden once;
-    Read(once, "<o a='0'/>");
+    CountingHidden once;
+    ReadKind(once, "<o a='0'/>");
     once.Activate(0, 0, 0);
-    Track(once, 0.5f, 3);
+    TrackAlpha(once, 0.5f, 3);
     once.Activate(0, 0, 0);
     once.OnClicked(0, 0, 0);
-    Track(once, 0.5f, 3);
+    TrackAlpha(once, 0.5f, 3);
     EXPECT_FLOAT_EQ(once.mAlpha, 1.0f);
     EXPECT_EQ(once.mReports, std::vector<int>{0});
 }
@@ -137,8 +137,8 @@ TEST(HiddenObject, AnimationTypesOverTime)
 TEST(HiddenObject, ClickStartsTheRunAndPlaysItsSoundTwice)
 {
     SoundSpace space;
-    Hidden o;
-    Read(o, "<o a='0' sound='chime'/>");
+    CountingHidden o;
+    ReadKind(o, "<o a='0' sound='chime'/>");
     o.mOwnerSpace = &space;
     o.ClickAction(TObjectEvent{});
     EXPECT_TRUE(o.mStarted);
@@ -147,13 +147,13 @@ TEST(HiddenObject, ClickStartsTheRunAndPlaysItsSoundTwice)
     EXPECT_FLOAT_EQ(o.mAlpha, 0.5f);
 
     // Not clickable: the hook does nothing; a flipflop plays its step sounds.
-    Hidden off;
-    Read(off, "<o a='0' onclick='0'/>");
+    CountingHidden off;
+    ReadKind(off, "<o a='0' onclick='0'/>");
     off.OnClicked(0, 0, 0);
     EXPECT_FALSE(off.mStarted);
     space.mPlayed.clear();
-    Hidden steps;
-    Read(steps, "<o animtype='flipflop' minalpha='0' soundasteps='tick,tock'/>");
+    CountingHidden steps;
+    ReadKind(steps, "<o animtype='flipflop' minalpha='0' soundasteps='tick,tock'/>");
     steps.mOwnerSpace = &space;
     steps.Activate(0, 0, 0);
     EXPECT_EQ(space.mPlayed, (std::vector<std::string>{"tick", "tock"}));
@@ -161,8 +161,8 @@ TEST(HiddenObject, ClickStartsTheRunAndPlaysItsSoundTwice)
 
 TEST(HiddenObject, SavedFlipFlopResumesTowardItsTarget)
 {
-    Hidden o;
-    Read(o, "<o a='1' animtype='flipflop' minalpha='0.2' time='1'/>");
+    CountingHidden o;
+    ReadKind(o, "<o a='1' animtype='flipflop' minalpha='0.2' time='1'/>");
     o.Activate(0, 0, 0);
     o.Update(0.5f);
     ASSERT_NEAR(o.mAlpha, 0.6f, 1e-4f);
@@ -180,10 +180,10 @@ TEST(HiddenObject, SavedFlipFlopResumesTowardItsTarget)
                                       b.mData.begin() + long(base.mData.size()) + 6);
     EXPECT_EQ(target, (std::vector<uint8_t>{0xC8, 0x00, 0x00, 0x00})); // 0.2
 
-    Hidden back;
+    CountingHidden back;
     // Its description would pick 1.0 as the next target from alpha 0.6 with a
     // higher minimum; the saved target 0.2 wins.
-    Read(back, "<o a='1' animtype='flipflop' minalpha='0.8' time='1'/>");
+    ReadKind(back, "<o a='1' animtype='flipflop' minalpha='0.8' time='1'/>");
     back.LoadState(b);
     EXPECT_TRUE(b.ReadAllExactly());
     EXPECT_TRUE(back.mActive);
@@ -196,7 +196,7 @@ TEST(HiddenObject, SavedFlipFlopResumesTowardItsTarget)
 TEST(SwitcherObject, StandsAtThePointOfItsFrame)
 {
     TSwitcherObject o;
-    Read(o, "<o x='500' y='600' poss='10,20; 30,40' startcadr='1' names='a;b'/>");
+    ReadKind(o, "<o x='500' y='600' poss='10,20; 30,40' startcadr='1' names='a;b'/>");
     EXPECT_EQ(o.GetKind(), 2);
     EXPECT_FALSE(o.mClickable);
     EXPECT_EQ(o.mFrameNames.size(), 2u);
@@ -209,7 +209,7 @@ TEST(SwitcherObject, StandsAtThePointOfItsFrame)
     }
     // Without a point for its frame it stays where it was placed.
     TSwitcherObject none;
-    Read(none, "<o x='5' y='6' poss='1,2' startcadr='3'/>");
+    ReadKind(none, "<o x='5' y='6' poss='1,2' startcadr='3'/>");
     none.Update(0.1f);
     EXPECT_FLOAT_EQ(none.mStartX, 5.0f);
     EXPECT_FLOAT_EQ(none.mStartY, 6.0f);
@@ -236,7 +236,7 @@ TEST(SwitcherObject, SwitchingStepsTheNextFrame)
     for (const Case& c : cases)
     {
         TSwitcherObject o;
-        Read(o, c.xml);
+        ReadKind(o, c.xml);
         o.mFrameCount = c.frameCount;
         for (int i = 0; i < c.activations; ++i)
             o.Activate(0, 0, 0);
@@ -245,14 +245,14 @@ TEST(SwitcherObject, SwitchingStepsTheNextFrame)
     }
     // Not looped, already switched: held at the last frame.
     TSwitcherObject held;
-    Read(held, "<o animtype='stop' onclick='1'/>");
+    ReadKind(held, "<o animtype='stop' onclick='1'/>");
     held.mFrameCount = 2;
     held.mNextFrame = 1;
     held.NextFrame();
     EXPECT_EQ(held.mNextFrame, 1);
 
     TSwitcherObject fade;
-    Read(fade, "<o speed='0.5' delay='1' activate='1'/>");
+    ReadKind(fade, "<o speed='0.5' delay='1' activate='1'/>");
     fade.OnShow();
     EXPECT_EQ(fade.mCrossfading, 1);
     EXPECT_TRUE(fade.mDelayTimer.mRunning);
@@ -261,7 +261,7 @@ TEST(SwitcherObject, SwitchingStepsTheNextFrame)
 
     // A click switches only a clickable one and does not mark it switched.
     TSwitcherObject click;
-    Read(click, "<o onclick='1'/>");
+    ReadKind(click, "<o onclick='1'/>");
     click.mFrameCount = 2;
     click.OnClicked(0, 0, 0);
     EXPECT_EQ(click.mNextFrame, 1);
@@ -276,9 +276,9 @@ TEST(DoubleScoreObject, TimeValue)
     TDoubleScoreObject o;
     EXPECT_FLOAT_EQ(o.mTime, 7.0f);
     EXPECT_EQ(o.GetKind(), 67);
-    Read(o, "<o/>");
+    ReadKind(o, "<o/>");
     EXPECT_FLOAT_EQ(o.mTime, 9.0f);
-    Read(o, "<o time='2.5'/>");
+    ReadKind(o, "<o time='2.5'/>");
     EXPECT_FLOAT_EQ(o.mTime, 2.5f);
 }
 
