@@ -12,6 +12,7 @@
 #include "scene/CloudsObject.h"
 #include "scene/Effector.h"
 #include "scene/HiddenObject.h"
+#include "scene/MorphingObject.h"
 #include "scene/Object.h"
 #include "scene/ParticleObject.h"
 
@@ -59,6 +60,7 @@ void MosaicLayoutMysteryLand_t::DeleteScene()
     mBackground.clear();
     mGenerators.clear();
     mClouds.reset();
+    mWater.reset();
 }
 
 bool MosaicLayoutMysteryLand_t::Update(float dt)
@@ -71,6 +73,8 @@ bool MosaicLayoutMysteryLand_t::Update(float dt)
         generator->Update(dt);
     if (mClouds)
         mClouds->Update(dt);
+    if (mWater)
+        mWater->Update(dt);
     return false;
 }
 
@@ -209,6 +213,12 @@ void MosaicLayoutMysteryLand_t::ReadSceneObjects(const TXmlElement* root)
             mClouds->LoadDescription(element, "");
             continue;
         }
+        else if (type == "hiddenwater")
+        {
+            mWater = std::make_unique<TMorphingObject>();
+            mWater->LoadDescription(element, "");
+            continue;
+        }
         else if (type == "particle")
         {
             auto particles = std::make_unique<TParticleObject>();
@@ -331,6 +341,15 @@ void MosaicLayoutMysteryLand_t::OnLoaded()
         mClouds->ApplySettings();
         mClouds->LoadTextures();
     }
+    if (mWater)
+    {
+        mWater->LoadTextures();
+        if (mWater->GetWidth() > 0 && mWater->GetHeight() > 0)
+            mWater->SetScaleXY(gridW / static_cast<float>(mWater->GetWidth()),
+                               gridH / static_cast<float>(mWater->GetHeight()));
+        mWater->SetPosition(originX, originY, 1);
+        mWater->Activate(0, 0, 0);
+    }
 }
 
 bool MosaicLayoutMysteryLand_t::IsLayerDrawable(const DrawObject* drawable) const
@@ -349,6 +368,8 @@ void MosaicLayoutMysteryLand_t::DrawCells()
         if (entry.kind == TMysteryDrawable::kClouds)
             ClipToLayout();
     }
+    if (mWater)
+        mWater->Draw(mAlpha);
     if (mClouds)
     {
         mClouds->Draw(1.0f);

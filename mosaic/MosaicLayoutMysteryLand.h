@@ -16,6 +16,7 @@ class StaticImage;
 class TCadrImage2;
 class TCloudsObject;
 class TEffector;
+class TMorphingObject;
 class TObject;
 
 // One drawable of the scene with its layer.
@@ -60,6 +61,8 @@ public:
     TCadrImage2* mPictureAnimation = nullptr;
     // The later "cloud" element wins; laid over the grid once it is placed.
     std::unique_ptr<TCloudsObject> mClouds;
+    // The later "hiddenwater" element wins; stretched over the grid.
+    std::unique_ptr<TMorphingObject> mWater;
     std::vector<std::unique_ptr<TEventGenerator>> mGenerators;
     std::vector<std::unique_ptr<TEffector>> mEffectors;
     // The picture the cells show (in mObjects), or none.

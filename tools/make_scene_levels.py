@@ -281,6 +281,15 @@ def labyrinth_pictures():
         m = Canvas(CELL, CELL)
         m.paint(disc(m.x, m.y, 20, 20, 17) & ~disc(m.x, m.y, 20, 20, 13), colour)
         save(m.image(), "%s/%s.png" % (MAZE, name))
+    # a pond under the path to the right, its ripples the water layer
+    pond = Canvas(SIZE, SIZE)
+    pool = disc(pond.x, pond.y, 330, 180, 46)
+    pond.paint(pool, PALETTE["calm"], 0.6)
+    save(pond.image(), MAZE + "/pond.png")
+    ripples = Canvas(SIZE, SIZE)
+    ring = np.abs(np.sin(np.hypot(ripples.x - 330, ripples.y - 180) * 0.35)) > 0.85
+    ripples.paint(pool & ring, PALETTE["panel"], 0.6)
+    save(ripples.image(), MAZE + "/ripples.png")
     fountain = Canvas(36, 36)
     fountain.paint(disc(fountain.x, fountain.y, 18, 18, 16), PALETTE["stone"])
     fountain.paint(disc(fountain.x, fountain.y, 18, 18, 12), PALETTE["calm"])
@@ -296,8 +305,8 @@ def labyrinth_layout():
     scene = [
         '  <object filename="%s/back" z="-1"/>' % MAZE,
         '  <object type="cloud" rect="0,0,400,400" imgclouds="scenes/mystery/clouds" speed="8" up="0"/>',
-        '  <object type="hiddenwater" name="scenes/mystery/lake" mname="%s/water" w="%d" h="%d" time="2"'
-        ' min_alpha="0.1" max_alpha="0.5"/>' % (SCENE, SIZE, SIZE),
+        '  <object type="hiddenwater" name="scenes/labyrinth/pond" mname="%s/ripples" w="%d" h="%d" time="2"'
+        ' min_alpha="0.1" max_alpha="0.8"/>' % (MAZE, SIZE, SIZE),
         '  <object type="cadr" filename="%s/windmill" x="%d" y="%d" frames="4" speed="0.2" cadrw="48"'
         ' cadrh="48" tw="192" th="48"/>' % (SCENE, grid_x + 4, grid_y + 324),
         '  <object type="usual" name="scenes/labyrinth/fountain" x="122" y="2" effector="fountainpulse"/>',

@@ -12,6 +12,7 @@
 #include "mosaic/UserInfo.h"
 #include "scene/CloudsObject.h"
 #include "scene/Effector.h"
+#include "scene/MorphingObject.h"
 #include "scene/Object.h"
 
 #include <sstream>
@@ -271,12 +272,15 @@ TEST_F(MysteryLandTest, UsualObjectsMoveByThisFilesCorner)
     }
 }
 
-TEST_F(MysteryLandTest, LaterCloudWinsAndCloudsAndBackgroundFitTheGrid)
+TEST_F(MysteryLandTest, LaterCloudAndWaterWinAndBothFitTheGrid)
 {
+    CopyAsset("textures/scenes/mystery/back.png", "textures/pics/water.png"); // 100 x 100, scaled down below
+
     Write("a.xml", std::string(kPicture) + R"(<object type="cloud" rect="1,2,3,4" imgclouds="first" speed="5"/>
         <object type="cloud" rect="5,6,7,8" imgclouds="second" speed="9"/>
         <object type="cloudobj" rect="0,0,10,10" z="-1"/>
-        <object type="particle" particle="particles/none.ini" x="3" y="4" active="1"/>)",
+        <object type="particle" particle="particles/none.ini" x="3" y="4" active="1"/>
+        <object type="hiddenwater" name="first" x="9" y="9"/><object type="hiddenwater" name="pics/water" x="9"/>)",
           30, 40);
     MosaicLayoutMysteryLand_t layout;
     ASSERT_TRUE(layout.Load("layouts/a.xml", nullptr, "m", nullptr, false));
@@ -288,6 +292,14 @@ TEST_F(MysteryLandTest, LaterCloudWinsAndCloudsAndBackgroundFitTheGrid)
     EXPECT_EQ(r.y, 40);
     EXPECT_EQ(r.w, 60);
     EXPECT_EQ(r.h, 40);
+    // The water is the later one, stretched over the grid and running.
+    ASSERT_NE(layout.mWater, nullptr);
+    EXPECT_EQ(layout.mWater->mImageName, "textures/pics/water");
+    EXPECT_FLOAT_EQ(layout.mWater->GetX(), 30.0f);
+    EXPECT_FLOAT_EQ(layout.mWater->GetY(), 40.0f);
+    EXPECT_FLOAT_EQ(layout.mWater->GetScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(layout.mWater->GetScaleY(), 0.4f);
+    EXPECT_TRUE(layout.mWater->IsActive());
     ASSERT_EQ(layout.mBackground.size(), 1u); // the "cloudobj" goes by its z
     EXPECT_EQ(layout.mBackground[0].kind, TMysteryDrawable::kClouds);
     ASSERT_EQ(layout.mObjects.size(), 2u);
