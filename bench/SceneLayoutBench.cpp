@@ -4,8 +4,8 @@
 // drawn with its clues; and the bundled labyrinth level in its maze stage,
 // the ball rolling to and fro. The untextured run walks the same drawables without
 // textures, so it calls no SDL: that is the layouts' own CPU per frame. The
-// raw run makes the same SDL copies straight from the same textures and
-// advances the same frame counters. Allocations are counted per frame. Run:
+// raw run makes the same SDL copies straight from the same textures,
+// advances the same frame counters and runs the same emitters. Allocations are counted per frame. Run:
 //     build/bench/bench_SceneLayoutBench
 #include "bench/BenchCanvas.h"
 #include "bench/CountingNew.h"
@@ -16,11 +16,15 @@
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "scene/LabyrinthObject.h"
 #include "mosaic/Tileset.h"
+#include "scene/CloudsObject.h"
+#include "scene/MorphingObject.h"
 #include "scene/Object.h"
+#include "scene/ParticleObject.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -126,7 +130,14 @@ void ReleaseSceneTextures(MosaicLayoutMysteryLand_t& l)
                 mover->ReleaseTextures();
             else if (auto* object = dynamic_cast<TObject*>(d))
                 object->ReleaseTextures();
+            // An emitter takes its picture from its description.
+            if (auto* particles = dynamic_cast<TParticleObject*>(d); particles && particles->mSystem)
+                particles->mSystem->mInfo.mImageRef = TCountedRef<TTexture>();
         }
+    if (l.mClouds)
+        l.mClouds->ReleaseTextures();
+    if (l.mWater)
+        l.mWater->ReleaseTextures();
     UnloadCurrentTileset();
     for (auto& row : l.mGrid)
         for (MosaicItem_t* cell : row)
@@ -147,6 +158,7 @@ void ReleaseSceneTextures(MosaicLayoutMysteryLand_t& l)
 void BM_MysteryLandFrameUntextured(benchmark::State& state)
 {
     SceneBoard board;
+    board.Frame(); // the emitters start on their first update
     ReleaseSceneTextures(board.layout);
     for (auto _ : state)
         board.Frame();
@@ -172,6 +184,10 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
     for (auto _ : state)
     {
         elapsed += kTick;
+        // The scene advances as the layout's own update would.
+        for (TMysteryDrawable& entry : l.mObjects)
+            if (entry.kind == TMysteryDrawable::kParticles)
+                entry.drawable->Update(kTick);
         const int frame = int(elapsed / 0.12f) % 4;
         for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
             for (const StaticImage& image : *list)
@@ -187,6 +203,19 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
         SDL_RenderSetClipRect(r, &clip);
         for (TMysteryDrawable& entry : l.mBackground)
             copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
+        if (l.mWater)
+        {
+            copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
+            copy(l.mWater->mMorph, nullptr, l.mX, l.mY, l.mW, l.mH);
+        }
+        if (l.mClouds)
+        {
+            const StaticImage& strip = l.mClouds->mLayers[0];
+            const float w = float(strip.GetWidth());
+            const float offset = std::fmod(elapsed * l.mClouds->mRunSpeeds[0], w);
+            for (float x = l.mX + offset; x > l.mX - w; x -= w)
+                copy(strip, nullptr, x, l.mY, w, float(strip.GetHeight()));
+        }
         for (auto& row : l.mGrid)
             for (MosaicItem_t* cell : row)
             {
@@ -211,6 +240,20 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
                 const SDL_Rect src{frame * 24, 0, 24, 16};
                 copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
                      mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
+            }
+            else if (auto* particles = dynamic_cast<TParticleObject*>(entry.drawable.get()))
+            {
+                const ParticleSystem* system = particles->mSystem.get();
+                TTexture* t = system ? system->mInfo.mImageRef.Get() : nullptr;
+                for (int32_t i = 0; t && i < system->mLiveCount; ++i)
+                {
+                    const TParticle& p = system->mParticles[size_t(i)];
+                    const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                    const SDL_FRect dst{p.x - p.srcW * p.size / 2, p.y - p.srcH * p.size / 2, p.srcW * p.size,
+                                        p.srcH * p.size};
+                    SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(p.colour[3] * 255));
+                    SDL_RenderCopyF(r, t->GetSDLTexture(), &src, &dst);
+                }
             }
             else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
                 copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
@@ -284,6 +327,7 @@ BENCHMARK(BM_LabyrinthMazeFrame)->Unit(benchmark::kMicrosecond);
 void BM_LabyrinthMazeFrameUntextured(benchmark::State& state)
 {
     MazeBoard board;
+    board.Frame();
     ReleaseSceneTextures(board.layout);
     board.layout.mMaze->ReleaseTextures();
     for (auto _ : state)
