@@ -279,17 +279,13 @@ void MosaicLayoutMysteryLand_t::AttachEffectors()
         // An unnamed effector would bind every object without an "effector" key.
         if (effector->mName.empty())
             continue;
+        for (TMysteryDrawable& entry : mObjects)
+            if (entry.object)
+                entry.object->AttachEffector(effector.get());
         std::vector<TObject*> holders;
         for (TMysteryDrawable& entry : mObjects)
-        {
-            if (!entry.object)
-                continue;
-            entry.object->AttachEffector(effector.get());
-            holders.clear();
-            for (TMysteryDrawable& other : mObjects)
-                if (other.object)
-                    CollectEffectorHolders(other.object, effector.get(), holders);
-        }
+            if (entry.object)
+                CollectEffectorHolders(entry.object, effector.get(), holders);
         if (holders.size() > 1)
         {
             // One effector moves one target: the last object keeps it.
