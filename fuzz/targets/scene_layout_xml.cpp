@@ -49,13 +49,14 @@ void PlaySceneLayout(MosaicLayout_t& layout)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSetUp(true);
-    static const bool tilesLoaded = [] {
+    static const bool tilesCopied = [] {
         FuzzCopyAsset("tilesets");
         FuzzCopyAsset("textures/tilesets/mystery");
-        LoadTilesets("tilesets/tilesets.xml");
         return true;
     }();
-    (void)tilesLoaded;
+    (void)tilesCopied;
+    // The tileset list is the process's: made and freed with each input.
+    LoadTilesets("tilesets/tilesets.xml");
     FuzzWriteFile("assets/layouts/f.xml", data, size);
     {
         MosaicLayoutMysteryLand_t layout;
@@ -73,5 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         MosaicLayoutChangeColor_t layout;
         PlaySceneLayout(layout);
     }
+    FreeTilesets();
     return 0;
 }
