@@ -22,7 +22,7 @@ TObject* MakeMazeMarker(const TXmlElement* element)
 }
 
 // The ball: a frame animation that plays while it rolls; none for another type.
-TObject* MakeMazeBall(const TXmlElement* element)
+TCadrObject* MakeMazeBall(const TXmlElement* element)
 {
     if (XmlGetString(element, "type", "") != "cadrobj")
         return nullptr;
@@ -128,7 +128,7 @@ void MosaicLayoutLabyrinth_t::ReadMaze(const TXmlElement* element)
     const TXmlElement* child = element->FirstChildElement("object");
     if (child)
     {
-        if (TObject* ball = MakeMazeBall(child))
+        if (TCadrObject* ball = MakeMazeBall(child))
         {
             mMaze->AddChild(ball);
             mMaze->mBall = ball;
