@@ -20,6 +20,8 @@
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
+#include "scene/ObjectFactory.h"
+#include "scene/kinds/InteractiveKinds.h"
 #include "platform/Screen.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
@@ -74,6 +76,10 @@ bool AppInit()
     LOG("load fonts complete");
     // The motion paths the movers look up by name (no log line of its own).
     TTrajectoryLibrary::Global().Load("trajectories.dat");
+    // The object factory, with the interactive kinds' words in its table.
+    RegisterInteractiveKinds();
+    if (!TObjectFactory::Existing())
+        TObjectFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
     // opens the audio device and starts the audio thread.
     if (TSoundManager* sounds = TSoundManager::Instance())
@@ -128,6 +134,8 @@ void ReleaseSingletons()
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();
     TOverColorTable::Destroy();
+    // The object factory goes after the effector factory.
+    TObjectFactory::Destroy();
     ReleaseStageCatalogue();
     FreeTilesets();
     TDeziroVtar::ReleaseStars();
