@@ -426,6 +426,10 @@ TEST_F(LabyrinthObjectTest, ReadingAgainDropsTheOldBallAndTheLayoutMayLayCellsOv
     maze->SetCell(5, 5, TLabyrinthCell{1, 1, 1, 1});
     EXPECT_EQ(maze->CellCenterX(2, 3), 515.0f);
     EXPECT_EQ(maze->CellCenterY(2, 3), 410.0f);
+    // Corners and sizes near the 32-bit limit: the centre does not overflow.
+    maze->SetCell(0, 0, TLabyrinthCell{2147483000, -2147483000, 2147483647, -2147483647});
+    EXPECT_EQ(maze->CellCenterX(0, 0), float(2147483000LL + 1073741823LL));
+    EXPECT_EQ(maze->CellCenterY(0, 0), float(-2147483000LL - 1073741823LL));
     maze->mCurrentRow = 2;
     maze->mCurrentCol = 3;
     maze->OnShow();
