@@ -95,6 +95,31 @@ int XmlGetIntValue(const TXmlElement* element, const char* name, int def, const 
     return XmlGetInt(element, name, def, alt);
 }
 
+namespace {
+
+// Every float a description gives ends up in positions, sizes and frame
+// numbers that are turned into ints; a value past that range ("1e99", "inf",
+// "nan") would make those conversions undefined, so it stops at a limit far
+// beyond any screen.
+constexpr double kXmlFloatLimit = 1.0e9;
+
+float LimitXmlFloat(double value, const std::string& text)
+{
+    if (std::isnan(value))
+    {
+        LOG("xml: number \"%s\" is not a number, using 0", text.c_str());
+        return 0.0f;
+    }
+    if (value > kXmlFloatLimit || value < -kXmlFloatLimit)
+    {
+        LOG("xml: number \"%s\" is out of range, using %g", text.c_str(), value > 0 ? kXmlFloatLimit : -kXmlFloatLimit);
+        return static_cast<float>(value > 0 ? kXmlFloatLimit : -kXmlFloatLimit);
+    }
+    return static_cast<float>(value);
+}
+
+} // namespace
+
 float XmlGetFloat(const TXmlElement* element, const char* name, float def, const char* alt)
 {
     const std::string text = AttributeText(element, name, alt);
@@ -196,7 +221,7 @@ void XmlGetFloatList(const TXmlElement* element, const char* name, std::vector<f
     std::vector<std::string> pieces;
     SplitString(text.c_str(), ';', pieces);
     for (const std::string& piece : pieces)
-        out.push_back(static_cast<float>(std::atof(piece.c_str())));
+        out.push_back(LimitXmlFloat(std::atof(piece.c_str()), piece));
 }
 
 namespace {
@@ -229,5 +254,5 @@ int ParseIntExpr(const std::string& text)
 
 float ParseFloatExpr(const std::string& text)
 {
-    return static_cast<float>(ParseExpr<double>(text, [](const std::string& s) { return std::atof(s.c_str()); }));
+    return LimitXmlFloat(ParseExpr<double>(text, [](const std::string& s) { return std::atof(s.c_str()); }), text);
 }

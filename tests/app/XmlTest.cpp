@@ -77,6 +77,46 @@ TEST_F(XmlAttributes, FloatsAndBooleans)
     EXPECT_TRUE(XmlGetBool(Parse(R"(<e visible="" v="1"/>)"), "visible", false, "v"));
 }
 
+// Floats become positions and sizes that are turned into ints later; a value
+// past any screen would make that conversion undefined.
+class XmlFloatLimits : public TestFolders
+{
+protected:
+    float Read(const char* xml)
+    {
+        mDoc.Parse(xml);
+        return XmlGetFloat(mDoc.FirstChildElement(), "v", 7.0f);
+    }
+    TXmlDocument mDoc;
+};
+
+TEST_F(XmlFloatLimits, HugeAndNonNumbersStopAtALimitWithALogLine)
+{
+    struct Case
+    {
+        const char* xml;
+        float expected;
+    };
+    const Case cases[] = {
+        {R"(<e v="444444444444444444444444444444444444444444444444444"/>)", 1.0e9f},
+        {R"(<e v="-1e40"/>)", -1.0e9f},
+        {R"(<e v="inf"/>)", 1.0e9f},
+        {R"(<e v="1e300+1e300"/>)", 1.0e9f},
+        {R"(<e v="nan"/>)", 0.0f},
+        {R"(<e v="inf-inf"/>)", 0.0f},
+        {R"(<e v="999999999"/>)", 999999999.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(Read(c.xml), c.expected) << c.xml;
+    std::vector<float> list;
+    mDoc.Parse(R"(<e l="1.5;1e99;nan"/>)");
+    XmlGetFloatList(mDoc.FirstChildElement(), "l", list);
+    EXPECT_EQ(list, (std::vector<float>{1.5f, 1.0e9f, 0.0f}));
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("xml: number \"-1e40\" is out of range, using -1e+09\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("xml: number \"nan\" is not a number, using 0\n"), std::string::npos) << log;
+}
+
 TEST_F(XmlAttributes, EmptyStringIsNotAbsent)
 {
     const TXmlElement* e = Parse(R"(<e v=""/>)");
