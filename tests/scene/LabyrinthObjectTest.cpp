@@ -28,7 +28,7 @@ const char* const kThreeByFour = "<object type='labyrinth_object' id='maze' x='1
                                  "</map_desc></object>";
 
 // A ball that counts how often it was started and stopped.
-class CountingBall : public TObject
+class MazeCountingBall : public TObject
 {
 public:
     void Activate(int stage, int x, int y) override
@@ -47,7 +47,7 @@ public:
     int mTextureLoads = 0;
 };
 
-class RecordingListener : public TObjectListener
+class MazeListener : public TObjectListener
 {
 public:
     void OnActivateObjects(const std::vector<TObjectRef>& entries) override
@@ -62,7 +62,7 @@ public:
     int mClicks = 0;
 };
 
-class RootSpace : public TObjectSpace
+class MazeRoomSpace : public TObjectSpace
 {
 public:
     const std::string& GetSpaceName() const override { return mName; }
@@ -97,7 +97,7 @@ protected:
         maze->LoadDescription(document.RootElement(), "");
         if (withBall)
         {
-            mBall = new CountingBall();
+            mBall = new MazeCountingBall();
             mBall->mName = "ball";
             maze->AddChild(mBall);
         }
@@ -120,8 +120,8 @@ protected:
     std::string Log() const { return ReadFile(User("log.txt")); }
 
     TSoundManager* mSounds = nullptr;
-    CountingBall* mBall = nullptr;
-    RecordingListener mListener;
+    MazeCountingBall* mBall = nullptr;
+    MazeListener mListener;
 };
 
 TEST_F(LabyrinthObjectTest, ReadsTheThreeByFourMazeFromTheObjectCorner)
@@ -282,7 +282,7 @@ TEST_F(LabyrinthObjectTest, AMovePlaysMoveInItsSpaceOrItsOwnSoundWithoutOne)
     EXPECT_TRUE(mSounds->IsSoundPlaying("tick"));
     mSounds->StopSound("tick");
 
-    RootSpace room;
+    MazeRoomSpace room;
     std::unique_ptr<TLabyrinthObject> owned = Make();
     owned->mOwnerSpace = &room;
     ASSERT_TRUE(owned->OnMouseDown(Press(*owned, 0, 1)));
@@ -358,7 +358,7 @@ TEST_F(LabyrinthObjectTest, DescriptionsWithoutAPlayableMazeLogOnceAndPressLikeA
     {
         SCOPED_TRACE(std::string(c.object) + " " + c.inside);
         const size_t before = Log().size();
-        mListener = RecordingListener();
+        mListener = MazeListener();
         std::unique_ptr<TLabyrinthObject> maze =
             Make(std::string("<object id='bad' x='100' y='50' w='160' h='120' cob='1' ") + c.object + ">" + c.inside +
                  "</object>");
@@ -419,7 +419,7 @@ TEST_F(LabyrinthObjectTest, ReadingAgainDropsTheOldBallAndTheLayoutMayLayCellsOv
     EXPECT_EQ(maze->mBall, nullptr);
     EXPECT_TRUE(maze->mChildren.empty());
     // A ball set directly, cells overwritten one by one.
-    auto* ball = new CountingBall();
+    auto* ball = new MazeCountingBall();
     maze->AddChild(ball);
     maze->mBall = ball;
     maze->SetCell(2, 3, TLabyrinthCell{500, 400, 30, 20});

@@ -18,7 +18,7 @@
 
 namespace {
 
-class ClickCounter : public TObjectListener
+class DialogClickCounter : public TObjectListener
 {
 public:
     void OnObjectClicked(TObject* object) override { mClicked.push_back(object); }
@@ -59,7 +59,7 @@ protected:
         return std::unique_ptr<TDialogObject>(dialog);
     }
 
-    ClickCounter mClicks;
+    DialogClickCounter mClicks;
 };
 
 TEST_F(DialogObjectTest, ClicksItselfOncePerShowAfterActivationUntilItsClicksRunOut)

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string ClassNameOf(const TObject& object)
+std::string FactoryClassNameOf(const TObject& object)
 {
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
@@ -27,7 +27,7 @@ std::string ClassNameOf(const TObject& object)
     return result;
 }
 
-size_t CountOf(const std::string& text, const std::string& part)
+size_t CountLogHits(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -82,7 +82,7 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
         if (TBaseObjectFactory::FindCreator(row.mWord))
         {
             ASSERT_NE(object, nullptr);
-            EXPECT_EQ(ClassNameOf(*object), row.mClass);
+            EXPECT_EQ(FactoryClassNameOf(*object), row.mClass);
             EXPECT_EQ(object->GetKind(), row.mKind);
             // Members no constructor sets read zero, false or null.
             EXPECT_EQ(object->mImage, nullptr);
@@ -96,13 +96,13 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
             EXPECT_FALSE(object->mSolved);
             EXPECT_EQ(object->mStartX, 0.0f);
             EXPECT_EQ(object->mW, 0.0f);
-            EXPECT_EQ(CountOf(Log(), line), 0u);
+            EXPECT_EQ(CountLogHits(Log(), line), 0u);
             ++made;
         }
         else
         {
             EXPECT_EQ(object, nullptr);
-            EXPECT_EQ(CountOf(Log(), line), 1u);
+            EXPECT_EQ(CountLogHits(Log(), line), 1u);
         }
     }
     // The plain object and the interactive kinds built so far at least.
@@ -126,7 +126,7 @@ TEST_F(ObjectFactoryTest, NearMissWordsMakeNothingAndLogNothing)
     // The empty word is a plain object.
     std::unique_ptr<TObject> plain(TObjectFactory::Instance()->Create(""));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(ClassNameOf(*plain), "TObject");
+    EXPECT_EQ(FactoryClassNameOf(*plain), "TObject");
     EXPECT_EQ(plain->GetKind(), 0);
 }
 
