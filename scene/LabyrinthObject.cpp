@@ -251,9 +251,10 @@ bool TLabyrinthObject::Update(float dt)
 void TLabyrinthObject::LoadTextures()
 {
     TObject::LoadTextures();
-    // An empty name would pick the first unnamed child (a marker) as the ball.
+    // An empty name would pick the first unnamed child (a marker) as the
+    // ball, and only a frame-animation object can be one.
     if (!mBall && !mBallName.empty())
-        mBall = FindChildByName(mBallName);
+        mBall = dynamic_cast<TCadrObject*>(FindChildByName(mBallName));
     if (mBall)
         mBall->LoadTextures();
 }

@@ -1,6 +1,7 @@
 #include "scene/ObjectFactory.h"
 
 #include "app/Log.h"
+#include "scene/CadrObject.h"
 #include "scene/LabyrinthObject.h"
 
 #include <array>
@@ -116,6 +117,7 @@ TObjectCreatorSlots& ObjectCreatorSlots()
         TObjectCreatorSlots filled{};
         const std::pair<const char*, TObjectCreator> own[] = {
             {"", &CreateSceneObject<TObject>},
+            {"cadrobj", &CreateSceneObject<TCadrObject>},
             {"labyrinth_object", &CreateSceneObject<TLabyrinthObject>},
         };
         for (const auto& [word, creator] : own)

@@ -28,17 +28,17 @@ const char* const kThreeByFour = "<object type='labyrinth_object' id='maze' x='1
                                  "</map_desc></object>";
 
 // A ball that counts how often it was started and stopped.
-class MazeCountingBall : public TObject
+class MazeCountingBall : public TCadrObject
 {
 public:
     void Activate(int stage, int x, int y) override
     {
-        TObject::Activate(stage, x, y);
+        TCadrObject::Activate(stage, x, y);
         ++mStarts;
     }
     void Deactivate(int stage, int x, int y) override
     {
-        TObject::Deactivate(stage, x, y);
+        TCadrObject::Deactivate(stage, x, y);
         ++mStops;
     }
     void LoadTextures() override { ++mTextureLoads; }
@@ -235,6 +235,46 @@ TEST_F(LabyrinthObjectTest, TheBallSlidesAtATenthOfASecondPerCellAndArrivalSolve
     ASSERT_TRUE(maze->OnMouseDown(Press(*maze, 2, 3)));
     maze->Update(0.2f);
     EXPECT_EQ(mListener.mActivated.size(), 2u);
+}
+
+TEST_F(LabyrinthObjectTest, AFrameStripBallFoundByNameAnimatesWhileMovingAndStopsOnArrival)
+{
+    TXmlDocument document;
+    ASSERT_EQ(document.Parse(kThreeByFour), tinyxml2::XML_SUCCESS);
+    TLabyrinthObject maze;
+    maze.LoadDescription(document.RootElement(), "");
+    // A plain object of the ball's name is no ball; the strip object is.
+    auto* impostor = new TObject();
+    impostor->mName = "ball";
+    maze.AddChild(impostor);
+    maze.LoadTextures();
+    EXPECT_EQ(maze.mBall, nullptr);
+    maze.RemoveChild(impostor);
+    delete impostor;
+    TXmlDocument ballText;
+    ASSERT_EQ(ballText.Parse("<object type='cadrobj' id='ball' w='32' h='32' frames='4' speed='0.1' active='0'/>"),
+              tinyxml2::XML_SUCCESS);
+    auto* ball = new TCadrObject();
+    ball->LoadDescription(ballText.RootElement(), "");
+    maze.AddChild(ball);
+    maze.LoadTextures();
+    ASSERT_EQ(maze.mBall, ball);
+    ASSERT_TRUE(ball->mCadr);
+    maze.OnShow();
+    EXPECT_FALSE(ball->mCadr->mPlaying);
+
+    ASSERT_TRUE(maze.OnMouseDown(Press(maze, 0, 2)));
+    EXPECT_TRUE(ball->mCadr->mPlaying);
+    maze.Update(0.05f);
+    maze.Update(0.1f);
+    EXPECT_TRUE(ball->mCadr->mPlaying);
+    EXPECT_GT(ball->mCadr->mFrame, 0);
+    EXPECT_EQ(ball->mStartX, 180.0f); // 0.15 of 0.2 s from 120 to 200
+    maze.Update(0.06f);
+    EXPECT_FALSE(maze.IsBallMoving());
+    EXPECT_FALSE(ball->mCadr->mPlaying);
+    EXPECT_EQ(ball->mStartX, 200.0f);
+    EXPECT_EQ(ball->mStartY, 70.0f);
 }
 
 TEST_F(LabyrinthObjectTest, AClickWhileMovingStartsFromTheCellTheBallWasHeadingFor)
