@@ -20,9 +20,10 @@
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
+#include "platform/Screen.h"
+#include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/kinds/InteractiveKinds.h"
-#include "platform/Screen.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
 #include "ui/MyTutorialWindow.h"
@@ -80,6 +81,8 @@ bool AppInit()
     RegisterInteractiveKinds();
     if (!TObjectFactory::Existing())
         TObjectFactory::Instance();
+    // The effector factory (no log line of its own).
+    TEffectorsFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
     // opens the audio device and starts the audio thread.
     if (TSoundManager* sounds = TSoundManager::Instance())
@@ -130,6 +133,8 @@ void ReleaseSingletons()
     TPreloadList::Shutdown();
     TGameCursors::Destroy();
     TTermins::Destroy();
+    // The factories, before the puzzle's presets.
+    TEffectorsFactory::Destroy();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();
