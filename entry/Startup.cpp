@@ -135,12 +135,11 @@ void ReleaseSingletons()
     TTermins::Destroy();
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
+    TObjectFactory::Destroy();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();
     TOverColorTable::Destroy();
-    // The object factory goes after the effector factory.
-    TObjectFactory::Destroy();
     ReleaseStageCatalogue();
     FreeTilesets();
     TDeziroVtar::ReleaseStars();
