@@ -22,6 +22,8 @@
 #include "mosaic/UserInfo.h"
 #include "platform/Screen.h"
 #include "scene/EffectorsFactory.h"
+#include "scene/ObjectFactory.h"
+#include "scene/kinds/InteractiveKinds.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
 #include "ui/MyTutorialWindow.h"
@@ -75,6 +77,10 @@ bool AppInit()
     LOG("load fonts complete");
     // The motion paths the movers look up by name (no log line of its own).
     TTrajectoryLibrary::Global().Load("trajectories.dat");
+    // The object factory, with the interactive kinds' words in its table.
+    RegisterInteractiveKinds();
+    if (!TObjectFactory::Existing())
+        TObjectFactory::Instance();
     // The effector factory (no log line of its own).
     TEffectorsFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
@@ -129,6 +135,7 @@ void ReleaseSingletons()
     TTermins::Destroy();
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
+    TObjectFactory::Destroy();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();

@@ -56,13 +56,14 @@ void TLabyrinthObject::SetCell(int32_t row, int32_t col, const TLabyrinthCell& c
 float TLabyrinthObject::CellCenterX(int32_t row, int32_t col) const
 {
     const TLabyrinthCell cell = GetCell(row, col);
-    return float(cell.x + cell.width / 2);
+    // In 64 bits: a description may give any 32-bit corner and size.
+    return float(int64_t(cell.x) + cell.width / 2);
 }
 
 float TLabyrinthObject::CellCenterY(int32_t row, int32_t col) const
 {
     const TLabyrinthCell cell = GetCell(row, col);
-    return float(cell.y + cell.height / 2);
+    return float(int64_t(cell.y) + cell.height / 2);
 }
 
 void TLabyrinthObject::LoadDescription(const TXmlElement* element, const std::string& folder)
@@ -250,9 +251,10 @@ bool TLabyrinthObject::Update(float dt)
 void TLabyrinthObject::LoadTextures()
 {
     TObject::LoadTextures();
-    // An empty name would pick the first unnamed child (a marker) as the ball.
+    // An empty name would pick the first unnamed child (a marker) as the
+    // ball, and only a frame-animation object can be one.
     if (!mBall && !mBallName.empty())
-        mBall = FindChildByName(mBallName);
+        mBall = dynamic_cast<TCadrObject*>(FindChildByName(mBallName));
     if (mBall)
         mBall->LoadTextures();
 }

@@ -5,6 +5,7 @@
 // after-event lists. The labyrinth layout builds one directly over its
 // picture cells; rooms make one with "labyrinth_object".
 #include "graphics/LineMover.h"
+#include "scene/CadrObject.h"
 #include "scene/Object.h"
 
 #include <cstdint>
@@ -72,7 +73,7 @@ public:
     int32_t mEndCol = 0;
     std::string mBallName;
     // A child of the maze (deleted with the children), or set by the layout.
-    TObject* mBall = nullptr;
+    TCadrObject* mBall = nullptr;
     TLineMover mBallMover;
     bool mPlayable = false;
 

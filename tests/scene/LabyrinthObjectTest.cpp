@@ -28,17 +28,17 @@ const char* const kThreeByFour = "<object type='labyrinth_object' id='maze' x='1
                                  "</map_desc></object>";
 
 // A ball that counts how often it was started and stopped.
-class CountingBall : public TObject
+class MazeCountingBall : public TCadrObject
 {
 public:
     void Activate(int stage, int x, int y) override
     {
-        TObject::Activate(stage, x, y);
+        TCadrObject::Activate(stage, x, y);
         ++mStarts;
     }
     void Deactivate(int stage, int x, int y) override
     {
-        TObject::Deactivate(stage, x, y);
+        TCadrObject::Deactivate(stage, x, y);
         ++mStops;
     }
     void LoadTextures() override { ++mTextureLoads; }
@@ -47,7 +47,7 @@ public:
     int mTextureLoads = 0;
 };
 
-class RecordingListener : public TObjectListener
+class MazeListener : public TObjectListener
 {
 public:
     void OnActivateObjects(const std::vector<TObjectRef>& entries) override
@@ -62,7 +62,7 @@ public:
     int mClicks = 0;
 };
 
-class RootSpace : public TObjectSpace
+class MazeRoomSpace : public TObjectSpace
 {
 public:
     const std::string& GetSpaceName() const override { return mName; }
@@ -97,7 +97,7 @@ protected:
         maze->LoadDescription(document.RootElement(), "");
         if (withBall)
         {
-            mBall = new CountingBall();
+            mBall = new MazeCountingBall();
             mBall->mName = "ball";
             maze->AddChild(mBall);
         }
@@ -120,8 +120,8 @@ protected:
     std::string Log() const { return ReadFile(User("log.txt")); }
 
     TSoundManager* mSounds = nullptr;
-    CountingBall* mBall = nullptr;
-    RecordingListener mListener;
+    MazeCountingBall* mBall = nullptr;
+    MazeListener mListener;
 };
 
 TEST_F(LabyrinthObjectTest, ReadsTheThreeByFourMazeFromTheObjectCorner)
@@ -237,6 +237,46 @@ TEST_F(LabyrinthObjectTest, TheBallSlidesAtATenthOfASecondPerCellAndArrivalSolve
     EXPECT_EQ(mListener.mActivated.size(), 2u);
 }
 
+TEST_F(LabyrinthObjectTest, AFrameStripBallFoundByNameAnimatesWhileMovingAndStopsOnArrival)
+{
+    TXmlDocument document;
+    ASSERT_EQ(document.Parse(kThreeByFour), tinyxml2::XML_SUCCESS);
+    TLabyrinthObject maze;
+    maze.LoadDescription(document.RootElement(), "");
+    // A plain object of the ball's name is no ball; the strip object is.
+    auto* impostor = new TObject();
+    impostor->mName = "ball";
+    maze.AddChild(impostor);
+    maze.LoadTextures();
+    EXPECT_EQ(maze.mBall, nullptr);
+    maze.RemoveChild(impostor);
+    delete impostor;
+    TXmlDocument ballText;
+    ASSERT_EQ(ballText.Parse("<object type='cadrobj' id='ball' w='32' h='32' frames='4' speed='0.1' active='0'/>"),
+              tinyxml2::XML_SUCCESS);
+    auto* ball = new TCadrObject();
+    ball->LoadDescription(ballText.RootElement(), "");
+    maze.AddChild(ball);
+    maze.LoadTextures();
+    ASSERT_EQ(maze.mBall, ball);
+    ASSERT_TRUE(ball->mCadr);
+    maze.OnShow();
+    EXPECT_FALSE(ball->mCadr->mPlaying);
+
+    ASSERT_TRUE(maze.OnMouseDown(Press(maze, 0, 2)));
+    EXPECT_TRUE(ball->mCadr->mPlaying);
+    maze.Update(0.05f);
+    maze.Update(0.1f);
+    EXPECT_TRUE(ball->mCadr->mPlaying);
+    EXPECT_GT(ball->mCadr->mFrame, 0);
+    EXPECT_EQ(ball->mStartX, 180.0f); // 0.15 of 0.2 s from 120 to 200
+    maze.Update(0.06f);
+    EXPECT_FALSE(maze.IsBallMoving());
+    EXPECT_FALSE(ball->mCadr->mPlaying);
+    EXPECT_EQ(ball->mStartX, 200.0f);
+    EXPECT_EQ(ball->mStartY, 70.0f);
+}
+
 TEST_F(LabyrinthObjectTest, AClickWhileMovingStartsFromTheCellTheBallWasHeadingFor)
 {
     std::unique_ptr<TLabyrinthObject> maze = Make();
@@ -282,7 +322,7 @@ TEST_F(LabyrinthObjectTest, AMovePlaysMoveInItsSpaceOrItsOwnSoundWithoutOne)
     EXPECT_TRUE(mSounds->IsSoundPlaying("tick"));
     mSounds->StopSound("tick");
 
-    RootSpace room;
+    MazeRoomSpace room;
     std::unique_ptr<TLabyrinthObject> owned = Make();
     owned->mOwnerSpace = &room;
     ASSERT_TRUE(owned->OnMouseDown(Press(*owned, 0, 1)));
@@ -358,7 +398,7 @@ TEST_F(LabyrinthObjectTest, DescriptionsWithoutAPlayableMazeLogOnceAndPressLikeA
     {
         SCOPED_TRACE(std::string(c.object) + " " + c.inside);
         const size_t before = Log().size();
-        mListener = RecordingListener();
+        mListener = MazeListener();
         std::unique_ptr<TLabyrinthObject> maze =
             Make(std::string("<object id='bad' x='100' y='50' w='160' h='120' cob='1' ") + c.object + ">" + c.inside +
                  "</object>");
@@ -419,13 +459,17 @@ TEST_F(LabyrinthObjectTest, ReadingAgainDropsTheOldBallAndTheLayoutMayLayCellsOv
     EXPECT_EQ(maze->mBall, nullptr);
     EXPECT_TRUE(maze->mChildren.empty());
     // A ball set directly, cells overwritten one by one.
-    auto* ball = new CountingBall();
+    auto* ball = new MazeCountingBall();
     maze->AddChild(ball);
     maze->mBall = ball;
     maze->SetCell(2, 3, TLabyrinthCell{500, 400, 30, 20});
     maze->SetCell(5, 5, TLabyrinthCell{1, 1, 1, 1});
     EXPECT_EQ(maze->CellCenterX(2, 3), 515.0f);
     EXPECT_EQ(maze->CellCenterY(2, 3), 410.0f);
+    // Corners and sizes near the 32-bit limit: the centre does not overflow.
+    maze->SetCell(0, 0, TLabyrinthCell{2147483000, -2147483000, 2147483647, -2147483647});
+    EXPECT_EQ(maze->CellCenterX(0, 0), float(2147483000LL + 1073741823LL));
+    EXPECT_EQ(maze->CellCenterY(0, 0), float(-2147483000LL - 1073741823LL));
     maze->mCurrentRow = 2;
     maze->mCurrentCol = 3;
     maze->OnShow();

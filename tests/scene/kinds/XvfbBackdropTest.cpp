@@ -1,0 +1,250 @@
+// In a real X window (run under Xvfb by its own CTest entry; skipped on the
+// dummy video driver): the menu backdrop scene read as a room reads it, its
+// objects made by the object factory from their "type" words, its effectors
+// by the effector factory and bound to the objects that name them, shown,
+// run for two seconds and drawn layer by layer at half scale. Rooms do not
+// exist yet, so a small reader here does their part.
+#include "support/SoftwareRenderer.h"
+#include "support/TestFolders.h"
+
+#include "app/GameApp.h"
+#include "app/Renderer.h"
+#include "app/Xml.h"
+#include "graphics/TextureCache.h"
+#include "platform/Random.h"
+#include "scene/Effector.h"
+#include "scene/EffectorsFactory.h"
+#include "scene/ObjectFactory.h"
+#include "scene/ObjectSpace.h"
+#include "scene/kinds/InteractiveKinds.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBackdropW = 683;
+constexpr int kBackdropH = 384;
+
+// The part of a room that the objects of a scene file need: owner space,
+// folder, objects in reading order, effectors with their copies, binding by
+// name, the first show, the frame update and the three draw layers.
+class BackdropHarness : public TObjectSpace
+{
+public:
+    ~BackdropHarness() override
+    {
+        for (TObject* object : mObjects)
+            delete object;
+        for (TEffector* effector : mEffectors)
+            delete effector;
+    }
+
+    const std::string& GetSpaceName() const override { return mSpaceName; }
+    TObjectSpace* GetParentSpace() const override { return nullptr; }
+    float GetDrawOffsetX() const override { return 0.0f; }
+    float GetDrawOffsetY() const override { return 0.0f; }
+    int GetKind() const override { return 1; }
+    void PlaySpaceSound(const std::string&) override {}
+
+    bool Load(const std::string& path)
+    {
+        TXmlDocument* document = nullptr;
+        const TXmlElement* root = XmlLoadDocument(path, document);
+        if (!root)
+        {
+            delete document;
+            return false;
+        }
+        // A room file keeps its objects in "Objects" and its settings in
+        // "Common"; a scene file of objects alone has them at the root.
+        const TXmlElement* common = root->FirstChildElement("Common");
+        mFolder = XmlGetString(common, "folder", "");
+        mSpaceName = XmlGetString(common, "name", "backdrop");
+        const TXmlElement* objects = root->FirstChildElement("Objects");
+        ReadObjects(objects ? objects : root, nullptr);
+        ReadEffectors(root);
+        for (TObject* object : mObjects)
+            for (TEffector* effector : mEffectors)
+                object->AttachEffector(effector);
+        delete document;
+        return true;
+    }
+
+    void ReadObjects(const TXmlElement* element, TObject* parent)
+    {
+        for (const TXmlElement* child = element->FirstChildElement("object"); child;
+             child = child->NextSiblingElement("object"))
+        {
+            TObjectFactory* factory = TObjectFactory::Existing();
+            const std::string type = XmlGetString(child, "type", "");
+            TObject* object = factory ? factory->Create(type) : new TObject();
+            if (!object)
+            {
+                mSkipped.push_back(type);
+                continue;
+            }
+            object->mOwnerSpace = this;
+            object->LoadDescription(child, mFolder);
+            mEffectorKeys.push_back(&object->mEffectorName);
+            if (parent)
+            {
+                parent->AddChild(object);
+                object->mParentObject = parent;
+            }
+            else
+            {
+                mObjects.push_back(object);
+            }
+            ReadObjects(child, object);
+            object->LinkChildren();
+        }
+    }
+
+    // Several objects naming one effector: all but the last get copies of
+    // their own, named with a suffix.
+    void ReadEffectors(const TXmlElement* element)
+    {
+        for (const TXmlElement* child = element->FirstChildElement("effector"); child;
+             child = child->NextSiblingElement("effector"))
+        {
+            TEffector* effector = TEffectorsFactory::Instance()->Create(XmlGetString(child, "type", ""));
+            if (!effector)
+                continue;
+            effector->LoadDescription(child);
+            int named = 0;
+            for (const std::string* key : mEffectorKeys)
+                named += *key == effector->mName ? 1 : 0;
+            for (; named > 1; --named)
+                for (std::string* key : mEffectorKeys)
+                    if (*key == effector->mName)
+                    {
+                        TEffector* copy = effector->Clone();
+                        copy->mName = effector->mName + "_" + std::to_string(named);
+                        *key = copy->mName;
+                        mEffectors.push_back(copy);
+                        break;
+                    }
+            mEffectors.push_back(effector);
+        }
+    }
+
+    void ShowFirstTime()
+    {
+        for (TObject* object : mObjects)
+            object->LoadTextures();
+        for (TObject* object : mObjects)
+            object->OnShow();
+        for (TObject* object : mObjects)
+            object->OnAfterShow();
+    }
+
+    void Update(float dt)
+    {
+        for (TObject* object : mObjects)
+            object->Update(dt);
+    }
+
+    void DrawLayers()
+    {
+        for (int layer = 0; layer < 3; ++layer)
+            for (TObject* object : mObjects)
+                if (object->mDrawLayer == layer)
+                    object->Draw(1.0f);
+    }
+
+    void ReleaseTextures()
+    {
+        for (TObject* object : mObjects)
+            object->ReleaseTextures();
+    }
+
+    std::string mSpaceName;
+    std::string mFolder;
+    std::vector<TObject*> mObjects;
+    std::vector<TEffector*> mEffectors;
+    std::vector<std::string*> mEffectorKeys;
+    std::vector<std::string> mSkipped;
+};
+
+class XvfbBackdrop : public TestFolders
+{
+protected:
+    void SetUp() override
+    {
+        TestFolders::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+            GTEST_SKIP() << "needs a real X display (run under Xvfb)";
+        namespace fs = std::filesystem;
+        fs::copy(SourceDir() + "/assets", mRoot + "/assets",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        gMainWindow = SDL_CreateWindow("backdrop", 0, 0, kBackdropW, kBackdropH, SDL_WINDOW_SHOWN);
+        ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
+        // The software renderer on the real window, so the picture is the
+        // same on every X server.
+        SDL_Renderer* renderer = SDL_CreateRenderer(gMainWindow, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        gRenderer = new TRenderer(renderer, true);
+        scalex = scaley = 0.5f;
+        orv::SeedRand(1);
+        RegisterInteractiveKinds();
+        TObjectFactory::Instance();
+        TEffectorsFactory::Instance();
+    }
+    void TearDown() override
+    {
+        TEffectorsFactory::Destroy();
+        TObjectFactory::Destroy();
+        TRenderer::Destroy();
+        TTextureCache::Destroy();
+        if (gMainWindow)
+            SDL_DestroyWindow(gMainWindow);
+        gMainWindow = nullptr;
+        scalex = scaley = 1.0f;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        TestFolders::TearDown();
+    }
+};
+
+TEST_F(XvfbBackdrop, SceneFileThroughTheFactoriesWithEffectorsBoundByName)
+{
+    BackdropHarness room;
+    ASSERT_TRUE(room.Load("scenes/backdrop.xml"));
+    ASSERT_FALSE(room.mObjects.empty());
+    // Every word of the scene file is a factory word; one whose class this
+    // build lacks is skipped with its log line (and is missing from the picture).
+    const std::string log = ReadFile(User("log.txt"));
+    for (const std::string& word : room.mSkipped)
+    {
+        EXPECT_GE(FindObjectKeyword(word), 0) << word;
+        EXPECT_NE(log.find("object type \"" + word + "\""), std::string::npos) << word;
+    }
+    // Every effector found the object that names it.
+    for (TEffector* effector : room.mEffectors)
+        EXPECT_NE(effector->mTarget, nullptr) << effector->mName;
+
+    room.ShowFirstTime();
+    for (int frame = 0; frame < 120; ++frame)
+        room.Update(1.0f / 60.0f);
+
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kBackdropW, kBackdropH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetRenderDrawColor(gRenderer->mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(gRenderer->mRenderer);
+    // As the frame step draws: design points scaled to the window.
+    SDL_RenderSetScale(gRenderer->mRenderer, scalex, scaley);
+    room.DrawLayers();
+    ASSERT_EQ(SDL_RenderReadPixels(gRenderer->mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch),
+              0);
+    SDL_RenderPresent(gRenderer->mRenderer);
+    EXPECT_TRUE(MatchesReference(shot, "xvfb_backdrop_scene", 6));
+    SDL_FreeSurface(shot);
+    room.ReleaseTextures();
+}
+
+} // namespace
