@@ -21,6 +21,7 @@
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
 #include "platform/Screen.h"
+#include "scene/EffectorsFactory.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
 #include "ui/MyTutorialWindow.h"
@@ -74,6 +75,8 @@ bool AppInit()
     LOG("load fonts complete");
     // The motion paths the movers look up by name (no log line of its own).
     TTrajectoryLibrary::Global().Load("trajectories.dat");
+    // The effector factory (no log line of its own).
+    TEffectorsFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
     // opens the audio device and starts the audio thread.
     if (TSoundManager* sounds = TSoundManager::Instance())
@@ -124,6 +127,8 @@ void ReleaseSingletons()
     TPreloadList::Shutdown();
     TGameCursors::Destroy();
     TTermins::Destroy();
+    // The factories, before the puzzle's presets.
+    TEffectorsFactory::Destroy();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();

@@ -1,17 +1,22 @@
 // Writes the seeds of the save readers with the game's own save code:
 //   cmake --build build --target orv_fuzz_seeds && build/fuzz/orv_fuzz_seeds fuzz/corpus
 // (the output is committed; run again when a save format changes).
+#include "EffectorDescriptions.h"
 #include "FuzzSupport.h"
 
+#include "app/BaseBuffer.h"
 #include "app/BaseUserInfo.h"
 #include "app/MyFile.h"
 #include "app/MySettings.h"
+#include "graphics/DrawObject.h"
 #include "media/SoundManager.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -72,6 +77,26 @@ int main(int argc, char** argv)
         TUserInfo::Destroy();
         ReleaseStageCatalogue();
         TSoundManager::DestroyInstance();
+    }
+    {
+        // Effector states after a second and a half of play: the description's
+        // index, then the state.
+        fs::create_directories(corpus / "effector_state");
+        for (size_t i = 0; i < kFuzzEffectorCount; ++i)
+        {
+            std::unique_ptr<TEffector> effector(FuzzReadEffector(kFuzzEffectorElements[i]));
+            DrawObject target;
+            target.SetPosition(50, 50);
+            effector->SetTarget(&target);
+            for (int frame = 0; frame < 6; ++frame)
+                effector->Update(0.25f);
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(i));
+            effector->SaveState(state);
+            std::ofstream out(corpus / "effector_state" / ("state_" + std::to_string(i)), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(state.mData.data()), static_cast<std::streamsize>(state.mData.size()));
+        }
+        TEffectorsFactory::Destroy();
     }
     std::printf("seeds written below %s\n", corpus.c_str());
     return 0;

@@ -1,25 +1,41 @@
 // Feeds every file of the given folders (or the files themselves) once to
-// the target's entry, with no fuzzing engine: the test build replays the
-// committed corpora this way, so a reader that breaks on one of them fails
-// the tests.
+// the entry of the target named first, with no fuzzing engine: the test
+// build replays the committed corpora this way, so a reader that breaks on
+// one of them fails the tests.
+//   orv_replay TARGET CORPUS...
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "ReplayTable.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
+    if (argc < 2)
+    {
+        std::fprintf(stderr, "usage: orv_replay TARGET CORPUS...\n");
+        return 1;
+    }
+    const ReplayTarget* target = nullptr;
+    for (size_t i = 0; i < kReplayTargetCount; ++i)
+        if (std::strcmp(kReplayTargets[i].mName, argv[1]) == 0)
+            target = &kReplayTargets[i];
+    if (target == nullptr)
+    {
+        std::fprintf(stderr, "no such target: %s\n", argv[1]);
+        return 1;
+    }
     std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
     {
         const fs::path path = fs::absolute(argv[i]);
         if (fs::is_directory(path))
@@ -50,7 +66,7 @@ int main(int argc, char** argv)
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::fprintf(stderr, "%s\n", file.filename().c_str());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        target->mEntry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("replayed %zu inputs\n", files.size());
     return 0;

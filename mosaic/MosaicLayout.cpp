@@ -75,6 +75,14 @@ MosaicLayout_t::~MosaicLayout_t()
     DeleteGrid();
     DeleteSecrets();
     DeleteColorClues(mColorClues);
+    DeletePopupEffect();
+}
+
+void MosaicLayout_t::DeletePopupEffect()
+{
+    delete mPopupEffect;
+    mPopupEffect = nullptr;
+    mPopupDone = false;
 }
 
 void MosaicLayout_t::DeleteGrid()
@@ -126,6 +134,13 @@ bool MosaicLayout_t::Update(float dt)
     for (auto& row : mGrid)
         for (MosaicItem_t* cell : row)
             cell->Update(dt);
+    if (mPopupEffect)
+    {
+        mPopupEffect->Update(dt);
+        // Deleted here, not in its own done report, which it is still inside.
+        if (mPopupDone)
+            DeletePopupEffect();
+    }
     if (mActiveSecret)
         mActiveSecret->Update(dt);
     return false;
@@ -748,5 +763,37 @@ void MosaicLayout_t::SetEnabled(bool enabled)
 
 void MosaicLayout_t::OpenSecret()
 {
-    // The pop-up comes with the board; until then opening only activates.
+    DeletePopupEffect();
+    mPopupEffect = new TShowPocketEffector();
+    const float startX = mOpener ? static_cast<float>(mOpener->mX) : 0.0f;
+    const float startY = mOpener ? static_cast<float>(mOpener->mY) : 0.0f;
+    // The end point is the secret's own corner on every renderer: a negated
+    // y sends the growing panel off the top of the screen.
+    const float endX = static_cast<float>(mStartX);
+    const float endY = static_cast<float>(mStartY);
+    LOG("startx=%f starty=%f  endx=%f endy=%f", startX, startY, endX, endY);
+    TShowPocketEffector& effect = *mPopupEffect;
+    effect.mStartPointX = startX;
+    effect.mStartPointY = startY;
+    effect.mEndPointX = endX;
+    effect.mEndPointY = endY;
+    effect.mScaleFromX = 0.2f;
+    effect.mScaleFromY = 0.2f;
+    effect.mScaleToX = 1.0f;
+    effect.mScaleToY = 1.0f;
+    effect.mDuration = 0.3f;
+    effect.Start();
+    effect.SetTarget(this);
+    effect.mMode = 0;
+    effect.mDoneListener = this;
+    SetScale(0.2f);
+    TObject::SetPosition(startX, startY);
+}
+
+void MosaicLayout_t::OnShowPocketEffectorListenerDone(TShowPocketEffector* effector)
+{
+    if (effector != mPopupEffect)
+        return;
+    mPopupDone = true;
+    TObject::SetPosition(static_cast<float>(mStartX), static_cast<float>(mStartY));
 }

@@ -9,6 +9,7 @@
 #include "mosaic/MosaicItem.h"
 #include "mosaic/MosaicLayoutListener.h"
 #include "scene/Object.h"
+#include "scene/ShowPocketEffector.h"
 
 #include <array>
 #include <memory>
@@ -21,7 +22,7 @@ class TSimpleTextImage;
 class TTileInfo;
 class TTileset;
 
-class MosaicLayout_t : public TObject
+class MosaicLayout_t : public TObject, public TShowPocketEffectorListener
 {
 public:
     MosaicLayout_t();
@@ -73,6 +74,9 @@ public:
     virtual void ClearNumberHovers();
     virtual void SetSolved();
     virtual TTileInfo* GetColorTile(int32_t value, int32_t variant) const;
+    // The pop-up has grown into place: the secret stands at (startx, starty).
+    // The effect is deleted after its update returns.
+    void OnShowPocketEffectorListenerDone(TShowPocketEffector* effector) override;
 
     void SetListener(MosaicLayoutListener* listener);
     void SetEnabled(bool enabled);
@@ -145,6 +149,9 @@ public:
     bool mEnabled = true;
     int32_t mTileVariant = 0;
     StaticImage mSolvedPicture;
+    // The effect that grows an opened secret out of its chain cell; owned.
+    TShowPocketEffector* mPopupEffect = nullptr;
+    bool mPopupDone = false;
 
 protected:
     void DeleteGrid();
@@ -157,4 +164,5 @@ protected:
     int32_t SeparatorsBefore(int32_t index) const;
     void JudgeRightRelease(MosaicItem_t* cell);
     void DropActiveSecret();
+    void DeletePopupEffect();
 };

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int32_t kRomanHeight = 20;
-constexpr int32_t kMaxRowRuns = 8;
+constexpr int32_t kRomeMaxRowRuns = 8;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void MosaicLayoutRome_t::CreateNumberItems()
         {
             const auto& runs = clues.mRowRuns[r];
             const int32_t n = static_cast<int32_t>(runs.size());
-            if (n > kMaxRowRuns)
+            if (n > kRomeMaxRowRuns)
                 LOG("Too many rows in %s  col=%d rowscount= %d", mFileName.c_str(), r + 1, n);
             for (int32_t k = 0; k < n; ++k)
                 clues.mRowNumbers[r].push_back(new TMosaicNumberRomeItem(runs[k], &mRomanStrip, label, *mLook,

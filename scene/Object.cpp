@@ -223,7 +223,9 @@ bool TObject::Update(float dt)
         DeleteHintEffect();
     if (mExecuter)
         mExecuter->OnUpdate(this, dt);
-    if (mEffector)
+    // An effector named by several objects is bound to the last of them;
+    // only that one advances it, once per frame.
+    if (mEffector && mEffector->mTarget == this)
         mEffector->Update(dt);
     if (mAnimMode != 0 && !mFrames.empty())
     {

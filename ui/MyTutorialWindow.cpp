@@ -19,7 +19,7 @@ TMyButton* TMyTutorialWindow::sSkipButton = nullptr;
 
 namespace {
 
-TSimpleTextImage* TextChild(TMyWindowContainer& window, const char* name)
+TSimpleTextImage* TutorialTextChild(TMyWindowContainer& window, const char* name)
 {
     TMyWindow* child = window.FindChildByName(name);
     return child && child->GetType() == kWidgetTextImage ? static_cast<TSimpleTextImage*>(child) : nullptr;
@@ -118,8 +118,8 @@ void TMyTutorialWindow::SetTutorialListener(TMyTutorialWindowListener* listener)
 
 TMyTutorialWindow::TMyTutorialWindow() : TFlyWindow(nullptr, true, "ui/tutorial.xml")
 {
-    mFirstText = TextChild(*this, "tutorialtext1");
-    mSecondText = TextChild(*this, "tutorialtext2");
+    mFirstText = TutorialTextChild(*this, "tutorialtext1");
+    mSecondText = TutorialTextChild(*this, "tutorialtext2");
     TMyWindow* skip = FindChildByName("skiptutorial");
     sSkipButton = skip && skip->GetType() == kWidgetButton ? static_cast<TMyButton*>(skip) : nullptr;
     mId = kTutorialWindowId;

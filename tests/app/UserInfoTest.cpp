@@ -32,7 +32,7 @@ const Bytes kProfileFile = {
     0x04, 0x00, 't',  'r',  'u', 'e',
 };
 
-struct Recorder : TBaseUserInfoListener
+struct UserInfoRecorder : TBaseUserInfoListener
 {
     std::vector<std::string> calls;
     void OnUserValueAdded(const std::string& k, const std::string& v) override
@@ -78,7 +78,7 @@ TEST_F(UserInfoTest, DefaultsOfAFreshAndAResetProfile)
         EXPECT_TRUE(info.mPairs.empty());
         info = Sample();
         info.mExtraVolume = 0.1f;
-        Recorder listener;
+        UserInfoRecorder listener;
         info.mListener = &listener;
         info.ResetAll();
         EXPECT_EQ(info.mListener, &listener) << "the listener survives a reset";
@@ -188,7 +188,7 @@ TEST_F(UserInfoTest, FailedSaveReportsFalseAndKeepsTheOldFile)
 TEST_F(UserInfoTest, PairsAndTheirListenerCalls)
 {
     TBaseUserInfo info;
-    Recorder listener;
+    UserInfoRecorder listener;
     info.mListener = &listener;
     info.AddPair("k", "a");
     info.AddPair("k", "a"); // already there: nothing

@@ -30,9 +30,9 @@ std::string NestedDefine(size_t depth)
     return "Define A " + Repeat("(", depth) + "1" + Repeat(")", depth) + ";";
 }
 
-struct Loaded
+struct FontLimitsLoaded
 {
-    explicit Loaded(const std::string& text) { data.LoadText("fonts/hostile.txt", text); }
+    explicit FontLimitsLoaded(const std::string& text) { data.LoadText("fonts/hostile.txt", text); }
     std::string Errors() const { return WStrToStr(data.mErrors); }
     FontData data;
 };
@@ -56,7 +56,7 @@ TEST(FontLimits, ListsNestOnlySoDeep)
     };
     for (const auto& c : cases)
     {
-        Loaded l(c.text);
+        FontLimitsLoaded l(c.text);
         EXPECT_EQ(l.data.mLoaded, c.loads) << c.text.size();
         EXPECT_EQ(l.Errors(), c.errors) << c.text.size();
     }
@@ -68,7 +68,7 @@ TEST(FontLimits, VariablesCannotNestListsDeeper)
     std::string text = "Define V0 (1);";
     for (size_t i = 1; i <= DescParserW::kMaxListDepth; ++i)
         text += "Define V" + std::to_string(i) + " (V" + std::to_string(i - 1) + ");";
-    Loaded l(text);
+    FontLimitsLoaded l(text);
     EXPECT_FALSE(l.data.mLoaded);
     EXPECT_EQ(l.Errors(), "List Nested Too Deep");
     // The last variable that fitted holds exactly the deepest list allowed.
@@ -85,7 +85,7 @@ TEST(FontLimits, DoublingDefinitionsStopAtTheElementBudget)
     std::string text = "Define A0 (1 1);";
     for (int i = 1; i <= 24; ++i)
         text += "Define A" + std::to_string(i) + " (A" + std::to_string(i - 1) + " A" + std::to_string(i - 1) + ");";
-    Loaded l(text);
+    FontLimitsLoaded l(text);
     EXPECT_FALSE(l.data.mLoaded);
     EXPECT_EQ(l.Errors(), "Too Many Elements");
     EXPECT_LE(l.data.mVariableElements, DescParserW::kMaxElements);
@@ -95,13 +95,13 @@ TEST(FontLimits, DoublingDefinitionsStopAtTheElementBudget)
     std::string wide = "Define B0 (" + Repeat("1 ", 4000) + ");";
     for (int i = 1; i < 300; ++i)
         wide += "Define B" + std::to_string(i) + " B0;";
-    Loaded many(wide);
+    FontLimitsLoaded many(wide);
     EXPECT_FALSE(many.data.mLoaded);
     EXPECT_EQ(many.Errors(), "Too Many Elements");
     EXPECT_LE(many.data.mVariableElements, DescParserW::kMaxElements);
 
     // Rectangle lists (five values each) are counted before they are made.
-    Loaded spans("CreateHorzSpanRectList R (0 0 0 1) (" + Repeat("1 ", 200000) + ")");
+    FontLimitsLoaded spans("CreateHorzSpanRectList R (0 0 0 1) (" + Repeat("1 ", 200000) + ")");
     EXPECT_FALSE(spans.data.mLoaded);
     EXPECT_EQ(spans.Errors(), "Too Many Elements");
     EXPECT_EQ(spans.data.Dereference(u"R"), nullptr);
@@ -120,21 +120,21 @@ TEST(FontLimits, LayersPagesTagsAndKerningAreBounded)
         chars += u"' ";
         widths += u"1 ";
     }
-    Loaded pages(Utf16LeFile(u"CreateLayer L; CreateLayer M; LayerSetCharWidths L (" + chars + u") (" + widths +
+    FontLimitsLoaded pages(Utf16LeFile(u"CreateLayer L; CreateLayer M; LayerSetCharWidths L (" + chars + u") (" + widths +
                              u"); LayerSetCharWidths M (" + chars + u") (" + widths + u");"));
     EXPECT_FALSE(pages.data.mLoaded);
     EXPECT_EQ(pages.Errors(), "Too Many Character Pages");
     EXPECT_EQ(pages.data.mCharPages, FontData::kMaxCharPages);
 
-    Loaded layers(Repeat("CreateLayer L;", FontData::kMaxLayers + 1));
+    FontLimitsLoaded layers(Repeat("CreateLayer L;", FontData::kMaxLayers + 1));
     EXPECT_FALSE(layers.data.mLoaded);
     EXPECT_EQ(layers.Errors(), "Too Many Layers");
     EXPECT_EQ(layers.data.mLayers.size(), FontData::kMaxLayers);
 
-    Loaded tags("Define T (" + Repeat("'t' ", 600) + "); CreateLayer L; LayerRequireTags L T; LayerExcludeTags L T");
+    FontLimitsLoaded tags("Define T (" + Repeat("'t' ", 600) + "); CreateLayer L; LayerRequireTags L T; LayerExcludeTags L T");
     EXPECT_FALSE(tags.data.mLoaded);
     EXPECT_EQ(tags.Errors(), "Too Many Tags");
-    Loaded copies("Define T (" + Repeat("'t' ", 600) + "); CreateLayer L; LayerRequireTags L T; CreateLayerFrom M L");
+    FontLimitsLoaded copies("Define T (" + Repeat("'t' ", 600) + "); CreateLayer L; LayerRequireTags L T; CreateLayerFrom M L");
     EXPECT_FALSE(copies.data.mLoaded);
     EXPECT_EQ(copies.Errors(), "Too Many Tags");
 
@@ -156,7 +156,7 @@ TEST(FontLimits, LayersPagesTagsAndKerningAreBounded)
             values += u"1 ";
         }
     }
-    Loaded kerning(Utf16LeFile(u"CreateLayer L; LayerSetCharWidths L (" + firsts + u") (" + Repeat16(u"1 ", 256) +
+    FontLimitsLoaded kerning(Utf16LeFile(u"CreateLayer L; LayerSetCharWidths L (" + firsts + u") (" + Repeat16(u"1 ", 256) +
                                u"); LayerSetKerningPairs L (" + pairs + u") (" + values + u");"));
     EXPECT_FALSE(kerning.data.mLoaded);
     EXPECT_EQ(kerning.Errors(), "Too Many Kerning Pages");

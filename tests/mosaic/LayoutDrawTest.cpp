@@ -3,6 +3,7 @@
 // picture drawn into its own target.
 #include "graphics/GraphicsFixture.h"
 
+#include "mosaic/LevelInfo.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
 #include "mosaic/MosaicLayoutRome.h"
@@ -174,6 +175,89 @@ TEST_F(LayoutDrawTest, TilesFallBackAndAnUnknownTilesetKeepsTheTiles)
     EXPECT_NE(layout.Cell(0, 1)->mTileImage.GetTexture(), nullptr);
     EXPECT_NE(ReadFile(User("log.txt")).find("no tileset \"nosuch\", the tiles stay as they were"),
               std::string::npos);
+}
+
+// Draws the parent, then the secret: while its pop-up runs the secret is
+// drawn into a layer that is placed at its position and scaled by its scale.
+void DrawPopupFrame(SDL_Renderer* renderer, int width, int height, MosaicLayout_t& parent, MosaicLayout_t& secret)
+{
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    parent.DrawCells();
+    if (!secret.mPopupEffect)
+    {
+        secret.DrawCells();
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_Texture* layer =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    ASSERT_NE(layer, nullptr) << SDL_GetError();
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, layer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    secret.DrawCells();
+    SDL_SetRenderTarget(renderer, nullptr);
+    const SDL_FRect to{secret.DrawObject::mStartX, secret.DrawObject::mStartY, float(width) * secret.mScaleX,
+                       float(height) * secret.mScaleY};
+    SDL_RenderCopyF(renderer, layer, nullptr, &to);
+    SDL_DestroyTexture(layer);
+    SDL_RenderPresent(renderer);
+}
+
+TEST_F(LayoutDrawTest, SecretPopsUpOutOfItsChainCell)
+{
+    Write("parent.xml", {"111", "121", "111"}, 20, 50);
+    Write("secrets/s.xml", {"21", "12"}, 150, 30);
+    TLevelInfoMosaic level;
+    level.mTileset = "t";
+    level.mSecrets = {"s.xml"};
+    level.mSecretPoints = {TIntPoint{2, 2}};
+    MosaicLayout_t parent;
+    ASSERT_TRUE(parent.Load("layouts/parent.xml", &level, "t", nullptr, false));
+    ASSERT_EQ(parent.mSecrets.size(), 1u);
+    MosaicLayout_t& secret = *parent.mSecrets[0];
+    parent.SetCurrentColor(MosaicBrush_t{2, 0});
+    Click(parent, 1, 1, 1); // the chain cell opens
+    Click(parent, 1, 1, 1); // and opens its secret
+    ASSERT_EQ(parent.mActiveSecret, &secret);
+    ASSERT_NE(secret.mPopupEffect, nullptr);
+    EXPECT_NE(ReadFile(User("log.txt")).find("startx=60.000000 starty=90.000000  endx=150.000000 endy=30.000000"),
+              std::string::npos)
+        << ReadFile(User("log.txt"));
+    EXPECT_FLOAT_EQ(secret.mScaleX, 0.2f);
+    EXPECT_FLOAT_EQ(secret.DrawObject::mStartX, 60.0f);
+
+    // Opening again replaces the running effect with a new one.
+    parent.Update(0.1f);
+    secret.OpenSecret();
+    ASSERT_NE(secret.mPopupEffect, nullptr);
+    EXPECT_FLOAT_EQ(secret.mPopupEffect->mScaleYRun.mElapsed, 0.0f);
+    EXPECT_FLOAT_EQ(secret.mScaleX, 0.2f);
+
+    const char* frames[] = {"secret_popup_0", "secret_popup_1", "secret_popup_2", "secret_popup_3"};
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            parent.Update(0.1f);
+        if (i == 1)
+        {
+            EXPECT_NEAR(secret.mScaleX, 0.2f + 0.8f / 3.0f, 1e-4f);
+            EXPECT_NEAR(secret.mScaleY, 0.2f + 0.8f / 3.0f, 1e-4f);
+        }
+        DrawPopupFrame(mRenderer, mWidth, mHeight, parent, secret);
+        EXPECT_TRUE(MatchesReference(mSurface, frames[i], 2));
+    }
+    // Done at 0.3 s: full size at its own corner, the effect gone after the
+    // update that reported it.
+    EXPECT_EQ(secret.mPopupEffect, nullptr);
+    EXPECT_FLOAT_EQ(secret.mScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(secret.DrawObject::mStartX, 150.0f);
+    EXPECT_FLOAT_EQ(secret.DrawObject::mStartY, 30.0f);
+    parent.Update(0.1f);
+    EXPECT_FLOAT_EQ(secret.DrawObject::mStartX, 150.0f);
 }
 
 } // namespace

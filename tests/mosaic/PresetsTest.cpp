@@ -6,7 +6,7 @@
 
 namespace {
 
-const TXmlElement* Parse(tinyxml2::XMLDocument& doc, const char* text)
+const TXmlElement* ParsePresetsXml(tinyxml2::XMLDocument& doc, const char* text)
 {
     EXPECT_EQ(doc.Parse(text), tinyxml2::XML_SUCCESS);
     return doc.RootElement();
@@ -23,7 +23,7 @@ TEST_F(PresetsTest, LoadsRangesAndPresets)
 {
     TDifficultySettingsList* list = TDifficultySettingsList::Instance();
     EXPECT_EQ(list->mHintMax, 0); // zeroed until loaded
-    list->Load(Parse(mDoc, R"(<settings hintmax="90">
+    list->Load(ParsePresetsXml(mDoc, R"(<settings hintmax="90">
         <settings/>
         <settings hintrecharge="60" usetimer="true" showbonustime="0" setnumbersnow="2" maxerrorscount="5">
             <time time="2.5" type="0"/>
@@ -62,7 +62,7 @@ TEST_F(PresetsTest, LoadsRangesAndPresets)
 TEST_F(PresetsTest, PresetOutsideTheListIsANewRuleSet)
 {
     TDifficultySettingsList* list = TDifficultySettingsList::Instance();
-    list->Load(Parse(mDoc, R"(<s><settings hintrecharge="7"/></s>)"));
+    list->Load(ParsePresetsXml(mDoc, R"(<s><settings hintrecharge="7"/></s>)"));
     EXPECT_EQ(list->GetPreset(0).mHintRecharge, 7);
     for (int index : {-1, 1, 3})
     {

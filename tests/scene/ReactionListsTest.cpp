@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Join(const std::vector<TObjectRef>& entries)
+std::string JoinReactions(const std::vector<TObjectRef>& entries)
 {
     std::string out;
     for (const TObjectRef& ref : entries)
@@ -22,7 +22,7 @@ std::string Join(const std::vector<TObjectRef>& entries)
     return out;
 }
 
-std::string Join(const std::vector<std::string>& names)
+std::string JoinReactions(const std::vector<std::string>& names)
 {
     std::string out;
     for (const std::string& name : names)
@@ -47,22 +47,22 @@ public:
         mCalls.push_back("flag " + flag.mName + "=" + std::to_string(flag.mValue) + ":" + flag.mText);
     }
     void OnFlagsChanged() override { mCalls.push_back("flags changed"); }
-    void OnUnlockObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("unlock " + Join(e)); }
-    void OnLockObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("lock " + Join(e)); }
-    void OnActivateObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("activate " + Join(e)); }
+    void OnUnlockObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("unlock " + JoinReactions(e)); }
+    void OnLockObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("lock " + JoinReactions(e)); }
+    void OnActivateObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("activate " + JoinReactions(e)); }
     void OnDeactivateObjects(const std::vector<TObjectRef>& e) override
     {
-        mCalls.push_back("deactivate " + Join(e));
+        mCalls.push_back("deactivate " + JoinReactions(e));
     }
-    void OnShowObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("show " + Join(e)); }
-    void OnHideObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("hide " + Join(e)); }
-    void OnRunEffector(const std::vector<TObjectRef>& e, TObject*) override { mCalls.push_back("eff " + Join(e)); }
-    void OnRunEffectors(const std::vector<TObjectRef>& e, TObject*) override { mCalls.push_back("effs " + Join(e)); }
-    void OnAddTasks(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("tasks " + Join(n)); }
-    void OnRemoveTasks(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("tasksr " + Join(n)); }
-    void OnAddObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("aobj " + Join(n)); }
-    void OnRemoveObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("robj " + Join(n)); }
-    void OnChangeObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("cobj " + Join(n)); }
+    void OnShowObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("show " + JoinReactions(e)); }
+    void OnHideObjects(const std::vector<TObjectRef>& e) override { mCalls.push_back("hide " + JoinReactions(e)); }
+    void OnRunEffector(const std::vector<TObjectRef>& e, TObject*) override { mCalls.push_back("eff " + JoinReactions(e)); }
+    void OnRunEffectors(const std::vector<TObjectRef>& e, TObject*) override { mCalls.push_back("effs " + JoinReactions(e)); }
+    void OnAddTasks(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("tasks " + JoinReactions(n)); }
+    void OnRemoveTasks(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("tasksr " + JoinReactions(n)); }
+    void OnAddObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("aobj " + JoinReactions(n)); }
+    void OnRemoveObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("robj " + JoinReactions(n)); }
+    void OnChangeObjects(const std::vector<std::string>& n, TObject*) override { mCalls.push_back("cobj " + JoinReactions(n)); }
 
     std::vector<std::string> mCalls;
 };
@@ -124,7 +124,7 @@ TEST(ReactionListReaders, ObjectItemsAndStages)
         ReadStageObjectLists(c.value, c.alternative, stages);
         std::vector<std::string> got;
         for (const auto& stage : stages)
-            got.push_back(Join(stage));
+            got.push_back(JoinReactions(stage));
         EXPECT_EQ(got, c.stages) << c.value << " | " << c.alternative;
     }
 }
@@ -172,7 +172,7 @@ TEST(ReactionListReaders, FlagStateAndTaskItems)
     ASSERT_EQ(tasks.size(), 1u);
     ReadStageTaskLists("find.key, open ; ,", tasks);
     ASSERT_EQ(tasks.size(), 2u);
-    EXPECT_EQ(Join(tasks[0]), "find.key,open");
+    EXPECT_EQ(JoinReactions(tasks[0]), "find.key,open");
     EXPECT_TRUE(tasks[1].empty());
 }
 

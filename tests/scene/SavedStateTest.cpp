@@ -31,7 +31,7 @@ public:
     bool mHide = true;
 };
 
-class Space : public TObjectSpace
+class SavedSpace : public TObjectSpace
 {
 public:
     const std::string& GetSpaceName() const override { return mSpaceName; }
@@ -245,7 +245,7 @@ TEST(SavedState, ShortRecordLoadsZerosAndSavingChangesNothing)
 
 TEST(SavedState, SectionNameIsTheFullNameCachedAtTheFirstSave)
 {
-    Space space;
+    SavedSpace space;
     TObject o;
     o.mName = "door";
     o.mOwnerSpace = &space;
