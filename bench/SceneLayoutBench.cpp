@@ -206,7 +206,9 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
         if (l.mWater)
         {
             copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
-            copy(l.mWater->mMorph, nullptr, l.mX, l.mY, l.mW, l.mH);
+            const StaticImage& ripples = l.mWater->mMorph;
+            copy(ripples, nullptr, ripples.GetX(), ripples.GetY(), float(ripples.GetWidth()),
+                 float(ripples.GetHeight()));
         }
         if (l.mClouds)
         {
