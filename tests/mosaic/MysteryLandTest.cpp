@@ -311,6 +311,27 @@ TEST_F(MysteryLandTest, LaterCloudAndWaterWinAndBothFitTheGrid)
     EXPECT_FALSE(SDL_RenderIsClipEnabled(mRenderer));
 }
 
+TEST_F(MysteryLandTest, FirstImageSequenceAnimatesThePictureOverTheGridAndIsNotDrawnTwice)
+{
+    // A sequence of two 10 x 10 frames as the first object; another one later stays an object.
+    const char* sequence = R"(<object type="cadr2" time="0.5"><item name="pics/back"/><item name="pics/star"/></object>)";
+    Write("a.xml", std::string(sequence) + sequence + kPicture, 40, 30);
+    MosaicLayoutMysteryLand_t layout;
+    ASSERT_TRUE(layout.Load("layouts/a.xml", nullptr, "m", nullptr, false));
+    ASSERT_EQ(layout.mObjects.size(), 3u);
+    ASSERT_EQ(layout.mPictureAnimation, layout.mObjects[0].drawable.get());
+    EXPECT_FLOAT_EQ(layout.mPictureAnimation->GetScaleX(), 6.0f);
+    EXPECT_FLOAT_EQ(layout.mPictureAnimation->GetScaleY(), 4.0f);
+    EXPECT_FLOAT_EQ(layout.mPictureAnimation->GetX(), 40.0f);
+    EXPECT_FLOAT_EQ(layout.mObjects[1].drawable->GetScaleX(), 1.0f);
+    // Drawn once under the pieces: a cover hides it, a painted clear piece shows it.
+    Paint(layout, 0, 0, 1);
+    DrawFrame(layout);
+    EXPECT_EQ(At(55, 35), kBackColour);
+    EXPECT_EQ(At(45, 35), PieceColour(0, 0)); // not drawn again over the pieces
+    EXPECT_EQ(At(65, 55), kCoverTile);
+}
+
 TEST_F(MysteryLandTest, OneEffectorNamedBySeveralObjectsIsLoggedAndMovesOnlyTheLast)
 {
     Write("a.xml", std::string(kPicture) + R"(<object type="usual" name="a" effector="swing"/>
