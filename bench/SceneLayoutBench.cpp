@@ -4,8 +4,8 @@
 // drawn with its clues; and the bundled labyrinth level in its maze stage,
 // the ball rolling to and fro. The untextured run walks the same drawables without
 // textures, so it calls no SDL: that is the layouts' own CPU per frame. The
-// raw run makes the same SDL copies straight from the same textures,
-// advances the same frame counters and runs the same emitters. Allocations are counted per frame. Run:
+// raw runs make the same SDL copies straight from the same textures,
+// advance the same frame counters and run the same emitters. Allocations are counted per frame. Run:
 //     build/bench/bench_SceneLayoutBench
 #include "bench/BenchCanvas.h"
 #include "bench/CountingNew.h"
@@ -16,6 +16,7 @@
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "scene/LabyrinthObject.h"
 #include "mosaic/Tileset.h"
+#include "scene/CadrObject.h"
 #include "scene/CloudsObject.h"
 #include "scene/MorphingObject.h"
 #include "scene/Object.h"
@@ -24,6 +25,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -166,12 +168,10 @@ void BM_MysteryLandFrameUntextured(benchmark::State& state)
 }
 BENCHMARK(BM_MysteryLandFrameUntextured)->Unit(benchmark::kMicrosecond);
 
-// The same copies made straight with SDL, and the same frame counters.
-void BM_MysteryLandFrameRaw(benchmark::State& state)
+// The same copies made straight with SDL from the same textures, the same
+// frame counters and the same emitters, for one frame at the given time.
+void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float elapsed, bool crossAt7And10)
 {
-    SceneBoard board;
-    MosaicLayoutMysteryLand_t& l = board.layout;
-    SDL_Renderer* r = board.canvas.renderer;
     auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
         if (TTexture* t = image.GetTexture())
         {
@@ -180,90 +180,92 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
         }
     };
     const SDL_Rect clip{int(l.mX), int(l.mY), int(l.mW), int(l.mH)};
-    float elapsed = 0.0f;
-    for (auto _ : state)
+    // The scene advances as the layout's own update would.
+    for (TMysteryDrawable& entry : l.mObjects)
+        if (entry.kind == TMysteryDrawable::kParticles)
+            entry.drawable->Update(kTick);
+    const int frame = int(elapsed / 0.12f) % 4;
+    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
+        for (const StaticImage& image : *list)
+            copy(image, nullptr, image.GetX(), image.GetY(), float(image.GetWidth()), float(image.GetHeight()));
+    MosaicColorClues_t& clues = *l.mColorClues[0];
+    for (auto* lists : {&clues.mRowNumbers, &clues.mColumnNumbers})
+        for (auto& line : *lists)
+            for (TMosaicNumberItem* n : line)
+            {
+                const SDL_Rect src{0, n->mHeight * (n->mNumber - 1), n->mWidth, n->mHeight};
+                copy(*n->mStrip, &src, float(n->mX), float(n->mY - 2), float(n->mWidth), float(n->mHeight));
+                // A done run's number is crossed out.
+                if (n->IsDimmed())
+                    copy(n->mCross, nullptr, n->mCross.GetX(), n->mCross.GetY(), float(n->mCross.GetWidth()),
+                         float(n->mCross.GetHeight()));
+            }
+    SDL_RenderSetClipRect(r, &clip);
+    for (TMysteryDrawable& entry : l.mBackground)
+        copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
+    if (l.mWater)
     {
-        elapsed += kTick;
-        // The scene advances as the layout's own update would.
-        for (TMysteryDrawable& entry : l.mObjects)
-            if (entry.kind == TMysteryDrawable::kParticles)
-                entry.drawable->Update(kTick);
-        const int frame = int(elapsed / 0.12f) % 4;
-        for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
-            for (const StaticImage& image : *list)
-                copy(image, nullptr, image.GetX(), image.GetY(), float(image.GetWidth()), float(image.GetHeight()));
-        MosaicColorClues_t& clues = *l.mColorClues[0];
-        for (auto* lists : {&clues.mRowNumbers, &clues.mColumnNumbers})
-            for (auto& line : *lists)
-                for (TMosaicNumberItem* n : line)
-                {
-                    const SDL_Rect src{0, n->mHeight * (n->mNumber - 1), n->mWidth, n->mHeight};
-                    copy(*n->mStrip, &src, float(n->mX), float(n->mY - 2), float(n->mWidth), float(n->mHeight));
-                }
-        SDL_RenderSetClipRect(r, &clip);
-        for (TMysteryDrawable& entry : l.mBackground)
-            copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
-        if (l.mWater)
+        copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
+        const StaticImage& ripples = l.mWater->mMorph;
+        copy(ripples, nullptr, ripples.GetX(), ripples.GetY(), float(ripples.GetWidth()),
+             float(ripples.GetHeight()));
+    }
+    if (l.mClouds)
+    {
+        const StaticImage& strip = l.mClouds->mLayers[0];
+        const float w = float(strip.GetWidth());
+        const float offset = std::fmod(elapsed * l.mClouds->mRunSpeeds[0], w);
+        for (float x = l.mX + offset; x > l.mX - w; x -= w)
+            copy(strip, nullptr, x, l.mY, w, float(strip.GetHeight()));
+    }
+    for (auto& row : l.mGrid)
+        for (MosaicItem_t* cell : row)
         {
-            copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
-            const StaticImage& ripples = l.mWater->mMorph;
-            copy(ripples, nullptr, ripples.GetX(), ripples.GetY(), float(ripples.GetWidth()),
-                 float(ripples.GetHeight()));
+            auto* m = static_cast<MysteryMosaicItem_t*>(cell);
+            if (m->mPicture && !m->mCover)
+            {
+                const SDL_Rect src{m->mSourceX, m->mSourceY, m->mSourceW, m->mSourceH};
+                copy(*m->mPicture, &src, float(m->mX), float(m->mY), 40.0f, 40.0f);
+            }
         }
-        if (l.mClouds)
+    for (TMysteryDrawable& entry : l.mObjects)
+    {
+        if (entry.z != 0)
+            continue;
+        if (auto* strip = dynamic_cast<TCadrImage*>(entry.drawable.get()))
         {
-            const StaticImage& strip = l.mClouds->mLayers[0];
-            const float w = float(strip.GetWidth());
-            const float offset = std::fmod(elapsed * l.mClouds->mRunSpeeds[0], w);
-            for (float x = l.mX + offset; x > l.mX - w; x -= w)
-                copy(strip, nullptr, x, l.mY, w, float(strip.GetHeight()));
+            const SDL_Rect src{frame * 48, 0, 48, 48};
+            copy(strip->mImage, &src, strip->mImage.GetX(), strip->mImage.GetY(), 48.0f, 48.0f);
         }
-        for (auto& row : l.mGrid)
-            for (MosaicItem_t* cell : row)
-            {
-                auto* m = static_cast<MysteryMosaicItem_t*>(cell);
-                if (m->mPicture && !m->mCover)
-                {
-                    const SDL_Rect src{m->mSourceX, m->mSourceY, m->mSourceW, m->mSourceH};
-                    copy(*m->mPicture, &src, float(m->mX), float(m->mY), 40.0f, 40.0f);
-                }
-            }
-        for (TMysteryDrawable& entry : l.mObjects)
+        else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(entry.drawable.get()))
         {
-            if (entry.z != 0)
-                continue;
-            if (auto* strip = dynamic_cast<TCadrImage*>(entry.drawable.get()))
-            {
-                const SDL_Rect src{frame * 48, 0, 48, 48};
-                copy(strip->mImage, &src, strip->mImage.GetX(), strip->mImage.GetY(), 48.0f, 48.0f);
-            }
-            else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(entry.drawable.get()))
-            {
-                const SDL_Rect src{frame * 24, 0, 24, 16};
-                copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
-                     mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
-            }
-            else if (auto* particles = dynamic_cast<TParticleObject*>(entry.drawable.get()))
-            {
-                const ParticleSystem* system = particles->mSystem.get();
-                TTexture* t = system ? system->mInfo.mImageRef.Get() : nullptr;
-                for (int32_t i = 0; t && i < system->mLiveCount; ++i)
-                {
-                    const TParticle& p = system->mParticles[size_t(i)];
-                    const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                    const SDL_FRect dst{p.x - p.srcW * p.size / 2, p.y - p.srcH * p.size / 2, p.srcW * p.size,
-                                        p.srcH * p.size};
-                    SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(p.colour[3] * 255));
-                    SDL_RenderCopyF(r, t->GetSDLTexture(), &src, &dst);
-                }
-            }
-            else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
-                copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
+            const SDL_Rect src{frame * 24, 0, 24, 16};
+            copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
+                 mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
         }
-        for (auto& row : l.mGrid)
-            for (MosaicItem_t* cell : row)
-                if (auto* m = static_cast<MysteryMosaicItem_t*>(cell); m->mCover)
-                    copy(*m->mCover, nullptr, float(m->mX), float(m->mY), 40.0f, 40.0f);
+        else if (auto* particles = dynamic_cast<TParticleObject*>(entry.drawable.get()))
+        {
+            const ParticleSystem* system = particles->mSystem.get();
+            TTexture* t = system ? system->mInfo.mImageRef.Get() : nullptr;
+            for (int32_t i = 0; t && i < system->mLiveCount; ++i)
+            {
+                const TParticle& p = system->mParticles[size_t(i)];
+                const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+                const SDL_FRect dst{p.x - p.srcW * p.size / 2, p.y - p.srcH * p.size / 2, p.srcW * p.size,
+                                    p.srcH * p.size};
+                SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(p.colour[3] * 255));
+                SDL_RenderCopyF(r, t->GetSDLTexture(), &src, &dst);
+            }
+        }
+        else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
+            copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
+    }
+    for (auto& row : l.mGrid)
+        for (MosaicItem_t* cell : row)
+            if (auto* m = static_cast<MysteryMosaicItem_t*>(cell); m->mCover)
+                copy(*m->mCover, nullptr, float(m->mX), float(m->mY), 40.0f, 40.0f);
+    if (crossAt7And10)
+    {
         for (MosaicItem_t* cell : l.mGrid[7])
             copy(l.mHighlightImage, nullptr, float(cell->mX), float(cell->mY), 40.0f, 40.0f);
         for (int row = 0; row < l.mRows; ++row)
@@ -271,7 +273,18 @@ void BM_MysteryLandFrameRaw(benchmark::State& state)
                 copy(l.mHighlightImage, nullptr, float(l.mGrid[row][10]->mX), float(l.mGrid[row][10]->mY), 40.0f,
                      40.0f);
         copy(l.mHoverImage, nullptr, float(l.mGrid[7][10]->mX), float(l.mGrid[7][10]->mY), 40.0f, 40.0f);
-        SDL_RenderSetClipRect(r, nullptr);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void BM_MysteryLandFrameRaw(benchmark::State& state)
+{
+    SceneBoard board;
+    float elapsed = 0.0f;
+    for (auto _ : state)
+    {
+        elapsed += kTick;
+        RawSceneFrame(board.layout, board.canvas.renderer, elapsed, true);
     }
 }
 BENCHMARK(BM_MysteryLandFrameRaw)->Unit(benchmark::kMicrosecond);
@@ -340,6 +353,49 @@ void BM_LabyrinthMazeFrameUntextured(benchmark::State& state)
     state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
 }
 BENCHMARK(BM_LabyrinthMazeFrameUntextured)->Unit(benchmark::kMicrosecond);
+
+// The maze stage straight with SDL: the same scene copies, the ball's move
+// from cell centre to cell centre worked out the same way, its frame and
+// the two markers.
+void BM_LabyrinthMazeFrameRaw(benchmark::State& state)
+{
+    MazeBoard board;
+    MosaicLayoutLabyrinth_t& l = board.layout;
+    TLabyrinthObject& maze = *l.mMaze;
+    SDL_Renderer* r = board.canvas.renderer;
+    float elapsed = 0.0f, moveTime = 0.0f, fromX = maze.CellCenterX(0, 0), toX = fromX;
+    int frames = 0;
+    for (auto _ : state)
+    {
+        elapsed += kTick;
+        if (++frames % 30 == 0)
+        {
+            fromX = toX;
+            toX = maze.CellCenterX(0, toX == maze.CellCenterX(0, 0) ? 3 : 0);
+            moveTime = 0.0f;
+        }
+        moveTime = std::min(moveTime + kTick, 0.3f);
+        const float ballX = fromX + (toX - fromX) * moveTime / 0.3f;
+        RawSceneFrame(l, r, elapsed, false);
+        auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
+            if (TTexture* t = image.GetTexture())
+            {
+                const SDL_FRect dst{x, y, w, h};
+                SDL_RenderCopyF(r, t->GetSDLTexture(), src, &dst);
+            }
+        };
+        for (TObject* marker : {l.mStartMarker, l.mEndMarker})
+            if (marker && marker->mImage)
+                copy(*marker->mImage, nullptr, marker->mX, marker->mY, 40.0f, 40.0f);
+        if (auto* ball = dynamic_cast<TCadrObject*>(l.mBall); ball && ball->mCadr.Get())
+        {
+            const SDL_Rect src{(frames / 5 % 4) * 32, 0, 32, 32};
+            copy(ball->mCadr.Get()->mImage, &src, std::trunc(ballX) - 16.0f, maze.CellCenterY(0, 0) - 16.0f, 32.0f,
+                 32.0f);
+        }
+    }
+}
+BENCHMARK(BM_LabyrinthMazeFrameRaw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
