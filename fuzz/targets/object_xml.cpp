@@ -4,16 +4,49 @@
 #include "FuzzSupport.h"
 
 #include "app/BaseBuffer.h"
+#include "scene/CadrObject.h"
+#include "scene/CloudsObject.h"
+#include "scene/DoubleScoreObject.h"
+#include "scene/HiddenObject.h"
+#include "scene/MorphingObject.h"
+#include "scene/MorphingObject2.h"
 #include "scene/Object.h"
+#include "scene/ParticleObject.h"
 #include "scene/ReactionLists.h"
+#include "scene/SwitcherObject.h"
 
+#include <string>
 #include <vector>
 
 namespace {
 
+// The kinds with readers of their own, by their "type" keyword.
+TObject* MakeKind(const std::string& type)
+{
+    if (type == "cadrobj")
+        return new TCadrObject();
+    if (type == "hidden")
+        return new THiddenObject();
+    if (type == "switcher")
+        return new TSwitcherObject();
+    if (type == "doublescore")
+        return new TDoubleScoreObject();
+    if (type == "cloud")
+        return new TCloudsObject();
+    if (type == "particle")
+        return new TParticleObject();
+    if (type == "morph_obj")
+        return new TMorphingObject();
+    if (type == "double_morph_obj")
+        return new TDoubleMorphingObject();
+    if (type == "morph_obj2")
+        return new TMorphingObject2();
+    return new TObject();
+}
+
 TObject* ReadTree(const TXmlElement* element, int depth)
 {
-    auto* object = new TObject();
+    TObject* object = MakeKind(XmlGetString(element, "type", ""));
     object->LoadDescription(element, "rooms/fuzz/");
     if (depth < 8)
     {
@@ -49,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string hint;
         object->GetHintText(hint, event);
         object->RunAfterEventLists(i);
+        object->Activate(0, 0, 0);
+        object->OnClicked(0, 0, 0);
     }
     TBaseBuffer buffer;
     object->SaveState(buffer);

@@ -1,0 +1,60 @@
+#include "scene/ImageSwitcher.h"
+
+#include "app/BaseBuffer.h"
+
+#include <cmath>
+#include <vector>
+
+TSaveable::~TSaveable() = default;
+
+void TSaveable::LoadState(TBaseBuffer&) {}
+
+void TSaveable::SaveState(TBaseBuffer&) {}
+
+TImageSwitcher::~TImageSwitcher() = default;
+
+void TImageSwitcher::LoadState(TBaseBuffer& buffer)
+{
+    mShown = buffer.ReadByte() != 0;
+    mFlag = buffer.ReadByte() != 0;
+}
+
+void TImageSwitcher::SaveState(TBaseBuffer& buffer)
+{
+    buffer.WriteBool(mShown);
+    buffer.WriteBool(mFlag);
+}
+
+void TImageSwitcher::SetFlag(bool flag)
+{
+    mFlag = flag;
+}
+
+bool TImageSwitcher::GetFlag() const
+{
+    return mFlag;
+}
+
+TIntPoint TImageSwitcher::GetCentre() const
+{
+    const StaticImage& first = mImages[0];
+    return {int(std::trunc(first.GetX())) + first.GetWidth() / 2, int(std::trunc(first.GetY())) + first.GetHeight() / 2};
+}
+
+void TImageSwitcher::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    mShown = XmlGetBool(element, "flag", false);
+    std::vector<TXmlElement*> images;
+    XmlGetChildren(element, "image", images);
+    for (size_t i = 0; i < images.size() && i < mImages.size(); ++i)
+    {
+        mImages[i].SetImage(folder + XmlGetString(images[i], "filename", ""));
+        mImages[i].SetPosition(float(XmlGetInt(images[i], "x", 0)), float(XmlGetInt(images[i], "y", 0)), 0);
+    }
+}
+
+bool TImageSwitcher::Toggle()
+{
+    mShown = !mShown;
+    return true;
+}
