@@ -2,7 +2,14 @@
 
 #include "app/Log.h"
 #include "scene/CadrObject.h"
+#include "scene/CloudsObject.h"
+#include "scene/DoubleScoreObject.h"
+#include "scene/HiddenObject.h"
 #include "scene/LabyrinthObject.h"
+#include "scene/MorphingObject.h"
+#include "scene/MorphingObject2.h"
+#include "scene/ParticleObject.h"
+#include "scene/SwitcherObject.h"
 
 #include <array>
 #include <iterator>
@@ -117,8 +124,16 @@ TObjectCreatorSlots& ObjectCreatorSlots()
         TObjectCreatorSlots filled{};
         const std::pair<const char*, TObjectCreator> own[] = {
             {"", &CreateSceneObject<TObject>},
+            {"switcher", &CreateSceneObject<TSwitcherObject>},
+            {"hidden", &CreateSceneObject<THiddenObject>},
+            {"particle", &CreateSceneObject<TParticleObject>},
+            {"cloud", &CreateSceneObject<TCloudsObject>},
             {"cadrobj", &CreateSceneObject<TCadrObject>},
             {"labyrinth_object", &CreateSceneObject<TLabyrinthObject>},
+            {"morph_obj", &CreateSceneObject<TMorphingObject>},
+            {"double_morph_obj", &CreateSceneObject<TDoubleMorphingObject>},
+            {"morph_obj2", &CreateSceneObject<TMorphingObject2>},
+            {"doublescore", &CreateSceneObject<TDoubleScoreObject>},
         };
         for (const auto& [word, creator] : own)
             filled[size_t(FindObjectKeyword(word))] = creator;

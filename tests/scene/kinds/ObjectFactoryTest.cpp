@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,10 +106,14 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
             EXPECT_EQ(CountLogHits(Log(), line), 1u);
         }
     }
-    // The plain object and the interactive kinds built so far at least.
-    EXPECT_GE(made, 3);
-    for (const char* word : {"", "sound_obj", "dialog_obj"})
+    // The scene folder's eleven words and the interactive kinds built so far.
+    const char* const registered[] = {"",           "switcher",         "hidden",      "particle",
+                                      "cloud",      "cadrobj",          "labyrinth_object",
+                                      "morph_obj",  "double_morph_obj", "morph_obj2",  "doublescore",
+                                      "sound_obj",  "dialog_obj"};
+    for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
+    EXPECT_GE(made, int(std::size(registered)));
 }
 
 TEST_F(ObjectFactoryTest, NearMissWordsMakeNothingAndLogNothing)
