@@ -2,11 +2,8 @@
 // dummy video driver): the bundled scene levels as the board draws them,
 // clues first, then the cells, at half scale: the mystery-land level half
 // painted, and the labyrinth level in its maze stage.
-#include "support/SoftwareRenderer.h"
-#include "support/TestFolders.h"
+#include "support/XvfbWindow.h"
 
-#include "app/Renderer.h"
-#include "graphics/TextureCache.h"
 #include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "mosaic/Tileset.h"
@@ -16,34 +13,21 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
 
-constexpr int kSceneW = 683;
-constexpr int kSceneH = 384;
-
-class XvfbScene : public TestFolders
+class XvfbScene : public XvfbWindowTest
 {
 protected:
     void SetUp() override
     {
         TestFolders::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
-            GTEST_SKIP() << "needs a real X display (run under Xvfb)";
+        OpenWindow("scene");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         namespace fs = std::filesystem;
         fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        mWindow = SDL_CreateWindow("scene", 0, 0, kSceneW, kSceneH, SDL_WINDOW_SHOWN);
-        ASSERT_NE(mWindow, nullptr) << SDL_GetError();
-        // The software renderer on the real window, so the picture is the
-        // same on every X server.
-        SDL_Renderer* renderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        gRenderer = new TRenderer(renderer, true);
-        scalex = scaley = 0.5f;
-        SDL_RenderSetScale(renderer, scalex, scaley);
         LoadTilesets("tilesets/tilesets.xml");
         TUserInfo::Instance()->mSettings.mSetNumbersNow = 0;
         orv::SeedRand(1);
@@ -51,32 +35,18 @@ protected:
     void TearDown() override
     {
         FreeTilesets();
-        TRenderer::Destroy();
-        TTextureCache::Destroy();
-        if (mWindow)
-            SDL_DestroyWindow(mWindow);
-        mWindow = nullptr;
-        scalex = scaley = 1.0f;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        TestFolders::TearDown();
+        XvfbWindowTest::TearDown();
     }
     // Clues, then cells, as the board draws them; the frame read back.
     ::testing::AssertionResult Shoot(MosaicLayout_t& layout, const std::string& reference)
     {
-        SDL_Renderer* renderer = gRenderer->mRenderer;
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kSceneW, kSceneH, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SetRenderDrawColor(renderer, 0x30, 0x30, 0x38, 255);
-        SDL_RenderClear(renderer);
-        layout.DrawClues();
-        layout.DrawCells();
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch);
-        SDL_RenderPresent(renderer);
-        ::testing::AssertionResult result = MatchesReference(frame, reference, 4);
-        SDL_FreeSurface(frame);
-        return result;
+        return XvfbWindowTest::Shoot(
+            [&] {
+                layout.DrawClues();
+                layout.DrawCells();
+            },
+            SDL_Color{0x30, 0x30, 0x38, 255}, reference, 4);
     }
-
-    SDL_Window* mWindow = nullptr;
 };
 
 TEST_F(XvfbScene, MysteryLandLevelHalfPainted)

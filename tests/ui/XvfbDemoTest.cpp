@@ -1,17 +1,14 @@
 // In a real X window (run under Xvfb by its own CTest entry; skipped on the
 // dummy video driver): the demo screen with every widget kind, and an
 // OK/Cancel box flying in over it, drawn by the frame step at half scale.
-#include "support/SoftwareRenderer.h"
-#include "support/TestFolders.h"
+#include "support/XvfbWindow.h"
 
 #include "app/Frame.h"
 #include "app/FrameHooks.h"
 #include "app/GameApp.h"
-#include "app/Renderer.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "graphics/FontRegistry.h"
-#include "graphics/TextureCache.h"
 #include "ui/ClassicWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyWindowManager.h"
@@ -19,23 +16,19 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
 
-constexpr int kW = 683;
-constexpr int kH = 384;
-
-class XvfbDemo : public TestFolders
+class XvfbDemo : public XvfbWindowTest
 {
 protected:
     void SetUp() override
     {
         TestFolders::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
-            GTEST_SKIP() << "needs a real X display (run under Xvfb)";
+        OpenWindow("demo");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         namespace fs = std::filesystem;
         for (const char* folder : {"fonts", "ui", "textures/gui"})
         {
@@ -45,14 +38,8 @@ protected:
         }
         for (const char* file : {"fonts.xml", "termins.xml"})
             fs::copy_file(SourceDir() + "/assets/" + file, mRoot + "/assets/" + file);
-        gMainWindow = SDL_CreateWindow("demo", 0, 0, kW, kH, SDL_WINDOW_SHOWN);
-        ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
-        // The software renderer on the real window, so the picture is the
-        // same on every X server.
-        SDL_Renderer* renderer = SDL_CreateRenderer(gMainWindow, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        gRenderer = new TRenderer(renderer, true);
         gApp = new TGameApp();
+        // The application starts at scale 1; the window shows half the design space.
         scalex = scaley = 0.5f;
         InstallUiFrameHooks();
         TXmlDocument fonts;
@@ -68,14 +55,7 @@ protected:
         TTermins::Destroy();
         delete gApp;
         gApp = nullptr;
-        TRenderer::Destroy();
-        TTextureCache::Destroy();
-        if (gMainWindow)
-            SDL_DestroyWindow(gMainWindow);
-        gMainWindow = nullptr;
-        scalex = scaley = 1.0f;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        TestFolders::TearDown();
+        XvfbWindowTest::TearDown();
     }
 };
 
@@ -94,16 +74,7 @@ TEST_F(XvfbDemo, EveryWidgetWithAMessageBoxFlyingIn)
     ASSERT_EQ(box->GetFlightState(), kFlyingIn);
     ASSERT_LT(box->mY + box->mH / 2, 100);
 
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetRenderDrawColor(gRenderer->mRenderer, 0x30, 0x30, 0x38, 255);
-    SDL_RenderClear(gRenderer->mRenderer);
-    FrameDraw();
-    ASSERT_EQ(SDL_RenderReadPixels(gRenderer->mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
-                                   frame->pitch),
-              0);
-    SDL_RenderPresent(gRenderer->mRenderer);
-    EXPECT_TRUE(MatchesReference(frame, "xvfb_demo_messagebox", 4));
-    SDL_FreeSurface(frame);
+    EXPECT_TRUE(Shoot([] { FrameDraw(); }, SDL_Color{0x30, 0x30, 0x38, 255}, "xvfb_demo_messagebox", 4));
 }
 
 } // namespace

@@ -4,13 +4,9 @@
 // by the effector factory and bound to the objects that name them, shown,
 // run for two seconds and drawn layer by layer at half scale. Rooms do not
 // exist yet, so a small reader here does their part.
-#include "support/SoftwareRenderer.h"
-#include "support/TestFolders.h"
+#include "support/XvfbWindow.h"
 
-#include "app/GameApp.h"
-#include "app/Renderer.h"
 #include "app/Xml.h"
-#include "graphics/TextureCache.h"
 #include "platform/Random.h"
 #include "scene/Effector.h"
 #include "scene/EffectorsFactory.h"
@@ -20,15 +16,11 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kBackdropW = 683;
-constexpr int kBackdropH = 384;
 
 // The part of a room that the objects of a scene file need: owner space,
 // folder, objects in reading order, effectors with their copies, binding by
@@ -171,26 +163,18 @@ public:
     std::vector<std::string> mSkipped;
 };
 
-class XvfbBackdrop : public TestFolders
+class XvfbBackdrop : public XvfbWindowTest
 {
 protected:
     void SetUp() override
     {
         TestFolders::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
-            GTEST_SKIP() << "needs a real X display (run under Xvfb)";
+        OpenWindow("backdrop");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         namespace fs = std::filesystem;
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        gMainWindow = SDL_CreateWindow("backdrop", 0, 0, kBackdropW, kBackdropH, SDL_WINDOW_SHOWN);
-        ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
-        // The software renderer on the real window, so the picture is the
-        // same on every X server.
-        SDL_Renderer* renderer = SDL_CreateRenderer(gMainWindow, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        gRenderer = new TRenderer(renderer, true);
-        scalex = scaley = 0.5f;
         orv::SeedRand(1);
         RegisterInteractiveKinds();
         TObjectFactory::Instance();
@@ -200,14 +184,7 @@ protected:
     {
         TEffectorsFactory::Destroy();
         TObjectFactory::Destroy();
-        TRenderer::Destroy();
-        TTextureCache::Destroy();
-        if (gMainWindow)
-            SDL_DestroyWindow(gMainWindow);
-        gMainWindow = nullptr;
-        scalex = scaley = 1.0f;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        TestFolders::TearDown();
+        XvfbWindowTest::TearDown();
     }
 };
 
@@ -232,18 +209,8 @@ TEST_F(XvfbBackdrop, SceneFileThroughTheFactoriesWithEffectorsBoundByName)
     for (int frame = 0; frame < 120; ++frame)
         room.Update(1.0f / 60.0f);
 
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kBackdropW, kBackdropH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetRenderDrawColor(gRenderer->mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(gRenderer->mRenderer);
     // As the frame step draws: design points scaled to the window.
-    SDL_RenderSetScale(gRenderer->mRenderer, scalex, scaley);
-    room.DrawLayers();
-    ASSERT_EQ(SDL_RenderReadPixels(gRenderer->mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                   shot->pitch),
-              0);
-    SDL_RenderPresent(gRenderer->mRenderer);
-    EXPECT_TRUE(MatchesReference(shot, "xvfb_backdrop_scene", 6));
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(Shoot([&] { room.DrawLayers(); }, SDL_Color{0, 0, 0, 255}, "xvfb_backdrop_scene", 6));
     room.ReleaseTextures();
 }
 
