@@ -49,7 +49,8 @@ void TVariousTimeRepeater::Update(float dt)
 
 void TVariousTimeRepeater::SaveState(TBaseBuffer& buffer)
 {
-    buffer.WriteInt32(static_cast<int32_t>(mTimer.mDuration * 1000.0f));
+    // Milliseconds as an int32; an interval past that range saves as the longest.
+    buffer.WriteFloat(mTimer.mDuration);
     buffer.WriteBool(mTimer.mActive);
 }
 

@@ -332,6 +332,17 @@ TEST_F(Effectors, StateBytesAreGolden)
     EXPECT_EQ(Saved(*effector), golden);
 }
 
+TEST_F(Effectors, ARepeaterIntervalPastTheSavedRangeSavesAsTheLongest)
+{
+    // A billion seconds in milliseconds does not fit an int32.
+    auto effector = Read(R"(<e><key id="o" time="0" value="1"/><repeater stime="1000000000"/></e>)");
+    DrawObject target;
+    effector->SetTarget(&target);
+    const std::vector<uint8_t> bytes = Saved(*effector);
+    ASSERT_GE(bytes.size(), 5u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 5, bytes.end()), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0x7F, 0x01}));
+}
+
 TEST_F(Effectors, StateRoundTripsAndPlaysOnAlike)
 {
     const std::string xml = R"(<e loop="-1"><key id="x" time="0" value="0"/><key id="x" time="1" value="10"/>
