@@ -6,6 +6,24 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The loop's corner, size and bulge are added and turned into path points;
+// beyond a million points (far past any screen) those sums would overflow.
+int EllipseNumber(const TXmlElement* element, const char* name)
+{
+    constexpr int kEllipseLimit = 1000000;
+    const int value = XmlGetInt(element, name, 0);
+    if (value > kEllipseLimit || value < -kEllipseLimit)
+    {
+        LOG("trajectory: %s %d is out of range, using %d", name, value, value > 0 ? kEllipseLimit : -kEllipseLimit);
+        return value > 0 ? kEllipseLimit : -kEllipseLimit;
+    }
+    return value;
+}
+
+} // namespace
+
 TTrajectoryMover::TTrajectoryMover() = default;
 
 TTrajectoryMover::~TTrajectoryMover() = default;
@@ -22,11 +40,11 @@ void TTrajectoryMover::LoadDescription(const TXmlElement* element)
     }
     else
     {
-        const int x1 = XmlGetInt(element, "elipsex1", 0);
-        const int y1 = XmlGetInt(element, "elipsey1", 0);
-        const int w = XmlGetInt(element, "elipsew", 0);
-        const int h = XmlGetInt(element, "elipseh", 0);
-        const int amplitude = XmlGetInt(element, "amplituda", 0);
+        const int x1 = EllipseNumber(element, "elipsex1");
+        const int y1 = EllipseNumber(element, "elipsey1");
+        const int w = EllipseNumber(element, "elipsew");
+        const int h = EllipseNumber(element, "elipseh");
+        const int amplitude = EllipseNumber(element, "amplituda");
         mPaths.CreateLoop(x1, y1, x1 + w, y1 + h, static_cast<float>(amplitude));
     }
     if (XmlGetBool(element, "normalize", false))

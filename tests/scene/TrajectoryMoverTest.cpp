@@ -51,6 +51,19 @@ TEST_F(SceneTrajectoryMover, EllipseLoopsThroughBothCornersAndTheBulges)
     EXPECT_EQ(points, expected);
 }
 
+TEST_F(SceneTrajectoryMover, EllipseNumbersPastAMillionStopThere)
+{
+    // The corner plus the size would overflow an int.
+    Load(R"(<e trajfile="ellipse" elipsex1="100" elipsey1="0" elipsew="2147483647" elipseh="0" amplituda="-3000000000"/>)");
+    ASSERT_EQ(mMover.mPaths.Count(), 1u);
+    const auto& points = mMover.mPaths.At(0)->mPoints;
+    EXPECT_EQ(points[2].x, 1000100);
+    EXPECT_EQ(points[2].y, 0);
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("trajectory: elipsew 2147483647 is out of range, using 1000000\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("trajectory: amplituda -2147483648 is out of range, using -1000000\n"), std::string::npos) << log;
+}
+
 TEST_F(SceneTrajectoryMover, NormaliseMovesTheTopLeftCorner)
 {
     Load(R"(<e trajfile="ellipse" elipsex1="100" elipsey1="100" elipsew="200" elipseh="0" amplituda="50"
