@@ -26,6 +26,9 @@ class TTool;
 // The signed kind id every scene object class reports; 0 for the plain object.
 using TObjectKind = int32_t;
 
+// The click or tool stage limit of a description that sets none: no limit in practice.
+inline constexpr int32_t kNoStageLimit = 99999999;
+
 struct TObjectBounds
 {
     float x = 0.0f;
