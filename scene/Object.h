@@ -268,6 +268,13 @@ public:
     std::array<TStateStages, 3> mStates;
     // Not staged: "aobj", "robj", "cobj" lists, each after click, tool, event.
     std::array<std::vector<std::string>, 9> mObjectLists;
+    // Where each of the three kinds starts in mObjectLists (plus the moment).
+    enum
+    {
+        kPlainAdd = 0,
+        kPlainRemove = 3,
+        kPlainChange = 6,
+    };
     std::vector<std::string> mToolsToOpenPocket;
     std::vector<std::string> mToolsToOpenMinigame;
     bool mHideOnClick = false;

@@ -12,44 +12,67 @@
 
 #include <algorithm>
 
+namespace {
+
+// Hands one moment's lists of one stage to the object's listener. The
+// listener is asked for again before each list: a handler may detach it.
+struct TStageHandOver
+{
+    TObject& object;
+    int moment = 0;
+    size_t stage = 0;
+
+    void Objects(int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&)) const
+    {
+        const TObjectStages& list = object.mReactions[size_t(kind)][size_t(moment)];
+        if (object.mListener && stage < list.size())
+            (object.mListener->*op)(list[stage]);
+    }
+
+    void Owned(int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&, TObject*)) const
+    {
+        const TObjectStages& list = object.mReactions[size_t(kind)][size_t(moment)];
+        if (object.mListener && stage < list.size())
+            (object.mListener->*op)(list[stage], &object);
+    }
+
+    void Tasks(const std::array<TTaskStages, 3>& lists,
+               void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) const
+    {
+        const TTaskStages& list = lists[size_t(moment)];
+        if (object.mListener && stage < list.size())
+            (object.mListener->*op)(list[stage], &object);
+    }
+
+    // A plain list of n names goes whole after each of the stages 0 to n - 1.
+    void Plain(int first, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) const
+    {
+        const std::vector<std::string>& list = object.mObjectLists[size_t(first + moment)];
+        if (object.mListener && stage < list.size())
+            (object.mListener->*op)(list, &object);
+    }
+};
+
+} // namespace
+
 void TObject::HandOverStagedLists(int moment, int stage)
 {
-    const size_t s = static_cast<size_t>(stage);
-    auto objects = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&)) {
-        const TObjectStages& list = mReactions[kind][moment];
-        if (s < list.size())
-            (mListener->*op)(list[s]);
-    };
-    auto owned = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&, TObject*)) {
-        const TObjectStages& list = mReactions[kind][moment];
-        if (s < list.size())
-            (mListener->*op)(list[s], this);
-    };
-    auto tasks = [&](const TTaskStages& list, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
-        if (s < list.size())
-            (mListener->*op)(list[s], this);
-    };
-    // A plain list of n names goes whole after each of the stages 0 to n - 1.
-    auto plain = [&](int first, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
-        const std::vector<std::string>& list = mObjectLists[first + moment];
-        if (s < list.size())
-            (mListener->*op)(list, this);
-    };
-    objects(kReactLock, &TObjectListener::OnLockObjects);
-    objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
-    objects(kReactShow, &TObjectListener::OnShowObjects);
-    objects(kReactHide, &TObjectListener::OnHideObjects);
-    objects(kReactShowCf, &TObjectListener::OnShowObjects);
-    objects(kReactHideCf, &TObjectListener::OnHideObjects);
-    objects(kReactActivate, &TObjectListener::OnActivateObjects);
-    objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
-    tasks(mAddTasks[moment], &TObjectListener::OnAddTasks);
-    tasks(mRemoveTasks[moment], &TObjectListener::OnRemoveTasks);
-    owned(kReactEffectors, &TObjectListener::OnRunEffectors);
-    owned(kReactEffector, &TObjectListener::OnRunEffector);
-    plain(3, &TObjectListener::OnRemoveObjects);
-    plain(6, &TObjectListener::OnChangeObjects);
-    plain(0, &TObjectListener::OnAddObjects);
+    const TStageHandOver give{*this, moment, static_cast<size_t>(stage)};
+    give.Objects(kReactLock, &TObjectListener::OnLockObjects);
+    give.Objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
+    give.Objects(kReactShow, &TObjectListener::OnShowObjects);
+    give.Objects(kReactHide, &TObjectListener::OnHideObjects);
+    give.Objects(kReactShowCf, &TObjectListener::OnShowObjects);
+    give.Objects(kReactHideCf, &TObjectListener::OnHideObjects);
+    give.Objects(kReactActivate, &TObjectListener::OnActivateObjects);
+    give.Objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
+    give.Tasks(mAddTasks, &TObjectListener::OnAddTasks);
+    give.Tasks(mRemoveTasks, &TObjectListener::OnRemoveTasks);
+    give.Owned(kReactEffectors, &TObjectListener::OnRunEffectors);
+    give.Owned(kReactEffector, &TObjectListener::OnRunEffector);
+    give.Plain(kPlainRemove, &TObjectListener::OnRemoveObjects);
+    give.Plain(kPlainChange, &TObjectListener::OnChangeObjects);
+    give.Plain(kPlainAdd, &TObjectListener::OnAddObjects);
 }
 
 void TObject::RunAfterToolLists(int, int)
@@ -68,40 +91,21 @@ void TObject::RunAfterEventLists(int stage)
 {
     if (stage < 0)
         return;
-    const size_t s = static_cast<size_t>(stage);
-    // The listener is asked for again before each list: a handler may detach it.
-    auto objects = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&)) {
-        const TObjectStages& list = mReactions[kind][kAfterEvent];
-        if (mListener && s < list.size())
-            (mListener->*op)(list[s]);
-    };
-    auto owned = [&](int kind, void (TObjectListener::*op)(const std::vector<TObjectRef>&, TObject*)) {
-        const TObjectStages& list = mReactions[kind][kAfterEvent];
-        if (mListener && s < list.size())
-            (mListener->*op)(list[s], this);
-    };
-    auto tasks = [&](const TTaskStages& list, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
-        if (mListener && s < list.size())
-            (mListener->*op)(list[s], this);
-    };
-    auto plain = [&](int first, void (TObjectListener::*op)(const std::vector<std::string>&, TObject*)) {
-        const std::vector<std::string>& list = mObjectLists[first + kAfterEvent];
-        if (mListener && s < list.size())
-            (mListener->*op)(list, this);
-    };
-    objects(kReactActivate, &TObjectListener::OnActivateObjects);
-    objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
-    objects(kReactLock, &TObjectListener::OnLockObjects);
-    objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
-    objects(kReactShow, &TObjectListener::OnShowObjects);
-    objects(kReactHide, &TObjectListener::OnHideObjects);
-    owned(kReactEffector, &TObjectListener::OnRunEffector);
-    owned(kReactEffectors, &TObjectListener::OnRunEffectors);
-    tasks(mAddTasks[kAfterEvent], &TObjectListener::OnAddTasks);
-    tasks(mRemoveTasks[kAfterEvent], &TObjectListener::OnRemoveTasks);
-    plain(3, &TObjectListener::OnRemoveObjects);
-    plain(6, &TObjectListener::OnChangeObjects);
-    plain(0, &TObjectListener::OnAddObjects);
+    // The same lists as after a click or tool, in an order of their own.
+    const TStageHandOver give{*this, kAfterEvent, static_cast<size_t>(stage)};
+    give.Objects(kReactActivate, &TObjectListener::OnActivateObjects);
+    give.Objects(kReactDeactivate, &TObjectListener::OnDeactivateObjects);
+    give.Objects(kReactLock, &TObjectListener::OnLockObjects);
+    give.Objects(kReactUnlock, &TObjectListener::OnUnlockObjects);
+    give.Objects(kReactShow, &TObjectListener::OnShowObjects);
+    give.Objects(kReactHide, &TObjectListener::OnHideObjects);
+    give.Owned(kReactEffector, &TObjectListener::OnRunEffector);
+    give.Owned(kReactEffectors, &TObjectListener::OnRunEffectors);
+    give.Tasks(mAddTasks, &TObjectListener::OnAddTasks);
+    give.Tasks(mRemoveTasks, &TObjectListener::OnRemoveTasks);
+    give.Plain(kPlainRemove, &TObjectListener::OnRemoveObjects);
+    give.Plain(kPlainChange, &TObjectListener::OnChangeObjects);
+    give.Plain(kPlainAdd, &TObjectListener::OnAddObjects);
     ApplyStageFlags(stage, mFlags[kAfterEvent]);
     ApplyStageStates(stage, mStates[kAfterEvent]);
 }
