@@ -204,8 +204,8 @@ public:
     int32_t mToolStage = -1;
     int32_t mFreezeClicks = 0;
     int32_t mFreezeToolClicks = 0;
-    int32_t mMaxClicks = 99999999;
-    int32_t mMaxToolClicks = 99999999;
+    int32_t mMaxClicks = kNoStageLimit;
+    int32_t mMaxToolClicks = kNoStageLimit;
     // 0 top-left, 1 centre, 2, 4 bottom centre, 5 as stored.
     int32_t mDrawType = 0;
     int32_t mAlphaThreshold = 25;

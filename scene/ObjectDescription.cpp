@@ -228,7 +228,7 @@ void TObject::ReadToolRecordLists(const TXmlElement* element)
 {
     ReadToolRecords(XmlGetString(element, "tools", ""), this, mToolRecords);
     // One click stage per record unless the description set its own limit.
-    if (!mToolRecords.empty() && mMaxClicks == 99999999)
+    if (!mToolRecords.empty() && mMaxClicks == kNoStageLimit)
         mMaxClicks = static_cast<int32_t>(mToolRecords.size());
     ReadToolRecordsAe(XmlGetString(element, "toolsae", ""), mToolRecordsAe);
 }
