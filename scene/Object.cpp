@@ -97,9 +97,11 @@ void TObject::SetPosition(float x, float y, int32_t moveChildren)
     mStartY = y;
     if (mImage)
         mImage->SetPosition(GetX(), GetY(), 0);
+    // Each child's anchor moves by the parent's change: a child placed from
+    // its corner would drift when centred, pivoted or offset.
     if (moveChildren)
         for (TObject* child : mChildren)
-            child->SetPosition(child->GetX() + dx, child->GetY() + dy, 0);
+            child->SetPosition(child->mStartX + dx, child->mStartY + dy, 0);
 }
 
 void TObject::MoveBy(int dx, int dy)
@@ -155,22 +157,23 @@ void TObject::SyncImage()
         ApplyFrameRect();
 }
 
+void TObject::LoadPicture(StaticImage& image, const std::string& name, bool colourCopy) const
+{
+    image.SetImageWithCopies(name, !mCheckOnlyBounds, colourCopy);
+}
+
 void TObject::LoadTextures()
 {
     delete mImage;
     mImage = new StaticImage();
-    // The load switches hold for this one load only.
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    gKeepRGBCopies = mKeepColourCopy;
-    mImage->SetImage(mImageName);
-    gBuildAlphaMaps = true;
-    gKeepRGBCopies = false;
+    LoadPicture(*mImage, mImageName, mKeepColourCopy);
+    // A frame strip's object is one frame's size: the frame is applied first.
+    if (mAnimMode != 0)
+        ApplyFrameRect();
     if (mW == 0.0f && mImage->GetWidth() > 0)
         mW = float(mImage->GetWidth());
     if (mH == 0.0f && mImage->GetHeight() > 0)
         mH = float(mImage->GetHeight());
-    if (mAnimMode != 0)
-        ApplyFrameRect();
     for (TObject* child : mChildren)
         child->LoadTextures();
     SyncImage();
@@ -428,10 +431,16 @@ void TObject::LoadState(TBaseBuffer& buffer)
     buffer.ReadSection(mFullNameCache);
     if (IsMoveable())
     {
-        // Straight into the anchor: the next update or show places the picture.
+        // Straight into the anchor: the next update or show places the
+        // picture. The record holds the point before the pivot subtraction,
+        // which the next first show makes (at once when that show is past).
         mStartX = buffer.ReadFloat();
         mStartY = buffer.ReadFloat();
-        mPositionLoaded = true;
+        if (mPivotSubtracted)
+        {
+            mStartX -= float(mTcx);
+            mStartY -= float(mTcy);
+        }
     }
     mVisible = buffer.ReadBool();
     mAlpha = buffer.ReadFloat();
@@ -625,8 +634,12 @@ void TObject::SaveState(TBaseBuffer& buffer)
     buffer.WriteSection(mFullNameCache);
     if (IsMoveable())
     {
-        buffer.WriteFloat(mStartX);
-        buffer.WriteFloat(mStartY);
+        // Always the anchor as before the first show: a space is saved before
+        // it is first shown as well as after, and loading cannot tell which.
+        const float pivotX = mPivotSubtracted ? float(mTcx) : 0.0f;
+        const float pivotY = mPivotSubtracted ? float(mTcy) : 0.0f;
+        buffer.WriteFloat(mStartX + pivotX);
+        buffer.WriteFloat(mStartY + pivotY);
     }
     const bool hiddenByEffector = mEffector && mEffector->HidesTarget();
     buffer.WriteBool(mVisible && !hiddenByEffector);
@@ -652,14 +665,13 @@ void TObject::OnAfterShow()
 {
     for (TObject* child : mChildren)
         child->OnAfterShow();
-    // From now on the pivot texel stands on the point read as the anchor. A
-    // loaded position was saved after this step and already has it.
-    if ((mTcx != 0 || mTcy != 0) && !mPositionLoaded)
+    // From now on the pivot texel stands on the point read as the anchor.
+    if ((mTcx != 0 || mTcy != 0) && !mPivotSubtracted)
     {
         mStartX -= float(mTcx);
         mStartY -= float(mTcy);
+        mPivotSubtracted = true;
     }
-    mPositionLoaded = false;
     if (mActive)
         Activate(0, 0, 0);
 }
@@ -978,8 +990,17 @@ bool TObject::ContainsPoint(int x, int y)
     {
         if (!mImage)
             return false;
-        if (!mCheckOnlyBounds)
+        if (!mCheckOnlyBounds && mImage->mCustomCentre)
             return mImage->HitTest(x, y);
+        if (!mCheckOnlyBounds)
+        {
+            // Without a pivot the image's test takes a point from its corner.
+            const float px = float(x) - std::trunc(mImage->GetX());
+            const float py = float(y) - std::trunc(mImage->GetY());
+            if (!(std::fabs(px) < 1e9f && std::fabs(py) < 1e9f))
+                return false;
+            return mImage->HitTest(int(px), int(py));
+        }
         // Loaded without an alpha map: the rotated rectangle itself counts.
         if (mScaleX == 0.0f || mScaleY == 0.0f)
             return false;
@@ -1312,7 +1333,8 @@ TObjectBounds TObject::GetBounds() const
 bool TObject::IsDecoration() const
 {
     return GetKind() == 0 && !mDummy && mTargets[kTargetMinigame].empty() && mTargets[kTargetPocket].empty() &&
-           mTargets[kTargetDialog].empty() && mTargets[kTargetDialog2].empty() && mTargets[kTargetRoomXo].empty();
+           mTargets[kTargetDialog].empty() && mTargets[kTargetDialog2].empty() && mTargets[kTargetRoomXo].empty() &&
+           mToolRecords.empty();
 }
 
 bool TObject::IsSolved() const
