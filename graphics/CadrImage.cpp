@@ -195,7 +195,11 @@ bool TCadrImage::Update(float dt)
             mFrame = 0;
         else
         {
-            if (++mLoopCount >= mLoops)
+            // The play ends when the cycles reach the count: a count of 0 or
+            // below is never reached, so those play endlessly too.
+            if (mLoopCount < INT32_MAX)
+                ++mLoopCount;
+            if (mLoops > 0 && mLoopCount >= mLoops)
             {
                 mLoopCount = 0;
                 mPlaying = false;

@@ -38,6 +38,15 @@ void StaticImage::SetImage(const std::string& name)
         mTextureRef = TTextureCache::Get(name);
 }
 
+void StaticImage::SetImageWithCopies(const std::string& name, bool alphaMap, bool colourCopy)
+{
+    gBuildAlphaMaps = alphaMap;
+    gKeepRGBCopies = colourCopy;
+    SetImage(name);
+    gBuildAlphaMaps = true;
+    gKeepRGBCopies = false;
+}
+
 void StaticImage::ReleaseTexture()
 {
     mTextureRef.Reset();

@@ -37,6 +37,10 @@ public:
     // Releases the current texture, then (for a non-empty name) takes the
     // colour + mask pair of that name, else the single image.
     void SetImage(const std::string& name);
+    // SetImage with the texture loader's switches set for this one load: an
+    // alpha map (for hit tests) and a colour copy (for picking) or not. The
+    // switches are back at their defaults afterwards.
+    void SetImageWithCopies(const std::string& name, bool alphaMap, bool colourCopy);
     void ReleaseTexture();
     void CopyTexture(const StaticImage& other);
     TCountedRef<TTexture> GetTextureHandle() const;

@@ -199,20 +199,20 @@ void TTexture::QuerySize()
     }
 }
 
-void TTexture::TakePicture(SDL_Surface* picture)
+void TTexture::CopyPixels(SDL_Surface* picture, bool alphaMap, bool colourCopy)
 {
     const int w = picture->w;
     const int h = picture->h;
     // The per-pixel copies read the picture as it draws: a colour key (a
     // palette entry or an RGB colour marked transparent) becomes alpha 0.
     SDL_Surface* drawn = nullptr;
-    if ((gBuildAlphaMaps || gKeepRGBCopies) && w > 0 && h > 0)
+    if ((alphaMap || colourCopy) && w > 0 && h > 0)
         drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     if (drawn && SDL_LockSurface(drawn) == 0)
     {
-        if (gBuildAlphaMaps)
+        if (alphaMap)
             mAlphaMap.assign(size_t(w) * size_t(h), 0);
-        if (gKeepRGBCopies)
+        if (colourCopy)
             mRGBCopy.assign(size_t(w) * size_t(h), RGB{});
         const SDL_PixelFormat* format = drawn->format;
         for (int y = 0; y < h; ++y)
@@ -222,15 +222,38 @@ void TTexture::TakePicture(SDL_Surface* picture)
                 Uint8 r, g, b, a;
                 SDL_GetRGBA(ReadPixel(drawn, x, y), format, &r, &g, &b, &a);
                 const size_t index = size_t(x) + size_t(y) * size_t(w);
-                if (gBuildAlphaMaps)
+                if (alphaMap)
                     mAlphaMap[index] = a;
-                if (gKeepRGBCopies)
+                if (colourCopy)
                     mRGBCopy[index] = RGB{r, g, b};
             }
         }
         SDL_UnlockSurface(drawn);
     }
     SDL_FreeSurface(drawn);
+}
+
+void TTexture::AddMissingCopies()
+{
+    const bool alphaMap = gBuildAlphaMaps && mAlphaMap.empty();
+    const bool colourCopy = gKeepRGBCopies && mRGBCopy.empty();
+    // A colour-and-mask pair always has its alpha map and keeps no colour copy.
+    if ((!alphaMap && !colourCopy) || mPath.empty() || !mMaskPath.empty())
+        return;
+    SDL_Surface* picture = LoadPictureFile(mPath);
+    if (!picture)
+        return;
+    // A file replaced since the first load would index past the copies.
+    if (picture->w == mWidth && picture->h == mHeight)
+        CopyPixels(picture, alphaMap, colourCopy);
+    else
+        LOG("texture %s changed size on disk: no per-pixel copy", mPath.c_str());
+    SDL_FreeSurface(picture);
+}
+
+void TTexture::TakePicture(SDL_Surface* picture)
+{
+    CopyPixels(picture, gBuildAlphaMaps, gKeepRGBCopies);
     SDL_Renderer* renderer = CurrentRenderer();
     if (renderer)
         mTexture = SDL_CreateTextureFromSurface(renderer, picture);

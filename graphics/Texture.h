@@ -77,6 +77,11 @@ public:
     // with an alpha map when gBuildAlphaMaps and an RGB copy when gKeepRGBCopies.
     static TCountedRef<TTexture> CreateFromSurface(SDL_Surface* picture, const std::string& name);
 
+    // A picture loaded once is shared by every later user: the alpha map or
+    // colour copy that the load switches ask for now, and that the first
+    // load did not make, is made from the file.
+    void AddMissingCopies();
+
     SDL_Texture* GetSDLTexture() const { return mTexture; }
     // True once the renderer that made the texture has been destroyed.
     bool IsOrphaned() const { return mOrphaned; }
@@ -100,6 +105,7 @@ private:
     void LoadMasked(const std::string& colourName, const std::string& maskName, bool requireBoth);
     bool CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask);
     void TakePicture(SDL_Surface* picture);
+    void CopyPixels(SDL_Surface* picture, bool alphaMap, bool colourCopy);
     void QuerySize();
     // Destroys the SDL texture while its renderer still exists.
     void DropRenderer();

@@ -26,7 +26,10 @@ TCountedRef<TTexture> Lookup(const std::string& name)
     if (it == entries.end())
         return {};
     if (it->second.mBlock.Count() > 0 && !it->second.mTexture->IsOrphaned())
+    {
+        it->second.mTexture->AddMissingCopies();
         return TCountedRef<TTexture>::FromWeak(it->second.mTexture, it->second.mBlock);
+    }
     entries.erase(it);
     return {};
 }

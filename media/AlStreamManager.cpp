@@ -343,10 +343,14 @@ bool TAlStreamManager::Update()
                     CheckError();
                     continue;
                 }
+                // The end of the data: a stopped source has ended once it
+                // holds nothing more; what this pass queued still plays.
                 ALint state = 0;
                 alGetSourcei(stream.mSource, AL_SOURCE_STATE, &state);
+                ALint left = 0;
+                alGetSourcei(stream.mSource, AL_BUFFERS_QUEUED, &left);
                 CheckError();
-                if (state != AL_PLAYING)
+                if (state != AL_PLAYING && left == 0)
                 {
                     DropSource(stream);
                     ended = true;
@@ -385,19 +389,23 @@ void TAlStreamManager::Pause(uint32_t handle, bool pause)
     TStream* stream = Find(handle);
     if (!stream || !stream->mSource || !alIsSource(stream->mSource))
         return;
-    // Only a playing stream pauses and only a paused one resumes: playing a
-    // source again would restart it from the beginning. A source that has
-    // just played out is left for the next pass to end.
+    // Only a playing stream pauses and only a paused one resumes. A source
+    // that ran dry before the pass refilled it is paused too, or the next
+    // pass would start it again during the pause; on resume it is left to
+    // that pass, which queues fresh buffers before playing (playing the
+    // stopped source here would replay its old buffers).
     ALint state = 0;
     alGetSourcei(stream->mSource, AL_SOURCE_STATE, &state);
-    if (pause && stream->mState == kPlaying && state == AL_PLAYING)
+    if (pause && stream->mState == kPlaying)
     {
-        alSourcePause(stream->mSource);
+        if (state == AL_PLAYING)
+            alSourcePause(stream->mSource);
         stream->mState = kPaused;
     }
     else if (!pause && stream->mState == kPaused)
     {
-        alSourcePlay(stream->mSource);
+        if (state == AL_PAUSED)
+            alSourcePlay(stream->mSource);
         stream->mState = kPlaying;
     }
     CheckError();

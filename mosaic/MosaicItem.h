@@ -76,7 +76,7 @@ public:
     bool mReward = false;
     bool mTouched = false;
     // The over-number colour (the text itself is never given one).
-    TXmlColor mOverColor{};
+    TXmlColor mOverColor{63.0f / 255.0f, 29.0f / 255.0f, 56.0f / 255.0f, 1.0f};
     StaticImage mStrokeCount;
     StaticImage mTileImage;
     StaticImage mRewardImage;

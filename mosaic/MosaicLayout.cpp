@@ -340,6 +340,8 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
             else if (cell->mSolution == 0)
                 cell->mSolution = -1;
         }
+    // What a correctly painted cell shows, for the tile test and the runs.
+    UpdateSolutionTiles();
 
     PlaceRewards(rewards, rewardCount);
     PlaceSecrets(level, monochrome);
@@ -602,31 +604,49 @@ TTileInfo* MosaicLayout_t::GetColorTile(int32_t value, int32_t variant) const
     return nullptr;
 }
 
+TTileInfo* MosaicLayout_t::TileOfValue(int32_t value, int32_t& index) const
+{
+    index = 0;
+    TTileInfo* tile = nullptr;
+    const std::vector<TTileInfo*>* tiles = GetTiles();
+    if (!tiles || tiles->empty())
+        return nullptr;
+    if (value < 0)
+    {
+        tile = (*tiles)[0];
+        for (size_t i = tiles->size(); i-- > 0;)
+            if ((*tiles)[i]->mType == value)
+            {
+                tile = (*tiles)[i];
+                break;
+            }
+    }
+    else
+        tile = GetColorTile(value, mTileVariant);
+    for (size_t i = 0; i < tiles->size(); ++i)
+        if ((*tiles)[i] == tile)
+            index = static_cast<int32_t>(i);
+    return tile;
+}
+
+void MosaicLayout_t::UpdateSolutionTiles()
+{
+    for (auto& row : mGrid)
+        for (MosaicItem_t* cell : row)
+            TileOfValue(cell->mSolution, cell->mSolutionTileIndex);
+    for (MosaicColorClues_t* clues : mColorClues)
+        for (auto* lines : {&clues->mRowRuns, &clues->mColumnRuns})
+            for (auto& line : *lines)
+                for (MosaicRun_t* run : line)
+                    TileOfValue(run->value, run->tileIndex);
+}
+
 void MosaicLayout_t::SetCellValue(MosaicItem_t* cell, MosaicBrush_t brush, bool apply)
 {
     if (!cell)
         return;
-    TTileInfo* tile = nullptr;
     int32_t tileIndex = 0;
-    const std::vector<TTileInfo*>* tiles = GetTiles();
-    if (tiles && !tiles->empty())
-    {
-        if (brush.value < 0)
-        {
-            tile = (*tiles)[0];
-            for (size_t i = tiles->size(); i-- > 0;)
-                if ((*tiles)[i]->mType == brush.value)
-                {
-                    tile = (*tiles)[i];
-                    break;
-                }
-        }
-        else
-            tile = GetColorTile(brush.value, mTileVariant);
-        for (size_t i = 0; i < tiles->size(); ++i)
-            if ((*tiles)[i] == tile)
-                tileIndex = static_cast<int32_t>(i);
-    }
+    TTileInfo* tile = TileOfValue(brush.value, tileIndex);
     cell->mTileIndex = tileIndex;
     cell->mValue = brush.value;
     cell->ShowTile(tile);
@@ -652,6 +672,7 @@ void MosaicLayout_t::SetTilesetIndex(int32_t variant)
     if (variant == mTileVariant)
         return;
     mTileVariant = variant;
+    UpdateSolutionTiles();
     for (auto& row : mGrid)
         for (MosaicItem_t* cell : row)
             if (cell->mVisible)

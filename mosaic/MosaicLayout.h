@@ -160,6 +160,11 @@ protected:
     // The applied half of SetCellValue: applied value and data, the empty
     // mark of the current colour or the cell's own reaction.
     void ApplyBrush(MosaicItem_t* cell, MosaicBrush_t brush);
+    // The tile entry that shows a value in the current variant (a negative
+    // value: the last entry of that type), and its index in the tile list.
+    TTileInfo* TileOfValue(int32_t value, int32_t& index) const;
+    // Every cell's solution tile index and every run's tile index.
+    void UpdateSolutionTiles();
     void DeleteGrid();
     void DeleteSecrets();
     // Every visible cell with a colour solution, shuffled.

@@ -70,7 +70,11 @@ void MosaicLayoutLabyrinth_t::Start()
 bool MosaicLayoutLabyrinth_t::OnMouseDown(const TObjectEvent& event)
 {
     if (mLayoutSolved && mMaze)
+    {
+        // The release reports how many cells this click opened: none.
+        mActionCorrect = 0;
         return mMaze->OnMouseDown(event);
+    }
     return MosaicLayoutMysteryLand_t::OnMouseDown(event);
 }
 

@@ -75,9 +75,7 @@ void TCadrObject::LoadTextures()
     TObject::LoadTextures();
     if (!mCadr)
         return;
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    mCadr->mImage.SetImage(mCadr->mFileName);
-    gBuildAlphaMaps = true;
+    LoadPicture(mCadr->mImage, mCadr->mFileName);
     // The frames were laid out from "tw" before the picture was known; the
     // picture's own width decides how many frames stand in a row.
     if (mCadr->mImage.GetTexture())

@@ -80,10 +80,8 @@ void TCloudsObject::LoadTextures()
 {
     mBack.SetImage(mBackName);
     mBack.SetPosition(float(mRunRect.x), float(mRunRect.y), 0);
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    mLayers[0].SetImage(mLayerNames[0]);
-    mLayers[1].SetImage(mLayerNames[1]);
-    gBuildAlphaMaps = true;
+    LoadPicture(mLayers[0], mLayerNames[0]);
+    LoadPicture(mLayers[1], mLayerNames[1]);
 }
 
 void TCloudsObject::ReleaseTextures()

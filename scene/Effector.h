@@ -36,6 +36,10 @@ public:
 
 struct TEffectorChannel
 {
+    // A hold between two equal keys lasts its whole time, from the start:
+    // the track is built that way, not only when it is first started.
+    TEffectorChannel() { mTrack.mValue.mFinishIfEqual = false; }
+
     bool mActive = false;
     bool mHasKeys = false;
     TKeyFrameAnimator mTrack;

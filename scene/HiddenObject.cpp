@@ -17,9 +17,9 @@ void THiddenObject::RestAt(float alpha)
     mFade.Set(alpha, alpha, 0.0f, false);
     mFade.mFinished = true;
     mFade.mRunning = false;
+    // At rest, not run: its finished flag stays clear until a flash ends.
     mFlash.Init(alpha, alpha, alpha, 0.0f);
     mFlash.mRunning = false;
-    mFlash.mFinished = true;
 }
 
 void THiddenObject::PlayStepSounds()

@@ -54,9 +54,7 @@ void TMorphingObject::FadeTo(bool upward)
 void TMorphingObject::LoadTextures()
 {
     TObject::LoadTextures();
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    mMorph.SetImage(mMorphName);
-    gBuildAlphaMaps = true;
+    LoadPicture(mMorph, mMorphName);
     if (mW == 0.0f && mMorph.GetWidth() > 0)
         mW = float(mMorph.GetWidth());
     if (mH == 0.0f && mMorph.GetHeight() > 0)

@@ -59,10 +59,8 @@ void TMorphingObject2::Fade(bool in)
 void TMorphingObject2::LoadTextures()
 {
     TObject::LoadTextures();
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    mFirst.SetImage(mFirstName);
-    mSecond.SetImage(mSecondName);
-    gBuildAlphaMaps = true;
+    LoadPicture(mFirst, mFirstName);
+    LoadPicture(mSecond, mSecondName);
     mStartX = std::trunc(mFirst.GetX());
     mStartY = std::trunc(mFirst.GetY());
     mW = float(mFirst.GetWidth());

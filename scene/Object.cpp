@@ -88,9 +88,11 @@ void TObject::SetPosition(float x, float y, int32_t moveChildren)
     mStartY = y;
     if (mImage)
         mImage->SetPosition(GetX(), GetY(), 0);
+    // Each child's anchor moves by the parent's change: a child placed from
+    // its corner would drift when centred, pivoted or offset.
     if (moveChildren)
         for (TObject* child : mChildren)
-            child->SetPosition(child->GetX() + dx, child->GetY() + dy, 0);
+            child->SetPosition(child->mStartX + dx, child->mStartY + dy, 0);
 }
 
 void TObject::MoveBy(int dx, int dy)
@@ -146,22 +148,23 @@ void TObject::SyncImage()
         ApplyFrameRect();
 }
 
+void TObject::LoadPicture(StaticImage& image, const std::string& name, bool colourCopy) const
+{
+    image.SetImageWithCopies(name, !mCheckOnlyBounds, colourCopy);
+}
+
 void TObject::LoadTextures()
 {
     delete mImage;
     mImage = new StaticImage();
-    // The load switches hold for this one load only.
-    gBuildAlphaMaps = !mCheckOnlyBounds;
-    gKeepRGBCopies = mKeepColourCopy;
-    mImage->SetImage(mImageName);
-    gBuildAlphaMaps = true;
-    gKeepRGBCopies = false;
+    LoadPicture(*mImage, mImageName, mKeepColourCopy);
+    // A frame strip's object is one frame's size: the frame is applied first.
+    if (mAnimMode != 0)
+        ApplyFrameRect();
     if (mW == 0.0f && mImage->GetWidth() > 0)
         mW = float(mImage->GetWidth());
     if (mH == 0.0f && mImage->GetHeight() > 0)
         mH = float(mImage->GetHeight());
-    if (mAnimMode != 0)
-        ApplyFrameRect();
     for (TObject* child : mChildren)
         child->LoadTextures();
     SyncImage();
@@ -311,14 +314,13 @@ void TObject::OnAfterShow()
 {
     for (TObject* child : mChildren)
         child->OnAfterShow();
-    // From now on the pivot texel stands on the point read as the anchor. A
-    // loaded position was saved after this step and already has it.
-    if ((mTcx != 0 || mTcy != 0) && !mPositionLoaded)
+    // From now on the pivot texel stands on the point read as the anchor.
+    if ((mTcx != 0 || mTcy != 0) && !mPivotSubtracted)
     {
         mStartX -= float(mTcx);
         mStartY -= float(mTcy);
+        mPivotSubtracted = true;
     }
-    mPositionLoaded = false;
     if (mActive)
         Activate(0, 0, 0);
 }
@@ -521,7 +523,8 @@ TObjectBounds TObject::GetBounds() const
 bool TObject::IsDecoration() const
 {
     return GetKind() == 0 && !mDummy && mTargets[kTargetMinigame].empty() && mTargets[kTargetPocket].empty() &&
-           mTargets[kTargetDialog].empty() && mTargets[kTargetDialog2].empty() && mTargets[kTargetRoomXo].empty();
+           mTargets[kTargetDialog].empty() && mTargets[kTargetDialog2].empty() && mTargets[kTargetRoomXo].empty() &&
+           mToolRecords.empty();
 }
 
 bool TObject::IsSolved() const

@@ -316,8 +316,8 @@ public:
     bool mDrawChildrenFirst = false;
     int32_t mDrawLayer = 0;
     bool mAllowClickWithTool = false;
-    // The anchor came from a saved state: the first show keeps it as it is.
-    bool mPositionLoaded = false;
+    // The first show moved the anchor by minus the pivot (tcx, tcy).
+    bool mPivotSubtracted = false;
 
     enum
     {
@@ -336,6 +336,12 @@ public:
         kSoundMouseEnter = 3,
         kSoundMouseLeave = 4,
     };
+
+protected:
+    // Loads one of the object's pictures with an alpha map unless the object
+    // is hit by its bounds alone ("checkonlybounds"), and a colour copy when
+    // asked.
+    void LoadPicture(StaticImage& image, const std::string& name, bool colourCopy = false) const;
 
 private:
     // The picture's integer size when there is one, else the object's own.

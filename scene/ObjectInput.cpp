@@ -139,8 +139,17 @@ bool TObject::ContainsPoint(int x, int y)
     {
         if (!mImage)
             return false;
-        if (!mCheckOnlyBounds)
+        if (!mCheckOnlyBounds && mImage->mCustomCentre)
             return mImage->HitTest(x, y);
+        if (!mCheckOnlyBounds)
+        {
+            // Without a pivot the image's test takes a point from its corner.
+            const float px = float(x) - std::trunc(mImage->GetX());
+            const float py = float(y) - std::trunc(mImage->GetY());
+            if (!(std::fabs(px) < 1e9f && std::fabs(py) < 1e9f))
+                return false;
+            return mImage->HitTest(int(px), int(py));
+        }
         // Loaded without an alpha map: the rotated rectangle itself counts.
         if (mScaleX == 0.0f || mScaleY == 0.0f)
             return false;

@@ -31,10 +31,16 @@ void TObject::LoadState(TBaseBuffer& buffer)
     buffer.ReadSection(mFullNameCache);
     if (IsMoveable())
     {
-        // Straight into the anchor: the next update or show places the picture.
+        // Straight into the anchor: the next update or show places the
+        // picture. The record holds the point before the pivot subtraction,
+        // which the next first show makes (at once when that show is past).
         mStartX = buffer.ReadFloat();
         mStartY = buffer.ReadFloat();
-        mPositionLoaded = true;
+        if (mPivotSubtracted)
+        {
+            mStartX -= float(mTcx);
+            mStartY -= float(mTcy);
+        }
     }
     mVisible = buffer.ReadBool();
     mAlpha = buffer.ReadFloat();
@@ -62,8 +68,12 @@ void TObject::SaveState(TBaseBuffer& buffer)
     buffer.WriteSection(mFullNameCache);
     if (IsMoveable())
     {
-        buffer.WriteFloat(mStartX);
-        buffer.WriteFloat(mStartY);
+        // Always the anchor as before the first show: a space is saved before
+        // it is first shown as well as after, and loading cannot tell which.
+        const float pivotX = mPivotSubtracted ? float(mTcx) : 0.0f;
+        const float pivotY = mPivotSubtracted ? float(mTcy) : 0.0f;
+        buffer.WriteFloat(mStartX + pivotX);
+        buffer.WriteFloat(mStartY + pivotY);
     }
     const bool hiddenByEffector = mEffector && mEffector->HidesTarget();
     buffer.WriteBool(mVisible && !hiddenByEffector);

@@ -25,11 +25,9 @@ void TFlyWindow::LoadFromFile(const std::string& fileName, bool loadClassic)
     mFlyInfo = AsFlyWindowInfo(mHolder ? mHolder->FindInfo("window") : nullptr);
     if (mFlyInfo)
     {
-        const float restX = mFlyInfo->mX == -1 ? float(GetCurrentModeWidth()) * 0.5f : float(mFlyInfo->mX);
-        const float restY = mFlyInfo->mY == -1 ? float(GetCurrentModeHeight()) * 0.5f : float(mFlyInfo->mY);
         const float leg = std::fabs(mFlyInfo->mFlyTime * 0.5f);
-        mRunX.Set(float(mFlyInfo->mStartX), restX, leg, true);
-        mRunY.Set(float(mFlyInfo->mStartY), restY, leg, true);
+        mRunX.Set(float(mFlyInfo->mStartX), RestX(), leg, true);
+        mRunY.Set(float(mFlyInfo->mStartY), RestY(), leg, true);
         mBackground.SetPosition(float(mFlyInfo->mStartX), float(mFlyInfo->mStartY), 1);
         mFlyInSound = mFlyInfo->mFlyInSound;
         mFlyOutSound = mFlyInfo->mFlyOutSound;
@@ -43,11 +41,51 @@ void TFlyWindow::LoadFromFile(const std::string& fileName, bool loadClassic)
     SizeFromInfo();
     if (mFlyInfo)
     {
-        if (mFlyInfo->mStartX != mFlyInfo->mX)
+        if (mFlyInfo->mStartX != mFlyInfo->mStayX)
             mX = mFlyInfo->mStartX;
-        if (mFlyInfo->mStartY != mFlyInfo->mY)
+        if (mFlyInfo->mStartY != mFlyInfo->mStayY)
             mY = mFlyInfo->mStartY;
     }
+}
+
+float TFlyWindow::RestX() const
+{
+    if (!mFlyInfo)
+        return 0.0f;
+    return mFlyInfo->mStayX == -1 ? float(GetCurrentModeWidth()) * 0.5f : float(mFlyInfo->mStayX);
+}
+
+float TFlyWindow::RestY() const
+{
+    if (!mFlyInfo)
+        return 0.0f;
+    return mFlyInfo->mStayY == -1 ? float(GetCurrentModeHeight()) * 0.5f : float(mFlyInfo->mStayY);
+}
+
+void TFlyWindow::ReAim(int32_t x, int32_t y)
+{
+    if (!mFlyInfo)
+        return;
+    // The descriptor lives in this window's own holder.
+    auto* info = const_cast<TUIFlyWindow*>(mFlyInfo);
+    const int32_t dx = x - int32_t(RestX());
+    const int32_t dy = y - int32_t(RestY());
+    info->mX = info->mStayX = x;
+    info->mY = info->mStayY = y;
+    info->mStartX += dx;
+    info->mStartY += dy;
+    info->mLeaveX += dx;
+    info->mLeaveY += dy;
+    const float leg = std::fabs(info->mFlyTime * 0.5f);
+    mRunX.Set(float(info->mStartX), float(x), leg, true);
+    mRunY.Set(float(info->mStartY), float(y), leg, true);
+    mBackground.SetPosition(float(info->mStartX), float(info->mStartY), 1);
+}
+
+void TFlyWindow::RestartFlight()
+{
+    mCloseRequest = false;
+    mFlightState = mFlyInfo && mFlyInfo->mFlyTime > 0.0f ? kFlyStarting : kFlyStaying;
 }
 
 bool TFlyWindow::AdvanceRuns(float dt)

@@ -48,6 +48,11 @@ public:
     virtual void OnClosing(TMyWindow*, int32_t) {}
 
     void FlyOut();
+    // The rest point becomes (x, y); the start and leave points move with it
+    // and the flight in is aimed anew. The flight state is not changed.
+    void ReAim(int32_t x, int32_t y);
+    // A window shown again flies in again (or stays at once without a flight).
+    void RestartFlight();
     // The window and its background centred on the flight point.
     void ApplyFlyPosition();
     int32_t GetFlightState() const { return mFlightState; }
@@ -61,6 +66,9 @@ public:
     std::string mFlyOutSound = "flywindow";
 
 private:
+    // The rest point ("x", "y"; -1 centres on that axis).
+    float RestX() const;
+    float RestY() const;
     // Advances the x run, and the y run once the x run had arrived; answers
     // whether both have arrived.
     bool AdvanceRuns(float dt);

@@ -11,9 +11,6 @@
 #include "ui/UIInfoHolder.h"
 #include "ui/UIWindowInfo.h"
 
-#include <algorithm>
-#include <cmath>
-
 TMyTutorialWindow* TMyTutorialWindow::sInstance = nullptr;
 TMyButton* TMyTutorialWindow::sSkipButton = nullptr;
 
@@ -94,14 +91,7 @@ void TMyTutorialWindow::Destroy()
     if (!sInstance)
         return;
     if (TMyWindowManager* manager = TMyWindowManager::Existing())
-    {
-        for (auto* list : {&manager->mOverlays, &manager->mStack, &manager->mPending})
-            list->erase(std::remove(list->begin(), list->end(), sInstance), list->end());
-        if (manager->mHovered == sInstance)
-            manager->mHovered = nullptr;
-        if (manager->mPressed == sInstance)
-            manager->mPressed = nullptr;
-    }
+        manager->ForgetWindow(sInstance);
     delete sInstance;
 }
 
@@ -209,22 +199,7 @@ void TMyTutorialWindow::Configure(const TUITutorial* step)
 
 void TMyTutorialWindow::FlyTo(int32_t x, int32_t y)
 {
-    if (!mFlyInfo)
-        return;
-    // The holder owns the descriptor; this window is the only one reading it.
-    auto* info = const_cast<TUIFlyWindow*>(mFlyInfo);
-    const int32_t dx = x - info->mX;
-    const int32_t dy = y - info->mY;
-    info->mX = x;
-    info->mY = y;
-    info->mStartX += dx;
-    info->mStartY += dy;
-    info->mLeaveX += dx;
-    info->mLeaveY += dy;
-    const float leg = std::fabs(info->mFlyTime * 0.5f);
-    mRunX.Set(float(info->mStartX), float(x), leg, true);
-    mRunY.Set(float(info->mStartY), float(y), leg, true);
-    mBackground.SetPosition(float(info->mStartX), float(info->mStartY), 1);
+    ReAim(x, y);
 }
 
 TMyWindow* TMyTutorialWindow::LiveTarget() const
@@ -330,8 +305,7 @@ void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
         sSkipButton->OnMouseUp(Forwarded(event, px - GetX(), py - GetY()));
     if (TMyWindow* target = LiveTarget())
         target->OnMouseUp(forwarded);
-    if (mRecordProgress)
-        CurrentUserInfo()->AddPair("IHelpShown", mStepName);
+    RecordStep();
     if (mFinalize)
         CloseWithResult(0);
     else if (mHideFast)
@@ -392,8 +366,18 @@ void TMyTutorialWindow::CloseWithResult(int32_t result)
 
 void TMyTutorialWindow::OnButtonClick(int32_t, TMyWindowContainer*, int32_t, TMyWindow* button)
 {
-    if (button && button == sSkipButton)
-        CloseWithResult(0);
+    if (!button || button != sSkipButton)
+        return;
+    // The window manager hands a click on the button to the button alone:
+    // the panel's release, which records the step, does not run then.
+    RecordStep();
+    CloseWithResult(0);
+}
+
+void TMyTutorialWindow::RecordStep()
+{
+    if (mRecordProgress)
+        CurrentUserInfo()->AddPair("IHelpShown", mStepName);
 }
 
 void TMyTutorialWindow::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
@@ -454,10 +438,8 @@ void ShowTutorial(const std::string& stepId, bool recordProgress, int32_t target
     TMyWindowManager* manager = TMyWindowManager::Instance();
     // The one window serves every step: after a step that flew out or was
     // made transparent in place, the next one flies in and fades in again.
-    window->mCloseRequest = false;
-    window->mFlightState = window->mFlyInfo && window->mFlyInfo->mFlyTime > 0.0f ? kFlyStarting : kFlyStaying;
-    const bool listed = std::find(manager->mOverlays.begin(), manager->mOverlays.end(), window) != manager->mOverlays.end();
-    if (listed)
+    window->RestartFlight();
+    if (manager->IsOverlay(window))
         window->Show();
     manager->AddOverlay(window, 0.0f);
     window->mRecordProgress = recordProgress;

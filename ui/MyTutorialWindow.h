@@ -114,6 +114,8 @@ public:
 private:
     void DeleteArrows();
     void TellDone();
+    // The profile remembers the step when progress is recorded.
+    void RecordStep();
     // The target while the window manager still knows it, else null.
     TMyWindow* LiveTarget() const;
     // The pointer in design coordinates (the event's own point without a cursor set).

@@ -503,6 +503,22 @@ TMyWindow* TMyWindowManager::RemoveWindow(TMyWindow* window)
     return window;
 }
 
+bool TMyWindowManager::IsOverlay(const TMyWindow* window) const
+{
+    return window && std::find(mOverlays.begin(), mOverlays.end(), window) != mOverlays.end();
+}
+
+void TMyWindowManager::ForgetWindow(TMyWindow* window)
+{
+    if (!window)
+        return;
+    for (auto* list : {&mOverlays, &mStack, &mPending})
+        list->erase(std::remove(list->begin(), list->end(), window), list->end());
+    for (TMyWindow** pointer : {&mHovered, &mPressed, &mCapture})
+        if (*pointer == window)
+            *pointer = nullptr;
+}
+
 TMyWindow* TMyWindowManager::RemoveWindowById(int32_t id)
 {
     TMyWindow* window = FindWindowById(id);

@@ -55,6 +55,11 @@ public:
     TMyWindow* FindModalOverlay() const;
     void DeleteOverlays();
     void BringOverlayToFront(TMyWindow* window);
+    bool IsOverlay(const TMyWindow* window) const;
+    // Takes the window out of every list and drops every pointer to it
+    // (hovered, pressed, capture) without telling anyone: for a window that
+    // its owner is about to delete.
+    void ForgetWindow(TMyWindow* window);
     void SetAllPaused(bool paused);
     bool IsLiveObject(const TMyWindowContainer* widget) const;
     TMyWindow* FindWindowAt(int32_t x, int32_t y, int32_t* localX, int32_t* localY);

@@ -32,8 +32,11 @@ void InstallUiFrameHooks()
         const TGameCursors* cursors = TGameCursors::Existing();
         return cursors && cursors->mCustomCursors;
     };
+    // The current cursor draws itself in either mode: a system cursor
+    // draws nothing, and a drawn one left current in system mode (no system
+    // cursor of its name) is still drawn.
     hooks.cursorDraw = [] {
-        if (TGameCursors* cursors = TGameCursors::Existing(); cursors && cursors->mCustomCursors)
+        if (TGameCursors* cursors = TGameCursors::Existing())
             cursors->Draw();
     };
 }

@@ -109,6 +109,26 @@ TEST_F(CadrImageTest, StepTableWithLoopsAndStayOnLast)
     }
 }
 
+TEST_F(CadrImageTest, LoopCountsThatCanNeverBeReachedPlayEndlessly)
+{
+    // The count ends the play when the cycles reach it; 0 and negative
+    // counts are never reached, as -1 is not.
+    for (int32_t loops : {0, -1, -2, INT32_MIN})
+    {
+        TCadrImage strip;
+        Cycles cycles;
+        strip.mListener = &cycles;
+        strip.Setup(0.1f, 3, 16, 16);
+        strip.Play(loops);
+        for (int i = 0; i < 30; ++i)
+            EXPECT_FALSE(strip.Update(0.1f)) << "loops " << loops << " update " << i;
+        EXPECT_EQ(cycles.calls, 10) << "loops " << loops;
+        EXPECT_TRUE(strip.mPlaying) << "loops " << loops;
+        EXPECT_FALSE(strip.IsFinished()) << "loops " << loops;
+        EXPECT_EQ(strip.mFrame, 0) << "loops " << loops;
+    }
+}
+
 TEST_F(CadrImageTest, OneFramePerUpdateDropsTheRestAndPauseResumes)
 {
     TCadrImage strip;

@@ -193,16 +193,46 @@ TEST_F(AudioTest, ResumingAStreamThatWasNeverPausedLeavesItPlaying)
     EXPECT_EQ(FirstMismatch(after, 0, pcm, 20000, 10000, k), -1);
     EXPECT_EQ(Streams()->StateOf(handle), TAlStreamManager::kPlaying);
 
-    // A stream that has played out, before the pass has ended it, is not
-    // paused: resuming it would play its last buffers again.
+    // A stream that has played out, before the pass has ended it, pauses
+    // like any other; resuming it does not play its last buffers again: the
+    // next pass finds nothing more to queue and ends it.
+    Streams()->Stop(handle);
     const uint32_t shortHandle = Streams()->Open("assets/short.ogg");
     Streams()->Play(shortHandle, false, 1.0f);
     Render(12000, false);
     Streams()->Pause(shortHandle, true);
-    EXPECT_FALSE(Streams()->IsPaused(shortHandle));
+    EXPECT_TRUE(Streams()->IsPaused(shortHandle));
     Streams()->Update();
     Streams()->Pause(shortHandle, false);
+    EXPECT_TRUE(AllSilent(Render(4096), 0));
     EXPECT_EQ(Streams()->StateOf(shortHandle), TAlStreamManager::kStopped);
+}
+
+TEST_F(AudioTest, AStreamThatRanDryStaysSilentInThePauseAndGoesOnAfterIt)
+{
+    // The audio thread can come late: the source plays out both queued
+    // buffers and stops before any pass refills it. Focus is lost then.
+    const std::vector<int16_t> pcm = DecodeClip("long.ogg");
+    constexpr size_t kQueued = 2 * TAlStreamManager::kBufferBytes / 2; // two buffers of mono 16-bit frames
+    ASSERT_GT(pcm.size(), kQueued + 8192);
+    const uint32_t handle = Streams()->Open("assets/long.ogg");
+    Streams()->Play(handle, false, 1.0f);
+    const std::vector<float> before = Render(static_cast<int>(kQueued) + 4096, false);
+    const float k = PanFactor(before, pcm);
+    ASSERT_TRUE(AllSilent(before, kQueued)) << "the source ran dry";
+    Streams()->Pause(handle, true);
+    EXPECT_TRUE(Streams()->IsPaused(handle));
+    EXPECT_TRUE(AllSilent(Render(20000), 0)) << "the passes during the pause must not restart it";
+    Streams()->Pause(handle, false);
+    EXPECT_TRUE(Streams()->IsPlaying(handle));
+    // The next pass refills first, then plays on from where decoding stood.
+    Streams()->Update();
+    const std::vector<float> after = Render(8192);
+    EXPECT_EQ(FirstMismatch(after, 0, pcm, kQueued, 8192, k), -1);
+    // And the stream still ends after its last sample.
+    const std::vector<float> rest = Render(static_cast<int>(pcm.size() - kQueued));
+    EXPECT_EQ(FirstMismatch(rest, 0, pcm, kQueued + 8192, pcm.size() - kQueued - 8192, k), -1);
+    EXPECT_EQ(Streams()->StateOf(handle), TAlStreamManager::kStopped);
 }
 
 TEST_F(AudioTest, AFinishedStreamsOldSourceIdNeverReachesAnotherStream)

@@ -126,6 +126,19 @@ TEST_F(LabyrinthLayoutTest, PressesPaintThenSteerTheBallOnceThePictureIsSolved)
     EXPECT_EQ(mRec.mSolved, 1);
 }
 
+TEST_F(LabyrinthLayoutTest, AMazeClickReportsNoPaintedCellsOnRelease)
+{
+    // The board turns the release's count into bonus time: a click that
+    // steers the ball paints nothing, whatever the last stroke painted.
+    ASSERT_TRUE(Load(kMaze));
+    SolvePicture();
+    ASSERT_TRUE(mLayout.mLayoutSolved);
+    EXPECT_EQ(mRec.mLastApplied, 4) << "the last painting stroke opened a row of four";
+    mLayout.OnMouseDown(At(0, 2));
+    mLayout.OnMouseUp(At(0, 2));
+    EXPECT_EQ(mRec.mLastApplied, 0);
+}
+
 TEST_F(LabyrinthLayoutTest, MazeLiesOverTheCellsAndMarkersStandOnStartAndEnd)
 {
     ASSERT_TRUE(Load(kMaze));

@@ -8,6 +8,7 @@
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
 #include "mosaic/MosaicLayoutRome.h"
+#include "mosaic/Tileset.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -490,6 +491,51 @@ TEST_F(LayoutTest, SecretRoutingDependsOnEnabled)
     EXPECT_FALSE(mLayout.OnMouseDown(At(0, 1)));
     EXPECT_EQ(mLayout.mActiveSecret, nullptr);
     EXPECT_EQ(mRec.Take(), "closed");
+}
+
+TEST_F(LayoutTest, EachCellKnowsTheTileOfItsSolution)
+{
+    // Entry 0 is the unpainted tile; variants 0 and 1 hold colours 1 and 2;
+    // then the marked-empty and the mistake tiles.
+    WriteFile("assets/tilesets/own.xml", R"(<tileset colors="2">
+        <tile group="0" sprite="tiles/a"/>
+        <tile group="0" mast="1" sprite="tiles/a"/><tile group="0" mast="2" sprite="tiles/a"/>
+        <tile group="1" mast="1" sprite="tiles/a"/><tile group="1" mast="2" sprite="tiles/a"/>
+        <tile group="9" type="-1" sprite="tiles/a"/><tile group="9" type="-2" sprite="tiles/a"/>
+    </tileset>)");
+    WriteFile("assets/tilesets/list.xml", R"(<tilesets><tileset path="tilesets/own.xml" name="own"/></tilesets>)");
+    LoadTilesets("tilesets/list.xml");
+    WriteFile("assets/layouts/t.xml", LayoutXml({"12", "21", "10"}, "startx=\"100\" starty=\"50\""));
+    ASSERT_TRUE(mLayout.Load("layouts/t.xml", nullptr, "own", nullptr, false));
+    struct Case
+    {
+        int row, column;
+        int32_t variant0, variant1;
+    };
+    const Case cases[] = {{0, 0, 1, 3}, {0, 1, 2, 4}, {1, 0, 2, 4}, {2, 1, 5, 5}}; // (2, 1) is empty
+    for (const Case& c : cases)
+        EXPECT_EQ(mLayout.Cell(c.row, c.column)->mSolutionTileIndex, c.variant0) << c.row << "," << c.column;
+    ASSERT_FALSE(mLayout.mColorClues.empty());
+    EXPECT_EQ(mLayout.mColorClues[0]->mRowRuns[0][0]->tileIndex, 1) << "a run shows its colour's tile";
+    EXPECT_FALSE(mLayout.Cell(0, 0)->IsTileCorrect()) << "not painted yet";
+    Stroke(0, 0, 0, 0);
+    EXPECT_TRUE(mLayout.Cell(0, 0)->IsTileCorrect());
+
+    mLayout.SetTilesetIndex(1);
+    for (const Case& c : cases)
+        EXPECT_EQ(mLayout.Cell(c.row, c.column)->mSolutionTileIndex, c.variant1) << c.row << "," << c.column;
+    EXPECT_EQ(mLayout.mColorClues[0]->mRowRuns[0][0]->tileIndex, 3);
+    EXPECT_TRUE(mLayout.Cell(0, 0)->IsTileCorrect()) << "the painted cell shows the new variant's tile";
+    FreeTilesets();
+}
+
+TEST_F(LayoutTest, TheOverNumberTextColourOfACell)
+{
+    const MosaicItem_t cell;
+    EXPECT_FLOAT_EQ(cell.mOverColor.r, 63.0f / 255.0f);
+    EXPECT_FLOAT_EQ(cell.mOverColor.g, 29.0f / 255.0f);
+    EXPECT_FLOAT_EQ(cell.mOverColor.b, 56.0f / 255.0f);
+    EXPECT_FLOAT_EQ(cell.mOverColor.a, 1.0f);
 }
 
 // ---- per-colour view -----------------------------------------------------

@@ -193,6 +193,31 @@ TEST(HiddenObject, SavedFlipFlopResumesTowardItsTarget)
     EXPECT_NEAR(back.mAlpha, 0.2f, 1e-3f);
 }
 
+TEST(HiddenObject, TheFlashIsSavedUnfinishedUntilAFlashRan)
+{
+    CountingHidden o;
+    ReadKind(o, "<o a='1' animtype='flash' time='1'/>");
+    TObject plain;
+    TBaseBuffer base;
+    plain.SaveState(base);
+    // After the base record: active, type, target (6 bytes), then the flash:
+    // step, cycles, repeat, three values, state, pause elapsed, duration and
+    // pause time (40 bytes), then its finished byte.
+    const size_t finished = base.mData.size() + 6 + 40;
+    TBaseBuffer rest;
+    o.SaveState(rest);
+    ASSERT_GT(rest.mData.size(), finished);
+    EXPECT_EQ(rest.mData[finished], 0) << "at rest, no flash has run";
+
+    o.Activate(0, 0, 0);
+    for (int i = 0; i < 10; ++i)
+        o.Update(0.5f);
+    ASSERT_FALSE(o.mActive) << "the flash ran to its end";
+    TBaseBuffer ran;
+    o.SaveState(ran);
+    EXPECT_EQ(ran.mData[finished], 1);
+}
+
 TEST(SwitcherObject, StandsAtThePointOfItsFrame)
 {
     TSwitcherObject o;

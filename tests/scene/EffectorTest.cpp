@@ -284,7 +284,8 @@ std::vector<uint8_t> Saved(TEffector& effector)
 }
 
 // A channel as constructed: no keys, finished track of one pass, a
-// finished tween at 0 that finishes at once on equal values.
+// finished tween at 0; the track is built to hold equal values for their
+// whole time, as a started one does.
 const std::vector<uint8_t> kUntouchedChannel = {
     0x00, 0x00,                                     // active, has keys
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // no values, no times
@@ -292,7 +293,7 @@ const std::vector<uint8_t> kUntouchedChannel = {
     0x00, 0x00, 0x00, 0x00,                         // index
     0x01, 0x00, 0x00, 0x00,                         // passes left
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // current, from, to, duration, elapsed
-    0x01, 0x00, 0x00, 0x01,                         // finished, running, paused, finish-if-equal
+    0x01, 0x00, 0x00, 0x00,                         // finished, running, paused, finish-if-equal
 };
 
 TEST_F(Effectors, StateBytesAreGolden)

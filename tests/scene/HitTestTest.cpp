@@ -4,6 +4,7 @@
 #include "graphics/GraphicsFixture.h"
 
 #include "graphics/StaticImage.h"
+#include "graphics/Texture.h"
 #include "scene/Object.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +122,40 @@ TEST_F(ObjectHits, ChildrenLastToFirstForHitsFirstToLastForFindChildAt)
     EXPECT_EQ(parent.GetDeepestHit(), first);
     EXPECT_FALSE(parent.HitTest(100, 100, true));
     EXPECT_EQ(parent.FindChildAt(100, 100, true), nullptr);
+}
+
+TEST_F(ObjectHits, RotatedPictureWithoutAPivotIsTestedInPicturePoints)
+{
+    TObject object;
+    Make(object, 63);
+    object.mAngle = 30.0f * 3.14159265f / 180.0f;
+    object.SyncImage();
+    // Without a pivot the image's test takes a point from the picture's corner.
+    EXPECT_TRUE(object.ContainsPoint(10 + 28, 10 + 16));
+    EXPECT_TRUE(object.ContainsPoint(10 + 20, 10 + 16));
+    EXPECT_FALSE(object.ContainsPoint(10 + 12, 10 + 16));
+    EXPECT_FALSE(object.ContainsPoint(10 + 40, 10 + 16));
+}
+
+TEST_F(ObjectHits, EveryObjectThatAsksGetsTheSharedPicturesAlphaMapAndColourCopy)
+{
+    // The texture cache shares the picture: the first object loads it for
+    // its bounds alone, without an alpha map or a colour copy.
+    TObject boundsOnly;
+    Make(boundsOnly, 63, 1.0f, true);
+    ASSERT_NE(boundsOnly.mImage->GetTexture(), nullptr);
+    EXPECT_TRUE(boundsOnly.mImage->GetTexture()->mAlphaMap.empty());
+
+    TObject pixelExact;
+    pixelExact.mKeepColourCopy = true;
+    Make(pixelExact, 63);
+    ASSERT_EQ(pixelExact.mImage->GetTexture(), boundsOnly.mImage->GetTexture()) << "one shared picture";
+    EXPECT_TRUE(pixelExact.ContainsPoint(10 + 28, 20));
+    EXPECT_TRUE(pixelExact.ContainsPoint(10 + 20, 20));
+    EXPECT_FALSE(pixelExact.ContainsPoint(10 + 12, 20));
+    TTexture::RGB colour;
+    EXPECT_TRUE(pixelExact.mImage->GetTexture()->GetRGB(28, 20, colour));
+    EXPECT_EQ(pixelExact.mImage->GetTexture()->mRGBCopy.size(), 32u * 32u);
+    // The first object keeps answering by its bounds.
+    EXPECT_TRUE(boundsOnly.ContainsPoint(10 + 2, 20));
 }

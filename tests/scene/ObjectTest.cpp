@@ -171,8 +171,9 @@ TEST_F(SceneObjectTest, FrameRectangleBecomesThePictureSource)
     o.mFrameIndex = 1;
     o.mFrames = {{0, 0, 10, 10}, {10, 0, 20, 10}, {20, 0, 30, 10}};
     o.LoadTextures();
-    // The size is taken before the frame is applied: the whole strip.
-    EXPECT_EQ(o.GetWidth(), 30);
+    // Without "w" and "h" the object is one frame's size, not the strip's.
+    EXPECT_EQ(o.GetWidth(), 10);
+    EXPECT_EQ(o.GetHeight(), 10);
     EXPECT_FLOAT_EQ(o.mImage->mParams.mSrcX, 10);
     EXPECT_FLOAT_EQ(o.mImage->mParams.mSrcW, 10);
     EXPECT_TRUE(o.mImage->mParams.mFlags & kDrawSourceRect);
@@ -206,6 +207,48 @@ TEST_F(SceneObjectTest, MoveByMovesAnchorPictureAndSubtreeOnce)
     EXPECT_FLOAT_EQ(child->mStartY, 57);
     EXPECT_FLOAT_EQ(grandchild->mStartX, 6);
     EXPECT_FLOAT_EQ(grandchild->mStartY, -1);
+}
+
+TEST_F(SceneObjectTest, SetPositionMovesEachChildByTheParentsChange)
+{
+    // An effector sets the position every frame: a child whose corner is not
+    // its anchor (centred, pivoted) must follow the parent, not drift.
+    struct Case
+    {
+        const char* what;
+        int drawType;
+        int tcx, tcy;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 0},
+        {"centred", 1, 0, 0},
+        {"pivoted", 0, 10, 4},
+        {"bottom centred and pivoted", 4, 3, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TObject parent;
+        parent.mStartX = 10;
+        parent.mStartY = 20;
+        TObject* child = Named("child");
+        child->mDrawType = c.drawType;
+        child->mW = 20;
+        child->mH = 10;
+        child->SetOffset(c.tcx, c.tcy);
+        child->mStartX = 50;
+        child->mStartY = 60;
+        parent.AddChild(child);
+        for (int frame = 1; frame <= 3; ++frame)
+        {
+            parent.SetPosition(parent.mStartX + 5, parent.mStartY - 3, 1);
+            EXPECT_FLOAT_EQ(child->mStartX, 50.0f + 5.0f * float(frame)) << "frame " << frame;
+            EXPECT_FLOAT_EQ(child->mStartY, 60.0f - 3.0f * float(frame)) << "frame " << frame;
+        }
+        // Without move-children the child stays.
+        parent.SetPosition(0, 0, 0);
+        EXPECT_FLOAT_EQ(child->mStartX, 65.0f);
+    }
 }
 
 TEST_F(SceneObjectTest, PivotLiesOnTheReadPointAfterTheFirstShow)
@@ -394,6 +437,9 @@ TEST_F(SceneObjectTest, SmallOperations)
     EXPECT_TRUE(o.IsMoveable());
     TObject plain;
     EXPECT_TRUE(plain.IsDecoration());
+    TObject takesTools;
+    takesTools.mToolRecords.push_back(std::make_unique<TToolRecord>());
+    EXPECT_FALSE(takesTools.IsDecoration()) << "an object with \"tools\" records is no decoration";
     plain.mTargets[TObject::kTargetPocket] = "p";
     EXPECT_FALSE(plain.IsDecoration());
     // Without a hint store no XO hint ever runs.

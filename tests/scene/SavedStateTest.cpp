@@ -139,6 +139,43 @@ TEST(SavedState, FirstShowKeepsALoadedPositionAsSaved)
     EXPECT_FLOAT_EQ(back.mStartY, 47.0f);
 }
 
+TEST(SavedState, ThePositionIsSavedAsBeforeTheFirstShowWhetherOrNotItCame)
+{
+    // Rooms are saved before they are entered as well as after: either way
+    // the record holds the point read as the anchor, and the first show
+    // after loading puts the pivot on it.
+    for (bool shownBeforeSaving : {false, true})
+    {
+        SCOPED_TRACE(shownBeforeSaving ? "saved after its first show" : "saved before its first show");
+        TObject o;
+        o.mMoveable = true;
+        o.mStartX = 100.0f;
+        o.mStartY = 50.0f;
+        o.mTcx = 5;
+        o.mTcy = 3;
+        if (shownBeforeSaving)
+            o.OnAfterShow();
+        TBaseBuffer b;
+        o.SaveState(b);
+        ASSERT_GE(b.Size(), 8u);
+        EXPECT_EQ((std::vector<uint8_t>(b.mData.begin(), b.mData.begin() + 8)),
+                  (std::vector<uint8_t>{0xA0, 0x86, 0x01, 0x00, 0x50, 0xC3, 0x00, 0x00})); // 100000, 50000
+
+        TObject back;
+        back.mMoveable = true;
+        back.mTcx = 5;
+        back.mTcy = 3;
+        back.LoadState(b);
+        back.OnAfterShow();
+        EXPECT_FLOAT_EQ(back.mStartX, 95.0f);
+        EXPECT_FLOAT_EQ(back.mStartY, 47.0f);
+        // Saved again after that show, it still holds the read point.
+        TBaseBuffer again;
+        back.SaveState(again);
+        EXPECT_EQ(again.mData, b.mData);
+    }
+}
+
 TEST(SavedState, StageIndexesAtTheDefaultLimitUseTheShortMark)
 {
     struct Case

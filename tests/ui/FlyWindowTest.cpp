@@ -83,6 +83,33 @@ TEST_F(FlyWindowTest, FallsToTheCentreStaysAndLeavesWithTheClickedButtonsId)
     EXPECT_EQ(window.GetResult(), 7);
 }
 
+TEST_F(FlyWindowTest, TheRestPointIsTheStayPointAsTheDescriptorReadsIt)
+{
+    struct Case
+    {
+        const char* x; // the "x" attribute, or none
+        int32_t restX;
+    };
+    const Case cases[] = {
+        {nullptr, 1366}, // absent: the mode width
+        {"300", 300},    // whole: as it stands
+        {"-1", 683},     // centred
+        {"0.5", 683},    // a fraction turns negative: -0.5 rounds to -1, centred
+        {"0.25", 0},     // -0.25 rounds to 0
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.x ? c.x : "absent");
+        WriteDialog(std::string(R"(x1="500" y1="-300" y="384" x2="683" y2="1100" time="1.0" stay="-1")") +
+                    (c.x ? std::string(" x=\"") + c.x + "\"" : std::string()));
+        TFlyWindow window(nullptr, true, "ui/d.xml");
+        for (int i = 0; i < 6; ++i)
+            window.Update(0.25f);
+        ASSERT_EQ(window.GetFlightState(), kFlyStaying);
+        EXPECT_EQ(Centre(window), std::make_pair(c.restX, 384));
+    }
+}
+
 TEST_F(FlyWindowTest, ADiagonalPathIsAHorizontalLegThenAVerticalLeg)
 {
     WriteDialog(R"(x1="0" y1="0" x="683" y="384" time="2.0" stay="-1")");

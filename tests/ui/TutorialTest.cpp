@@ -3,6 +3,7 @@
 #include "tests/ui/WidgetFixture.h"
 
 #include "app/BaseUserInfo.h"
+#include "app/InputEvent.h"
 #include "ui/MyButton.h"
 #include "ui/MyTutorialWindow.h"
 #include "ui/TipWindow.h"
@@ -221,6 +222,40 @@ TEST_F(TutorialTest, FinalizeFliesOutAndHideFastTurnsTransparentInPlace)
     ASSERT_NE(skip, nullptr);
     ClickAt(Window()->mX + skip->mX + 5, Window()->mY + skip->mY + 5);
     EXPECT_EQ(Window()->GetFlightState(), kFlyingOut);
+}
+
+TEST_F(TutorialTest, ASkipClickRoutedByTheWindowManagerRecordsTheStep)
+{
+    ShowTutorial("step1", true, -1, "");
+    Run(0.6f);
+    TMyButton* skip = TMyTutorialWindow::SkipButton();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(skip->mVisible);
+    // The frame loop's way in: the manager finds the button under the pointer
+    // and gives it the press and the release; the panel's handlers never run.
+    TInputEvent press;
+    press.mCode = kInputLeftDown;
+    press.mValue = 1;
+    press.mX = Window()->mX + skip->mX + 5;
+    press.mY = Window()->mY + skip->mY + 5;
+    TInputEvent release = press;
+    release.mCode = kInputLeftUp;
+    mManager->HandleEvent(press);
+    mManager->HandleEvent(release);
+    EXPECT_EQ(Window()->GetFlightState(), kFlyingOut);
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+    Run(0.1f);
+    ShowTutorial("step1", true, -1, "");
+    EXPECT_FALSE(IsUp()) << "a skipped step does not show again";
+
+    // Without recording, a skip leaves the step to show again.
+    CurrentUserInfo()->Reset();
+    Window()->Reset(0.0f);
+    ShowTutorial("step1", false, -1, "");
+    Run(0.6f);
+    mManager->HandleEvent(press);
+    mManager->HandleEvent(release);
+    EXPECT_FALSE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
 }
 
 TEST_F(TutorialTest, TheHelpDialogsAnswerIsKeptInTheProfile)

@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/InputEvent.h"
 #include "ui/FaderShadow.h"
+#include "ui/GameCursor.h"
 #include "ui/GameCursors.h"
 #include "ui/MyWindow.h"
 #include "ui/MyWindowManager.h"
@@ -101,6 +102,23 @@ TEST_F(UiFrameTest, AScreenChangeHalfWayUnderTheShadowWithTheCursorOnTop)
     FrameDraw();
     Present();
     EXPECT_TRUE(MatchesReference(mSurface, "ui_fade_half_way", 3));
+}
+
+TEST_F(UiFrameTest, ADrawnCursorLeftCurrentInSystemCursorModeIsStillDrawn)
+{
+    // The file has no system "default": switching to system cursors leaves
+    // the drawn one current, and the frame keeps drawing it.
+    TGameCursors* cursors = TGameCursors::Instance();
+    cursors->SetCustomCursor(false);
+    ASSERT_NE(cursors->GetCurrent(), nullptr);
+    ASSERT_FALSE(cursors->GetCurrent()->IsSystem());
+    Send(kInputMove, 0, 20, 10);
+    Clear(0, 0, 0);
+    FrameDraw();
+    Present();
+    EXPECT_EQ(PixelAt(20, 10), 0xFFFFFFFFu) << "the cursor's hotspot texel";
+    EXPECT_EQ(PixelAt(21, 10), 0xFF202020u);
+    cursors->SetCustomCursor(true);
 }
 
 TEST_F(UiFrameTest, InputAndFocusReachTheWindowsThroughTheFrame)

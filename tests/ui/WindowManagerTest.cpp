@@ -232,6 +232,29 @@ TEST_F(ManagerTest, ACaptureWidgetThatLeftTheWindowsIsNoLongerUsed)
     delete other;
 }
 
+TEST_F(ManagerTest, AForgottenWindowLeavesEveryListAndPointerAndNoListenerHears)
+{
+    Probe* screen = MakeScreen("s");
+    Probe* dialog = MakeScreen("d");
+    mManager->AddWindow(screen, false, 0);
+    mManager->AddOverlay(dialog, 0.0f);
+    mManager->mStack.push_back(dialog); // listed twice, as a window may be
+    EXPECT_TRUE(mManager->IsOverlay(dialog));
+    EXPECT_FALSE(mManager->IsOverlay(screen));
+    mManager->mHovered = mManager->mPressed = dialog;
+    mManager->SetCapture(dialog);
+    mLog.Clear();
+    mManager->ForgetWindow(dialog);
+    EXPECT_FALSE(mManager->IsOverlay(dialog));
+    EXPECT_EQ(mManager->FindWindowById(dialog->mId), screen) << "only the screen is left";
+    EXPECT_EQ(mManager->mStack.size(), 1u);
+    EXPECT_EQ(mManager->mHovered, nullptr);
+    EXPECT_EQ(mManager->mPressed, nullptr);
+    EXPECT_EQ(mManager->GetCapture(), nullptr);
+    EXPECT_EQ(mLog.Joined(), "");
+    delete dialog;
+}
+
 class ScreenChangeTest : public ManagerTest
 {
 protected:
