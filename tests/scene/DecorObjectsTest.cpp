@@ -273,7 +273,9 @@ TEST_F(ParticleObjectTest, SavedStateIsTheActiveFlag)
 TEST_F(ParticleObjectTest, BurstAtFixedTimes)
 {
     // Earlier tests of the program move the generator, the shared table and
-    // the rectangle turn: start all three from a known point.
+    // the rectangle turn: start all three from a known point. The table is
+    // made on its first use, so it is made before it is refilled.
+    ParticleRandom::Cursor();
     orv::SeedRand(1);
     ParticleRandom::Fill();
     ParticleRandom::SetCursor(0);
