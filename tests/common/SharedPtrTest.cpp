@@ -40,6 +40,26 @@ TEST(SharedPtr, TwoCopiesDeleteWithTheLast)
     EXPECT_EQ(P::mAllPtrs().count(raw), 0u) << "the entry goes with the object";
 }
 
+TEST(SharedPtr, HandlesMadeSeparatelyFromOneRawPointerShareOneCount)
+{
+    // The count lives with the address, not with the first handle, so a
+    // second handle made from the same raw pointer joins it.
+    Counted* raw = new Counted();
+    {
+        P a(raw);
+        {
+            P b(raw);
+            P c;
+            c = raw;
+            EXPECT_EQ(P::CountOf(raw), 3u);
+        }
+        EXPECT_EQ(P::CountOf(raw), 1u);
+        EXPECT_EQ(Counted::sLive, 1) << "alive while a handle remains";
+    }
+    EXPECT_EQ(Counted::sLive, 0);
+    EXPECT_EQ(P::mAllPtrs().count(raw), 0u);
+}
+
 TEST(SharedPtr, NullTouchesNoRegistry)
 {
     const size_t before = P::mAllPtrs().size();

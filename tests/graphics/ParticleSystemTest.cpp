@@ -109,6 +109,33 @@ TEST_F(ParticleSystemTest, TextureRectanglesAreTakenOnlyInsideTheImage)
         EXPECT_EQ(one.mParticles[size_t(i)].srcW, 16);
 }
 
+TEST_F(ParticleSystemTest, RectanglesInTurnGoRoundOneCounterThatEveryEmitterShares)
+{
+    const auto lefts = [](const ParticleSystem& ps) {
+        std::vector<int> out;
+        for (int i = 0; i < ps.mLiveCount; ++i)
+            out.push_back(ps.mParticles[size_t(i)].srcX);
+        return out;
+    };
+    ParticleSystem three;
+    Describe(three, "[Default]\nbUseRandomRect=0\nnEmission=50\nfLifetime=-1\n"
+                    "TextureRect0=0,0,16,16\nTextureRect1=16,0,16,16\nTextureRect2=32,0,16,16\n");
+    three.Fire();
+    three.Update(0.1f);
+    // The counter moves on before it is used: the first particle takes the
+    // second rectangle.
+    EXPECT_EQ(lefts(three), (std::vector<int>{16, 32, 0, 16, 32}));
+
+    // Another emitter goes on from where the first one left the counter (2):
+    // past its last rectangle, back to its first.
+    ParticleSystem two;
+    Describe(two, "[Default]\nbUseRandomRect=0\nnEmission=30\nfLifetime=-1\n"
+                  "TextureRect0=0,0,16,16\nTextureRect1=48,48,16,16\n");
+    two.Fire();
+    two.Update(0.1f);
+    EXPECT_EQ(lefts(two), (std::vector<int>{0, 48, 0}));
+}
+
 TEST_F(ParticleSystemTest, DescriptionKeys)
 {
     ParticleSystem ps;

@@ -170,6 +170,30 @@ TEST_F(VideoTest, AlphaClipTakesItsAlphaFromTheRightHalf)
     EXPECT_FALSE(video.mMaskHit);
 }
 
+TEST_F(VideoTest, AColouredFrameTakesBothChromaPlanesIntoEachChannel)
+{
+    // The alpha clip's left half: luma 150, blue difference 80, red
+    // difference 190. Without the red term red would be 157, without the
+    // blue term blue would be 157 and green 106, without the red term in
+    // green 175.
+    TVideoWindow video;
+    ASSERT_FLOAT_EQ(video.Open("alpha.ogv"), 10.0f);
+    ASSERT_TRUE(video.DecodeToTime(0.05f));
+    for (bool alpha : {false, true})
+    {
+        SCOPED_TRACE(alpha ? "alpha layout" : "plain layout");
+        std::vector<uint32_t> pixels(64 * 48);
+        video.CopyFrameToPixels(pixels.data(), 64, 64, 48, alpha, false);
+        for (const int at : {5 * 64 + 10, 40 * 64 + 50})
+        {
+            const uint32_t p = pixels[size_t(at)];
+            EXPECT_EQ((p >> 16) & 0xFF, 255u) << at;
+            EXPECT_NEAR(int((p >> 8) & 0xFF), 125, 4) << at;
+            EXPECT_NEAR(int(p & 0xFF), 60, 4) << at;
+        }
+    }
+}
+
 TEST_F(VideoTest, AMaskTakesAwayAlpha)
 {
     TVideoWindow video;

@@ -5,6 +5,8 @@
 #include "mosaic/MosaicItem.h"
 #include "mosaic/MosaicLayoutInfo.h"
 #include "mosaic/UserInfo.h"
+#include "app/StringUtils.h"
+#include "ui/SimpleTextImage.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ TEST(MosaicClues, RowLinesGiveEachColoursRunsInOrder)
         {"1101", {{1, {2, 1}}}},
         {"1201", {{1, {1, 1}}, {2, {1}}}},
         {"3311", {{1, {2}}, {3, {2}}}},          // ascending colour order, touching colours
-        {"1111111111", {{1, {10}}}},             // no break at a separator gap
+        {"1111111111", {{1, {10}}}},             // a long run stays whole
         {"0000", {}},
         {"9070", {{7, {1}}, {9, {1}}}},
     };
@@ -235,6 +237,60 @@ TEST(MosaicNumber, StripPictureAndDimmingFollowTheRules)
         EXPECT_EQ(number.IsDimmed(), c.dimmed) << c.setNow << c.done << c.lineComplete;
     }
     user->mSettings.mSetNumbersNow = saved;
+}
+
+TEST(MosaicNumber, AHoveredClueShowsItsNumberInAGreenLabelAboveAndLeftOfIt)
+{
+    TUserInfo* user = TUserInfo::Instance();
+    const int32_t savedDifficulty = user->mDifficulty;
+    struct Case
+    {
+        bool hovered, hints;
+        int difficulty;
+        bool labelled, shown;
+    };
+    const Case cases[] = {
+        {true, true, 4, true, true},   {true, true, 1, true, true},   {false, true, 4, true, false},
+        {true, false, 4, true, false}, {true, true, 2, true, false}, {true, true, 4, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.hovered) + std::to_string(c.hints) + std::to_string(c.difficulty) +
+                     std::to_string(c.labelled));
+        user->mDifficulty = c.difficulty;
+        TMosaicLayoutInfo look;
+        look.mDrawNumberHints = c.hints;
+        look.mHintX = 10;
+        look.mHintY = 22;
+        MosaicRun_t run;
+        run.width = 4;
+        run.height = 1;
+        TSimpleTextImage label;
+        TMosaicNumberItem number(&run, nullptr, c.labelled ? &label : nullptr, false, look, 200, 100, 28, 40);
+        if (c.hovered)
+            number.SetHovered();
+        number.Draw(0.75f);
+        if (c.shown)
+        {
+            EXPECT_EQ(WStrToStr(label.mText), "4");
+            EXPECT_EQ(label.GetX(), 190);
+            EXPECT_EQ(label.GetY(), 78);
+            EXPECT_EQ(label.GetWidth(), 28);
+            EXPECT_EQ(label.GetHeight(), 40);
+            EXPECT_FLOAT_EQ(label.mNormalColor.r, 0.0f);
+            EXPECT_FLOAT_EQ(label.mNormalColor.g, 1.0f);
+            EXPECT_FLOAT_EQ(label.mNormalColor.b, 0.0f);
+            EXPECT_FLOAT_EQ(label.mNormalColor.a, 0.75f);
+        }
+        else
+        {
+            EXPECT_TRUE(label.mText.empty());
+            EXPECT_EQ(label.GetX(), 0);
+        }
+        number.ClearHovered();
+        EXPECT_FALSE(number.mHovered);
+    }
+    user->mDifficulty = savedDifficulty;
 }
 
 } // namespace

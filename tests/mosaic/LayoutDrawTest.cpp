@@ -177,6 +177,64 @@ TEST_F(LayoutDrawTest, TilesFallBackAndAnUnknownTilesetKeepsTheTiles)
               std::string::npos);
 }
 
+TEST_F(LayoutDrawTest, TheSameTileVariantChangesNothingAndAnotherShowsEveryVisibleCellAgain)
+{
+    MosaicLayout_t layout;
+    Write("two.xml", {"12", "21"}, 10, 10);
+    ASSERT_TRUE(layout.Load("layouts/two.xml", nullptr, "t", nullptr, false));
+    TTileset* tiles = layout.mTileset;
+    ASSERT_NE(tiles, nullptr);
+    Click(layout, 0, 0, 1);
+    ASSERT_EQ(layout.Cell(0, 0)->mTile, tiles->mTiles[1]);
+    // A foreign tile on a shown and on a hidden cell shows which cells are
+    // set again.
+    TTileInfo* foreign = tiles->mTiles[2];
+    layout.Cell(0, 0)->mTile = foreign;
+    layout.Cell(1, 1)->mTile = foreign;
+    layout.Cell(1, 1)->mVisible = false;
+    layout.SetTilesetIndex(layout.mTileVariant);
+    EXPECT_EQ(layout.Cell(0, 0)->mTile, foreign) << "the same variant sets nothing";
+    layout.SetTilesetIndex(layout.mTileVariant + 1);
+    EXPECT_EQ(layout.Cell(0, 0)->mTile, tiles->mTiles[1]);
+    EXPECT_EQ(layout.Cell(1, 1)->mTile, foreign) << "hidden cells are left";
+    layout.Cell(0, 0)->mTile = foreign;
+    layout.SetTilesetIndex(layout.mTileVariant);
+    EXPECT_EQ(layout.Cell(0, 0)->mTile, foreign);
+}
+
+TEST_F(LayoutDrawTest, TheLayoutIsHitOverItsGridAndOverTheCluesBackgrounds)
+{
+    MosaicLayout_t layout;
+    Write("two.xml", {"12", "21"}, 120, 100);
+    ASSERT_TRUE(layout.Load("layouts/two.xml", nullptr, "t", nullptr, false));
+    ASSERT_EQ(layout.mRowBacks.size(), 2u);
+    ASSERT_EQ(layout.mColumnBacks.size(), 2u);
+    const int rowBackWidth = layout.mRowBacks[0].GetWidth();
+    const int columnBackHeight = layout.mColumnBacks[0].GetHeight();
+    ASSERT_GT(rowBackWidth, 1);
+    ASSERT_GT(columnBackHeight, 1);
+    struct Case
+    {
+        const char* what;
+        int x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"grid corner", 120, 100, true},
+        {"grid's last pixel", 120 + 79, 100 + 79, true},
+        {"beside the grid", 120 + 80, 100, false},
+        {"row clues' background, near", 119, 101, true},
+        {"row clues' background, far", 120 - rowBackWidth, 100 + 79, true},
+        {"left of the row clues", 119 - rowBackWidth, 101, false},
+        {"column clues' background, near", 121, 99, true},
+        {"column clues' background, far", 120 + 79, 100 - columnBackHeight, true},
+        {"above the column clues", 121, 99 - columnBackHeight, false},
+        {"corner between the clues", 119, 99, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layout.HitTest(c.x, c.y), c.hit) << c.what;
+}
+
 // Draws the parent, then the secret: while its pop-up runs the secret is
 // drawn into a layer that is placed at its position and scaled by its scale.
 void DrawPopupFrame(SDL_Renderer* renderer, int width, int height, MosaicLayout_t& parent, MosaicLayout_t& secret)

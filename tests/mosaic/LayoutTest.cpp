@@ -158,6 +158,27 @@ TEST_F(LayoutTest, RewardPointsAreOneBasedAndRaisedToTheGrid)
     EXPECT_NE(Log().find("5 rewards for 2 colour cells"), std::string::npos);
 }
 
+TEST_F(LayoutTest, ARewardIsCollectedByAReleaseOnItsCellOnceItIsOpen)
+{
+    ASSERT_TRUE(LoadLines({"11"}, "startx=\"100\" starty=\"50\" rewards=\"1,1\""));
+    ASSERT_TRUE(mLayout.Cell(0, 0)->mReward);
+    const auto clickOn = [this](int column) {
+        mLayout.OnMouseDown(At(0, column));
+        mLayout.OnMouseUp(At(0, column));
+        return mRec.Take();
+    };
+    mRec.Take();
+    // The release that opens it comes before its paint: no reward yet.
+    EXPECT_EQ(clickOn(0).find("reward"), std::string::npos);
+    EXPECT_TRUE(mLayout.Cell(0, 0)->mReward);
+    // A release on the other cell leaves it.
+    EXPECT_EQ(clickOn(1).find("reward"), std::string::npos);
+    // The next release on the open cell collects it, and only once.
+    EXPECT_EQ(clickOn(0).find("reward 0,0"), 0u);
+    EXPECT_FALSE(mLayout.Cell(0, 0)->mReward);
+    EXPECT_EQ(clickOn(0).find("reward"), std::string::npos);
+}
+
 TEST_F(LayoutTest, FileLimitsAreCheckedWithALogLine)
 {
     ASSERT_TRUE(LoadLines({"11", "11"}));
@@ -298,6 +319,19 @@ TEST_F(LayoutTest, CellsAndGridFollowTheSeparatorGroup)
         EXPECT_EQ(mLayout.mGridHeight, 40); // one row: no remainder term
     }
     EXPECT_EQ(mLayout.FindCellAt(100 + 3 * 40 + 1, 60), nullptr); // in the gap after three
+}
+
+TEST_F(LayoutTest, ARunAcrossASeparatorGapIsOneClue)
+{
+    ASSERT_TRUE(LoadLines({"1111111111", "1111100000"}, "startx=\"100\" starty=\"50\" mosaicseparator=\"5\""));
+    ASSERT_EQ(mLayout.Cell(0, 5)->mX - mLayout.Cell(0, 4)->mX, 40 + 2) << "the gap stands between columns 4 and 5";
+    ASSERT_EQ(mLayout.mColorClues.size(), 1u);
+    const MosaicColorClues_t& one = *mLayout.mColorClues[0];
+    ASSERT_EQ(one.mRowRuns[0].size(), 1u);
+    EXPECT_EQ(one.mRowRuns[0][0]->width, 10);
+    EXPECT_EQ(one.mRowRuns[1][0]->width, 5);
+    ASSERT_EQ(one.mRowNumbers[0].size(), 1u);
+    EXPECT_EQ(one.mRowNumbers[0][0]->mNumber, 10);
 }
 
 TEST_F(LayoutTest, ClueNumbersStandBesideTheGrid)

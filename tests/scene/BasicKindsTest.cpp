@@ -179,6 +179,31 @@ TEST(HiddenObject, SavedFlipFlopResumesTowardItsTarget)
     const std::vector<uint8_t> target(b.mData.begin() + long(base.mData.size()) + 2,
                                       b.mData.begin() + long(base.mData.size()) + 6);
     EXPECT_EQ(target, (std::vector<uint8_t>{0xC8, 0x00, 0x00, 0x00})); // 0.2
+    // The rest of the record read field by field: the flash as the
+    // description left it (never started), the fade half way from 1 to 0.2,
+    // and nothing after it.
+    CountingHidden fresh;
+    ReadKind(fresh, "<o a='1' animtype='flipflop' minalpha='0.2' time='1'/>");
+    TBaseBuffer unstarted;
+    fresh.mFlash.Save(unstarted);
+    ASSERT_FALSE(fresh.mFlash.mRunning);
+    const size_t flashAt = base.mData.size() + 6;
+    ASSERT_GE(b.mData.size(), flashAt + unstarted.mData.size());
+    EXPECT_EQ(std::vector<uint8_t>(b.mData.begin() + long(flashAt),
+                                   b.mData.begin() + long(flashAt + unstarted.mData.size())),
+              unstarted.mData);
+    b.mReadPos = int32_t(flashAt + unstarted.mData.size()) * 8; // in bits
+    EXPECT_NEAR(b.ReadFloat(), 0.6f, 1e-3f); // current
+    EXPECT_NEAR(b.ReadFloat(), 1.0f, 1e-3f); // from
+    EXPECT_NEAR(b.ReadFloat(), 0.2f, 1e-3f); // to
+    EXPECT_NEAR(b.ReadFloat(), 1.0f, 1e-3f); // duration
+    EXPECT_NEAR(b.ReadFloat(), 0.5f, 1e-3f); // elapsed
+    EXPECT_FALSE(b.ReadBool());              // finished
+    EXPECT_TRUE(b.ReadBool());               // running
+    EXPECT_FALSE(b.ReadBool());              // paused
+    EXPECT_TRUE(b.ReadBool());               // finishes on reaching its end value
+    EXPECT_TRUE(b.ReadAllExactly());
+    b.mReadPos = 0;
 
     CountingHidden back;
     // Its description would pick 1.0 as the next target from alpha 0.6 with a

@@ -3,6 +3,8 @@
 // emission types, activation and saved flag, and a burst at fixed times.
 #include "app/BaseBuffer.h"
 #include "graphics/GraphicsFixture.h"
+
+#include "platform/Random.h"
 #include "scene/CloudsObject.h"
 #include "scene/ParticleObject.h"
 
@@ -270,7 +272,14 @@ TEST_F(ParticleObjectTest, SavedStateIsTheActiveFlag)
 
 TEST_F(ParticleObjectTest, BurstAtFixedTimes)
 {
+    // Earlier tests of the program move the generator, the shared table and
+    // the rectangle turn: start all three from a known point. The table is
+    // made on its first use, so it is made before it is refilled.
+    ParticleRandom::Cursor();
+    orv::SeedRand(1);
+    ParticleRandom::Fill();
     ParticleRandom::SetCursor(0);
+    ParticleSystem::sRectCounter = 0;
     TParticleObject o;
     ReadDecor(o, "<o particle='particles/sparkle.ini' x='48' y='72' w='40' h='6' active='1'/>");
     for (int i = 0; i < 15; ++i)

@@ -126,10 +126,11 @@ TEST_F(Described, KeysAlternativesAndDerivedValues)
         {R"(<o v="0" visible="1"/>)", "", visible, "0"},
         {R"(<o visible="0"/>)", "", visible, "0"},
         {R"(<o v="yes"/>)", "", visible, "0"},
-        // Row 34: a tool list alone allows one tool stage.
+        // A tool list alone allows one tool stage.
         {R"(<o tool="key"/>)", "", toolLimit, "1"},
         {R"(<o tool="key" maxclickstool="3"/>)", "", toolLimit, "3"},
-        // Row 51 and the executer rule.
+        // A tools list makes as many click stages as it has tools, and without
+        // "exe" picks the tool executer ("toolaftertool" when a tool list comes too).
         {R"(<o tools="a;b;c"/>)", "", clickLimitAndExe, "3 tool"},
         {R"(<o tools="a;b;c" tool="key"/>)", "", clickLimitAndExe, "3 toolaftertool"},
         {R"(<o tools="a;b;c" exe="xo"/>)", "", clickLimitAndExe, "3 xo"},
@@ -144,7 +145,8 @@ TEST_F(Described, KeysAlternativesAndDerivedValues)
         {R"(<o scale="2" scalex="1"/>)", "", scale, "2.0 2.0"},
         {R"(<o scale="2" scalex="0.5"/>)", "", scale, "0.5 2.0"},
         {R"(<o scaley="3"/>)", "", scale, "1.0 3.0"},
-        // Row 49: the left and top edges where they stand after "x".."h".
+        // The design corner: the left and top edges where "x".."h" and the
+        // draw type put them.
         {R"(<o x="100" y="50" w="40" h="20"/>)", "", design, "100,50"},
         {R"(<o x="100" y="50" w="40" h="20" drawtype="1"/>)", "", design, "80,40"},
         {R"(<o x="100" y="50" w="40" h="20" drawtype="4" scale="0.5"/>)", "", design, "90,40"},

@@ -83,6 +83,20 @@ TEST_F(EffectorKinds, ShakePointsCircleTheTargetAtFourAngles)
         EXPECT_GE(k.duration, 0.2f);
         EXPECT_LT(k.duration, 0.3f);
     }
+    // The draws in their order: a radius after each of the four points (the
+    // last one unused), then the five durations.
+    orv::SeedRand(11);
+    float draws[9] = {};
+    for (float& d : draws)
+        d = EffectorRandomFraction();
+    for (size_t i = 1; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const float r = std::hypot(100.0f - keys[i].toX, 100.0f - keys[i].toY);
+        EXPECT_NEAR(r, 10.0f + 5.0f * draws[i - 1], 1.5f) << "whole pixels toward the centre";
+    }
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_FLOAT_EQ(keys[k].duration, 0.2f + 0.1f * draws[4 + k]) << k;
 }
 
 TEST_F(EffectorKinds, ShakeStartedBeforeItsTargetShakesAboutTheTarget)

@@ -108,11 +108,12 @@ float ChannelValue(const DrawObject& target, int channel)
 TEST_F(Effectors, KeyChannelsPlayStepByStep)
 {
     const std::vector<PlaybackCase> cases = {
-        // Two passes of 3 s over keys at 0, 1, 3; back to the first value at
-        // once between them; one end told.
+        // Two passes of 3 s over keys at 0, 1, 3; the end of the first pass
+        // jumps straight back to the first value, the end of the last holds
+        // the last value; one end told.
         {"loop 2", R"(<e loop="2"><key id="o" time="0" value="0"/><key id="o" time="1" value="1"/>
-                      <key id="o" time="3" value="0"/></e>)",
-         3, 0.5f, {0.5f, 1, 0.75f, 0.5f, 0.25f, 0, 0.5f, 1, 0.75f, 0.5f, 0.25f, 0, 0, 0}, 1},
+                      <key id="o" time="3" value="0.5"/></e>)",
+         3, 0.5f, {0.5f, 1, 0.875f, 0.75f, 0.625f, 0, 0.5f, 1, 0.875f, 0.75f, 0.625f, 0.5f, 0.5f, 0.5f}, 1},
         // Equal values hold for their whole time.
         {"hold", R"(<e loop="1"><key id="y" time="0" value="10"/><key id="y" time="1" value="10"/>
                     <key id="y" time="2" value="20"/></e>)",

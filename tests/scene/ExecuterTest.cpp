@@ -1,5 +1,6 @@
 // Click executers against a small room with item lists: the registry, the
 // finds and misses, the tool givers and the hint rotation.
+#include "media/AudioFixture.h"
 #include "scene/Executer.h"
 #include "scene/HintEffects.h"
 #include "scene/HintStore.h"
@@ -116,7 +117,71 @@ protected:
     std::vector<std::unique_ptr<TObject>> mObjects;
 };
 
+// The same room with the sound manager on the loopback device, for the
+// sound a find plays.
+class ExecuterFoundSound : public AudioTest
+{
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        WriteFile("assets/sounds.xml", "<sounds><sound id='ho_item_found' name='long'/></sounds>");
+        TSoundManager::Instance()->LoadSounds("sounds.xml");
+        mRoom.mLists = {&mList};
+        mRoom.mHost = &mHost;
+    }
+    TObject& Make(const std::string& attributes)
+    {
+        const std::string xml = "<o " + attributes + "/>";
+        auto& doc = mDocs.emplace_back(std::make_unique<TXmlDocument>());
+        EXPECT_EQ(doc->Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << xml;
+        auto& object = mObjects.emplace_back(std::make_unique<TObject>());
+        object->mOwnerSpace = &mRoom;
+        object->LoadDescription(doc->RootElement(), "");
+        return *object;
+    }
+
+    ItemList mList;
+    Host mHost;
+    Room mRoom;
+    std::vector<std::unique_ptr<TXmlDocument>> mDocs;
+    std::vector<std::unique_ptr<TObject>> mObjects;
+};
+
 } // namespace
+
+TEST_F(ExecuterFoundSound, OnlyAnItemFoundInTheListPlaysTheFoundSound)
+{
+    struct Case
+    {
+        const char* attributes;
+        bool listed; // in the current list, findable
+        bool played;
+        const char* host;
+    };
+    const Case cases[] = {
+        {R"(id="key" exe="xo")", true, true, "found key"},
+        {R"(id="cup" exe="xo")", false, false, "miss cup"},
+        {R"(id="pen" exe="xo" locked="1")", true, false, ""},
+        // The double-score find counts without the sound.
+        {R"(id="coin" exe="xodouble")", false, false, "found coin"},
+        {R"(id="wall" exe="xomiss")", true, false, "miss wall"},
+    };
+    TSoundManager* sounds = TSoundManager::Instance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.attributes);
+        sounds->StopSound("ho_item_found");
+        ASSERT_FALSE(sounds->IsSoundPlaying("ho_item_found"));
+        mHost.mCalls.clear();
+        TObject& object = Make(c.attributes);
+        if (c.listed)
+            mList.mItems[&object] = true;
+        object.mExecuter->AfterClick(&object, TObjectEvent{});
+        EXPECT_EQ(sounds->IsSoundPlaying("ho_item_found"), c.played);
+        EXPECT_EQ(mHost.mCalls.empty() ? "" : mHost.mCalls[0], c.host);
+    }
+}
 
 TEST(ExecuterRegistry, HoldsTheEightKindsByExactKeyword)
 {

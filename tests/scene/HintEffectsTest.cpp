@@ -161,11 +161,14 @@ TEST_F(HintEffects, TimeSpanText)
         {3725.0f, 1, 2, 5, "1 hours, 2 minutes, 5 seconds", "1 hours 2 minutes 5 seconds"},
         {59.9f, 0, 0, 59, "0 hours, 0 minutes, 59 seconds", "0 hours 0 minutes 59 seconds"},
         {36000.0f, 10, 0, 0, "10 hours, 0 minutes, 0 seconds", "10 hours 0 minutes 0 seconds"},
+        // Past a day the hours keep counting: there is no days field.
+        {90061.5f, 25, 1, 1, "25 hours, 1 minutes, 1 seconds", "25 hours 1 minutes 1 seconds"},
     };
     for (const Case& c : cases)
     {
         const TTimeValue time{c.seconds};
-        EXPECT_EQ(static_cast<int>(c.seconds) / 3600, c.h);
+        const std::string plain = WStrToStr(FormatTimeSpan(time, false));
+        EXPECT_EQ(plain.substr(0, plain.find(' ')), std::to_string(c.h));
         EXPECT_EQ(time.GetMinutes(), c.m);
         EXPECT_EQ(time.GetSeconds(), c.s);
         EXPECT_EQ(WStrToStr(FormatTimeSpan(time, false)), c.plain);

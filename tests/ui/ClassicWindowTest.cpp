@@ -53,6 +53,22 @@ TEST_F(ClassicWindowTest, SizeAndPlaceComeFromTheWindowObjectThenItsPictureThenT
     }
 }
 
+TEST_F(ClassicWindowTest, PlaceCentresTheWindowAndItsBackgroundOnThePoint)
+{
+    WritePicture("assets/textures/big.png", 800, 600);
+    WriteFile("assets/ui/b.xml", R"(<ui><object name="window" type="window" image="textures/big" x="683" y="384"/></ui>)");
+    TClassicWindow window("ui/b.xml", true);
+    window.Place(500, 400);
+    EXPECT_EQ(window.mX, 100);
+    EXPECT_EQ(window.mY, 100);
+    EXPECT_EQ(window.mW, 800);
+    EXPECT_EQ(window.mH, 600);
+    // The background is anchored at its centre.
+    EXPECT_TRUE(window.mBackground.mCentred);
+    EXPECT_FLOAT_EQ(window.mBackground.GetX(), 500.0f);
+    EXPECT_FLOAT_EQ(window.mBackground.GetY(), 400.0f);
+}
+
 TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeControlsInFileOrder)
 {
     CopyBundledContent();

@@ -1,5 +1,7 @@
 // The shadow fader's cover and end reports and its dimming form, and the
 // owner-driven dimming shadow.
+#include "graphics/GraphicsFixture.h"
+
 #include "ui/FaderShadow.h"
 #include "ui/Shadow.h"
 
@@ -29,6 +31,34 @@ std::vector<std::string> RunTicks(TFaderShadow& fader, FadeLog& log, int ticks, 
             values->push_back(fader.GetValue());
     }
     return log.events;
+}
+
+class FaderReloadTest : public GraphicsTest
+{
+};
+
+TEST_F(FaderReloadTest, ReloadTakesTheShadowPictureAgain)
+{
+    // Made before its picture can be read (as after a renderer reset), the
+    // shadow has nothing to draw until it reloads.
+    TFaderShadow fader;
+    EXPECT_EQ(fader.mImage.GetTexture(), nullptr);
+    SDL_Surface* shadow = MakePicture(8, 8, [](int, int) { return 0xFF204060u; });
+    SavePicture(shadow, "assets/textures/gui/sh1.png");
+    SDL_FreeSurface(shadow);
+    fader.StartFade(1.0f, 1.0f, 0.0f);
+    fader.Update(0.1f);
+    Clear(255, 255, 255);
+    fader.Draw();
+    Present();
+    EXPECT_EQ(PixelAt(3, 3), 0xFFFFFFFFu);
+    fader.Reload();
+    EXPECT_EQ(fader.mImage.mImageName, "textures/gui/sh1");
+    ASSERT_NE(fader.mImage.GetTexture(), nullptr);
+    Clear(255, 255, 255);
+    fader.Draw();
+    Present();
+    EXPECT_EQ(PixelAt(3, 3), 0xFF204060u);
 }
 
 TEST(FaderShadowTest, DefaultFadeCoversAfterHalfASecondAndEndsAfterTheHold)

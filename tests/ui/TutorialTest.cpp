@@ -10,6 +10,7 @@
 #include "ui/SimpleTextImage.h"
 #include "ui/UIButtonInfo.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -166,6 +167,49 @@ TEST_F(TutorialTest, ClicksReachTheRealControlUnderThePanel)
     Run(0.6f);
     ClickAt(50, 50);
     EXPECT_EQ(clicks.log, "");
+}
+
+TEST_F(TutorialTest, OverTheSkipButtonTheCursorIsActiveAndAControlThePointerLeftLosesItsHover)
+{
+    std::filesystem::copy(SourceDir() + "/assets/cursors", mRoot + "/assets/cursors");
+    CopyAsset("cursors.xml");
+    TGameCursors::Instance()->Load("cursors.xml");
+    WritePicture("assets/textures/target.png", 100, 40);
+    auto* screen = new TMyWindow();
+    screen->mId = 4;
+    screen->SetBounds(0, 0, 1366, 768);
+    TUIMyButton info;
+    info.mImage = "textures/target";
+    info.mStates = 1;
+    info.mX = 200;
+    info.mY = 100;
+    TMyButton* button = TMyButton::CreateFromInfo(&info, screen);
+    mManager->AddWindow(screen, false, 0);
+    ShowTutorial("step1", true, -1, "");
+    Run(0.6f);
+    ASSERT_EQ(Window()->mTargetWindow, screen);
+    TMyButton* skip = TMyTutorialWindow::SkipButton();
+    ASSERT_NE(skip, nullptr);
+    const auto moveTo = [](int32_t x, int32_t y) {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        TMouseEvent e;
+        e.mScreenX = x;
+        e.mScreenY = y;
+        TMyTutorialWindow::Existing()->OnMouseMove(e);
+    };
+    const auto current = [] { return TGameCursors::Instance()->GetCurrent()->mName; };
+
+    moveTo(Window()->mX + skip->mX + 5, Window()->mY + skip->mY + 5);
+    EXPECT_EQ(current(), "active");
+    moveTo(Window()->mX + 1, Window()->mY + 1);
+    EXPECT_EQ(current(), "default") << "elsewhere over the panel";
+
+    button->mHover = true;
+    moveTo(250, 120);
+    EXPECT_TRUE(button->mHover) << "still over the control";
+    moveTo(50, 50);
+    EXPECT_FALSE(button->mHover) << "the control under the panel hears that the pointer left";
 }
 
 TEST_F(TutorialTest, ArrowsPulseInScaleAndKeepAConstantAlphaWithoutARange)

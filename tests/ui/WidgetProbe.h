@@ -64,6 +64,18 @@ public:
         TMyWindow::OnMouseMove(e);
     }
     void OnMouseDrag(const TMouseEvent& e) override { Note("drag", e); }
+    void OnMouseEvent3(const TMouseEvent& e) override
+    {
+        Note("ev3", e);
+        if (mLog && e.mModifiers != 0)
+            mLog->Add(mName + ".modifiers" + std::to_string(e.mModifiers));
+    }
+    void OnMouseEvent4(const TMouseEvent& e) override
+    {
+        Note("ev4", e);
+        if (mLog && e.mModifiers != 0)
+            mLog->Add(mName + ".modifiers" + std::to_string(e.mModifiers));
+    }
     void OnMouseEnter() override
     {
         if (mLog)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -271,10 +272,15 @@ TEST(WidgetTest, ShowAndHideChangeOnlyTheOwnFlag)
 {
     TMyWindow root;
     auto* child = new Probe(&root, "c", 0, 0, 1, 1);
-    child->mVisible = false;
     child->mHover = true;
+    // Hiding the parent leaves a shown child shown (and hovered) ...
+    ASSERT_TRUE(child->mVisible);
     root.Hide();
     EXPECT_FALSE(root.mVisible);
+    EXPECT_TRUE(child->mVisible);
+    EXPECT_TRUE(child->mHover);
+    // ... and showing it leaves a hidden child hidden.
+    child->mVisible = false;
     root.Show();
     EXPECT_TRUE(root.mVisible);
     EXPECT_FALSE(child->mVisible);
@@ -311,6 +317,46 @@ TEST_F(CursorSwitchTest, DestroyingAHoveredWidgetRestoresTheDefaultCursorWhateve
     widget->mHandCursor = false;
     delete widget;
     EXPECT_EQ(Current(), "default");
+}
+
+TEST_F(CursorSwitchTest, UpdateChildrenHoverLeavesOnlyHoveredChildrenThePointerLeft)
+{
+    ProbeLog log;
+    TMyWindow root;
+    root.SetBounds(100, 50, 200, 100);
+    auto* stay = new Probe(&root, "stay", 0, 0, 10, 10, &log);
+    auto* hand = new Probe(&root, "hand", 20, 0, 10, 10, &log);
+    auto* cold = new Probe(&root, "cold", 40, 0, 10, 10, &log);
+    stay->mHover = true;
+    hand->mHover = true;
+    hand->mHandCursor = true;
+    struct Case
+    {
+        int x, y;           // in the root's parent's coordinates
+        const char* leaves; // the leave reports
+        const char* cursor;
+    };
+    const Case cases[] = {
+        // Over "stay" only: "hand" leaves and gives the cursor back; "cold"
+        // was never hovered and hears nothing.
+        {105, 55, "hand.leave", "default"},
+        {105, 55, "", "hand"},
+        // Over "hand", which is no longer hovered: "stay" leaves, and without
+        // its hand flag it leaves the cursor alone.
+        {125, 55, "stay.leave", "hand"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        log.Clear();
+        TGameCursors::Instance()->SelectCursor("hand");
+        root.UpdateChildrenHover(c.x, c.y);
+        EXPECT_EQ(log.Joined(), c.leaves);
+        EXPECT_EQ(Current(), c.cursor);
+    }
+    EXPECT_FALSE(stay->mHover);
+    EXPECT_FALSE(hand->mHover);
+    EXPECT_FALSE(cold->mHover);
 }
 
 } // namespace

@@ -108,6 +108,74 @@ TEST_F(ManagerTest, AnActiveOverlayAloneGetsPointerAndKeysUntilItsAlphaIsZero)
     EXPECT_EQ(mLog.Joined(), "s/button.down(1,1) s.key33 s/button.key33 s/icon.key33");
 }
 
+TEST_F(ManagerTest, CodesThreeAndFourReachTheWidgetUnderTheEventOrUnderTheLastPointer)
+{
+    Probe* screen = MakeScreen("s");
+    mManager->AddWindow(screen, false, 0);
+    Send(kInputMove, 0, 101, 101);
+    Send(kInputLeftDown, 1, 5, 5);
+    Send(kInputRightButton, 1, 5, 5);
+    mLog.Clear();
+    TInputEvent withKeys = Input(3, 2, 112, 107);
+    withKeys.mModifiers = 64;
+    // Code 3 at its own point, code 4 where the pointer last moved to
+    // (101,101, not the presses since) whatever point it carries; both
+    // without modifiers.
+    EXPECT_TRUE(mManager->HandleEvent(withKeys));
+    EXPECT_EQ(mManager->mButtonMask, 0) << "code 3 takes its button out of the mask";
+    Send(kInputRightButton, 1, 5, 5);
+    withKeys = Input(4, 2, 112, 107);
+    withKeys.mModifiers = 64;
+    EXPECT_TRUE(mManager->HandleEvent(withKeys));
+    EXPECT_EQ(mManager->mButtonMask, 2) << "code 4 leaves the mask alone";
+    EXPECT_EQ(mLog.Joined(), "s/icon.ev3(2,2) s.down(5,5) s/button.ev4(1,1)");
+}
+
+TEST_F(ManagerTest, RemovingTellsTheListenerFromEveryListAndDeletingOverlaysTellsNoOne)
+{
+    ProbeLog events;
+    RecordingListener listener(&events);
+    auto* screen = new Probe(nullptr, "screen", 0, 0, 10, 10);
+    auto* dialog = new Probe(nullptr, "dialog", 0, 0, 10, 10);
+    auto* late = new Probe(nullptr, "late", 0, 0, 10, 10);
+    for (Probe* window : {screen, dialog, late})
+        window->SetListener(&listener);
+    mManager->AddWindow(screen, false, 0);
+    mManager->AddOverlay(dialog, 0.0f);
+    mManager->AddOverlay(late, 5.0f);
+    events.Clear();
+    for (Probe* window : {screen, dialog, late})
+        EXPECT_EQ(mManager->RemoveWindow(window), window);
+    // A window in no list comes back untold, and nothing was hidden.
+    EXPECT_EQ(mManager->RemoveWindow(dialog), dialog);
+    EXPECT_EQ(events.Joined(), "L.removed:screen L.removed:dialog L.removed:late");
+    EXPECT_EQ(screen->mHidden + dialog->mHidden + late->mHidden, 0);
+
+    // Overlays and pending windows are deleted whatever their auto-delete
+    // flags, silently; the stack stays.
+    bool dialogGone = false;
+    bool lateGone = false;
+    dialog->mDeleted = &dialogGone;
+    late->mDeleted = &lateGone;
+    mManager->AddWindow(screen, false, 0);
+    mManager->AddOverlay(dialog, 0.0f);
+    mManager->AddOverlay(late, 5.0f);
+    dialog->mAutoDelete = false;
+    Send(kInputMove, 0, 5, 5);
+    ASSERT_EQ(mManager->mHovered, dialog);
+    events.Clear();
+    mManager->DeleteOverlays();
+    EXPECT_TRUE(dialogGone);
+    EXPECT_TRUE(lateGone);
+    EXPECT_TRUE(mManager->mOverlays.empty());
+    EXPECT_TRUE(mManager->mPending.empty());
+    EXPECT_EQ(mManager->mHovered, nullptr);
+    EXPECT_EQ(events.Joined(), "");
+    ASSERT_EQ(mManager->mStack.size(), 1u);
+    Send(kInputMove, 0, 6, 6);
+    EXPECT_EQ(mManager->mHovered, screen);
+}
+
 TEST_F(ManagerTest, MovingBetweenWidgetsLeavesTheOldOneAndEntersTheNew)
 {
     Probe* screen = MakeScreen("s");
