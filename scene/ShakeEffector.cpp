@@ -1,5 +1,6 @@
 #include "scene/ShakeEffector.h"
 
+#include "common/ClampToInt.h"
 #include "graphics/DrawObject.h"
 #include "scene/Repeater.h"
 
@@ -32,8 +33,8 @@ void TShakeEffector::BuildShake()
     mBuildPending = false;
     const float x = mTarget->GetX();
     const float y = mTarget->GetY();
-    mStartPointX = static_cast<int32_t>(x);
-    mStartPointY = static_cast<int32_t>(y);
+    mStartPointX = ClampToInt32(x);
+    mStartPointY = ClampToInt32(y);
     std::array<float, 12> points{};
     points[0] = static_cast<float>(mStartPointX);
     points[1] = static_cast<float>(mStartPointY);

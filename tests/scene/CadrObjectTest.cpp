@@ -149,6 +149,12 @@ TEST_F(CadrObjectTest, FramePictureStandsOnWholePointsAndFollowsTheObject)
     EXPECT_FLOAT_EQ(turned.mCadr->mImage.GetX(), 33.0f + 8.0f);
     EXPECT_FLOAT_EQ(turned.mCadr->mImage.GetY(), -2.0f + 8.0f);
 
+    // A position drifted past int is held at its ends, not converted wild.
+    o.SetPosition(1e30f, -1e30f);
+    EXPECT_FLOAT_EQ(o.mCadr->mImage.GetX(), 2147483647.0f);
+    EXPECT_FLOAT_EQ(o.mCadr->mImage.GetY(), -2147483648.0f);
+    o.SetPosition(33.9f, -2.5f);
+
     // A hidden object keeps animating.
     o.mVisible = false;
     o.mCadr->mFrameTime = 0.1f;

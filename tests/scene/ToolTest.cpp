@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -202,6 +203,32 @@ TEST(Tool, SavedRecordBytesAndRoundTrip)
     EXPECT_FALSE(back->mSubParts[0]->mCollected);
     EXPECT_TRUE(back->mSubParts[1]->mCollected);
     EXPECT_TRUE(buffer.ReadAllExactly());
+}
+
+// Saved parts counts at the ends of int: none below zero, and the largest
+// neither completes backwards nor wraps when one more part comes.
+TEST(Tool, SavedPartsCountsAtTheEndsOfInt)
+{
+    for (uint32_t saved : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(saved);
+        auto source = ToolFrom(R"(<tool id="lamp" parts="3" imginv="i1,i2"/>)");
+        TBaseBuffer buffer;
+        source->SaveState(buffer);
+        for (int i = 0; i < 4; ++i)
+            buffer.mData[5 + size_t(i)] = uint8_t(saved >> (8 * i));
+        auto tool = ToolFrom(R"(<tool id="lamp" parts="3" imginv="i1,i2"/>)");
+        tool->LoadState(buffer);
+        const bool largest = saved == 0x7FFFFFFFu;
+        EXPECT_EQ(tool->mPartsCollected, largest ? INT32_MAX : 0);
+        EXPECT_EQ(tool->IsCompletedByNextPart(), largest);
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[0]);
+        tool->AddPart("");
+        EXPECT_EQ(tool->mPartsCollected, largest ? INT32_MAX : 1);
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[0]);
+        tool->AddPart("");
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[largest ? 0 : 1]);
+    }
 }
 
 TEST(ToolList, LoadDropsDuplicatesAndFindsExactIds)
