@@ -172,8 +172,11 @@ void TCadrObject::Activate(int stage, int x, int y)
     mActive = true;
     if (mCadr)
         mCadr->Play(mLoops);
+    // Existing only: after shut-down there is no manager, and scene code
+    // never makes one.
     if (!mAnimSound.empty())
-        TSoundManager::Instance()->PlaySound(mAnimSound);
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound(mAnimSound);
 }
 
 void TCadrObject::Deactivate(int stage, int x, int y)

@@ -97,7 +97,8 @@ public:
         if (object->mLocked)
             return;
         object->FinishStages();
-        TSoundManager::Instance()->PlaySound("ho_item_found");
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound("ho_item_found");
         object->SetVisible(false);
         DropRoomHint(room, object);
         if (TRoomHost* host = room->GetHost())

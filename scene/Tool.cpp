@@ -22,7 +22,8 @@ void ResetPower(IncValue& power, float value)
 void PlayNamed(const std::string& name)
 {
     if (!name.empty())
-        TSoundManager::Instance()->PlaySound(name);
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound(name);
 }
 
 // The entry at index, the last one past the end, the first below 0.

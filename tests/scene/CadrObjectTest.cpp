@@ -4,11 +4,14 @@
 // drawn frame of the pinwheel.
 #include "app/BaseBuffer.h"
 #include "graphics/GraphicsFixture.h"
+#include "media/SoundManager.h"
 #include "scene/CadrObject.h"
+#include "scene/Tool.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,31 @@ TEST_F(CadrObjectTest, ActivationPlaysAndDeactivationStops)
     once.Update(0.1f);
     EXPECT_FALSE(once.mCadr->mPlaying);
     EXPECT_EQ(once.mCadr->mFrame, 1);
+}
+
+// Scene code reaches the sound manager only when it exists: after shut-down
+// has destroyed it an activation plays no sound and makes no new manager.
+TEST_F(CadrObjectTest, ActivationAfterTheSoundManagerIsGonePlaysNothing)
+{
+    TSoundManager::DestroyInstance();
+    TCadrObject o;
+    Read(o, "<o anim='w' frames='4' w='16' h='16' anim_sound='whirr'/>");
+    o.Activate(0, 0, 0);
+    o.Deactivate(0, 0, 0);
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
+    TSoundManager::Reopen();
+    o.Activate(0, 0, 0);
+    EXPECT_TRUE(o.mCadr->mPlaying);
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
+
+    auto tool = std::make_unique<TTool>();
+    tool->mTakeSound = "clink";
+    tool->mApplySound = "clank";
+    TSoundManager::DestroyInstance();
+    tool->Take();
+    tool->Apply(0, 0, 0);
+    TSoundManager::Reopen();
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
 }
 
 TEST_F(CadrObjectTest, FramePictureStandsOnWholePointsAndFollowsTheObject)

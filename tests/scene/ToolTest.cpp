@@ -296,6 +296,28 @@ TEST(ToolList, EachToolOwnsTheEffectItTook)
     EXPECT_EQ(c->mTakeEffect, nullptr);
 }
 
+// The global tool list and the effect registry are released at their
+// shut-down step, taking their tools and makers with them, and are made
+// again empty on the next use.
+TEST(ToolList, TheGlobalListAndTheEffectRegistryGoAtTheirShutDownStep)
+{
+    TXmlDocument doc;
+    ASSERT_EQ(doc.Parse(R"(<room><tools><tool id="lamp"/><tool id="key"/></tools></room>)"), tinyxml2::XML_SUCCESS);
+    TToolList::Global().Load(doc.RootElement(), false, "");
+    ASSERT_NE(TToolList::Global().FindTool("lamp"), nullptr);
+    TToolList::DestroyGlobal();
+    EXPECT_TRUE(TToolList::Global().mTools.empty());
+    TToolList::DestroyGlobal();
+
+    auto held = std::make_shared<int>(7);
+    TEffectRegistry::Register("held", [held] { return std::make_unique<CountedEffect>(); });
+    EXPECT_EQ(held.use_count(), 2);
+    TEffectRegistry::Destroy();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(TEffectRegistry::Make("held"), nullptr);
+    TEffectRegistry::Destroy();
+}
+
 TEST(ToolContent, TheBundledToolsLoadCompleteWithEveryPicture)
 {
     TXmlDocument doc;
