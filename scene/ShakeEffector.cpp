@@ -50,8 +50,8 @@ void TShakeEffector::BuildShake()
         const float radians = degrees * kEffectorDegrees;
         const float c = static_cast<float>(std::cos(static_cast<double>(radians)));
         const float s = static_cast<float>(std::sin(static_cast<double>(radians)));
-        points[static_cast<size_t>(2 * i)] = static_cast<float>(static_cast<int32_t>(x - c * radius));
-        points[static_cast<size_t>(2 * i + 1)] = static_cast<float>(static_cast<int32_t>(y - s * radius));
+        points[static_cast<size_t>(2 * i)] = static_cast<float>(ClampToInt32(x - c * radius));
+        points[static_cast<size_t>(2 * i + 1)] = static_cast<float>(ClampToInt32(y - s * radius));
         radius = 10.0f + 5.0f * EffectorRandomFraction();
     }
     points[10] = points[0];

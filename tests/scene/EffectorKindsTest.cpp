@@ -96,6 +96,9 @@ TEST_F(EffectorKinds, ShakeAboutATargetPastIntHoldsItsStartPoint)
     shake->Update(0.0f);
     EXPECT_EQ(shake->mStartPointX, INT32_MAX);
     EXPECT_EQ(shake->mStartPointY, INT32_MIN);
+    ASSERT_EQ(shake->mPath.mKeys.size(), 5u);
+    EXPECT_FLOAT_EQ(shake->mPath.mKeys[0].toX, 2147483647.0f);
+    EXPECT_FLOAT_EQ(shake->mPath.mKeys[0].toY, -2147483648.0f);
 }
 
 TEST_F(EffectorKinds, ShakeStartedBeforeItsTargetShakesAboutTheTarget)
