@@ -142,8 +142,18 @@ int64_t TMyFile::GetSize() const
 
 bool TMyFile::ReadWhole(std::string& out, const std::string& what)
 {
+    return ReadWholeInto(*this, out, what);
+}
+
+bool TMyFile::ReadWhole(std::vector<uint8_t>& out, const std::string& what)
+{
+    return ReadWholeInto(*this, out, what);
+}
+
+template <typename Bytes> bool TMyFile::ReadWholeInto(TMyFile& file, Bytes& out, const std::string& what)
+{
     out.clear();
-    const int64_t size = GetSize();
+    const int64_t size = file.GetSize();
     if (size > kMaxWholeFileSize)
     {
         LOG("%s is %lld bytes, over the limit of %lld; refused", what.c_str(), static_cast<long long>(size),
@@ -156,7 +166,7 @@ bool TMyFile::ReadWhole(std::string& out, const std::string& what)
         return false;
     }
     out.resize(static_cast<size_t>(size));
-    if (Read(out.data(), size) != 1)
+    if (file.Read(out.data(), size) != 1)
     {
         out.clear();
         LOG("%s: the file could not be read whole", what.c_str());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The largest file the game reads whole (saves, descriptions): a bigger one
 // is none of ours and is refused before anything is allocated for it.
@@ -37,6 +38,7 @@ public:
     // The whole file into out; false (one log line naming what) when it is
     // closed, over kMaxWholeFileSize or cannot be read to its end.
     bool ReadWhole(std::string& out, const std::string& what);
+    bool ReadWhole(std::vector<uint8_t>& out, const std::string& what);
     void Close();
 
     FILE* mFile = nullptr;
@@ -45,6 +47,7 @@ public:
     int mWrite = 0;
 
 private:
+    template <typename Bytes> static bool ReadWholeInto(TMyFile& file, Bytes& out, const std::string& what);
     bool OpenLanguageVariant();
     bool OpenModeVariant();
     bool TryOpen(const std::string& candidate);

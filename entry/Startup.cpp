@@ -23,6 +23,7 @@
 #include "platform/Screen.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
+#include "scene/ToolList.h"
 #include "scene/kinds/InteractiveKinds.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
@@ -136,6 +137,10 @@ void ReleaseSingletons()
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
     TObjectFactory::Destroy();
+    // The global tools (their pictures) and the effect registry, with the
+    // factories: not left to static destructors after SDL has quit.
+    TToolList::DestroyGlobal();
+    TEffectRegistry::Destroy();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();

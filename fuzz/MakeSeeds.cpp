@@ -3,6 +3,7 @@
 // (the output is committed; run again when a save format changes).
 #include "EffectorDescriptions.h"
 #include "FuzzSupport.h"
+#include "StateDescriptions.h"
 
 #include "app/BaseBuffer.h"
 #include "app/BaseUserInfo.h"
@@ -12,11 +13,13 @@
 #include "media/SoundManager.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
+#include "scene/ReactionLists.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +100,63 @@ int main(int argc, char** argv)
             out.write(reinterpret_cast<const char*>(state.mData.data()), static_cast<std::streamsize>(state.mData.size()));
         }
         TEffectorsFactory::Destroy();
+    }
+    auto writeSeed = [&](const char* target, const std::string& name, const TBaseBuffer& state) {
+        fs::create_directories(corpus / target);
+        std::ofstream out(corpus / target / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(state.mData.data()), static_cast<std::streamsize>(state.mData.size()));
+    };
+    {
+        // Scene object states after a little play: the description's index, then the state.
+        for (size_t i = 0; i < kFuzzObjectCount; ++i)
+        {
+            std::unique_ptr<TObject> object(FuzzReadObject(kFuzzObjectElements[i]));
+            object->OnShow();
+            object->OnAfterShow();
+            for (int step = 0; step < 3; ++step)
+            {
+                std::string hint;
+                object->GetHintText(hint, TObjectEvent{});
+                object->Update(0.25f);
+            }
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(i));
+            object->SaveState(state);
+            writeSeed("object_state", "state_" + std::to_string(i), state);
+        }
+        GivenToolRecords().clear();
+    }
+    {
+        // Layout states after one stroke over the first row.
+        auto writeFile = [](const std::string& name, const std::string& text) {
+            FuzzWriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        };
+        for (size_t i = 0; i < kFuzzLayoutCount; ++i)
+        {
+            MosaicLayout_t layout;
+            FuzzLoadLayout(layout, i, writeFile);
+            const MosaicItem_t* first = layout.Cell(0, 0);
+            const MosaicItem_t* last = layout.Cell(0, layout.mCols - 1);
+            layout.OnMouseDown(TObjectEvent{first->mX + 1, first->mY + 1, 1, nullptr});
+            layout.OnMouseDrag(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+            layout.OnMouseUp(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(i));
+            layout.SaveState(state);
+            writeSeed("layout_state", "state_" + std::to_string(i), state);
+        }
+    }
+    {
+        // Tool states with one part taken.
+        for (size_t i = 0; i < kFuzzToolCount; ++i)
+        {
+            std::unique_ptr<TTool> tool = FuzzReadTool(kFuzzToolElements[i]);
+            tool->AddPart(tool->mSubParts.empty() ? std::string() : tool->mSubParts[0]->mName);
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(i));
+            tool->SaveState(state);
+            writeSeed("tool_state", "state_" + std::to_string(i), state);
+        }
     }
     std::printf("seeds written below %s\n", corpus.c_str());
     return 0;

@@ -221,6 +221,11 @@ void TCadrImage::SaveState(TBaseBuffer& buffer) const
     buffer.WriteInt32(mLoops);
 }
 
+int32_t TCadrImage::LastSavedFrame() const
+{
+    return std::min(std::max(mFrameCount, kMaxLaidOutFrames), INT32_MAX - 1);
+}
+
 void TCadrImage::LoadState(TBaseBuffer& buffer)
 {
     mPlaying = buffer.ReadByte() != 0;
@@ -228,6 +233,21 @@ void TCadrImage::LoadState(TBaseBuffer& buffer)
     mFrame = buffer.ReadInt32();
     mLoopCount = buffer.ReadInt32();
     mLoops = buffer.ReadInt32();
+    // The counters step by one from here: outside their ranges they would
+    // run past int instead of wrapping to the first frame or loop. A frame
+    // beyond the strip is kept (it shows nothing new) up to the laid-out limit.
+    if (mFrame < 0 || mFrame > LastSavedFrame())
+    {
+        LOG("frame strip %s: saved frame %d of %d is out of range, the first is shown", mFileName.c_str(),
+            mFrame, mFrameCount);
+        mFrame = 0;
+    }
+    if (mLoopCount < 0 || mLoopCount > std::max(mLoops, 0))
+    {
+        LOG("frame strip %s: saved loop %d of %d is out of range, counting starts over", mFileName.c_str(),
+            mLoopCount, mLoops);
+        mLoopCount = 0;
+    }
     if (mPlaying)
         ShowFrame(mFrame);
 }
@@ -275,7 +295,8 @@ bool TTimeCadrImage::Update(float dt)
         return false;
     if (++mTimeCursor >= mFrameTimes.size())
     {
-        if (mTimeLoops != -1)
+        // The least int cannot count down; it plays on like the other negatives.
+        if (mTimeLoops != -1 && mTimeLoops != INT32_MIN)
         {
             if (mTimeLoops-- == 1)
             {
@@ -305,7 +326,18 @@ void TTimeCadrImage::LoadState(TBaseBuffer& buffer)
 {
     TCadrImage::LoadState(buffer);
     mTimeFrame = buffer.ReadInt32();
+    if (mTimeFrame < 0 || mTimeFrame > LastSavedFrame())
+    {
+        LOG("frame strip %s: saved timed frame %d of %d is out of range, the first is shown", mFileName.c_str(),
+            mTimeFrame, mFrameCount);
+        mTimeFrame = 0;
+    }
     mTimeLoops = buffer.ReadInt32();
+    if (mTimeLoops < -1)
+    {
+        LOG("frame strip %s: saved loops left %d read as endless", mFileName.c_str(), mTimeLoops);
+        mTimeLoops = -1;
+    }
     mTimePlaying = buffer.ReadByte() != 0;
     const int32_t cursor = buffer.ReadInt32();
     // A damaged cursor would read past the durations on the next step.

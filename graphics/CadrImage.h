@@ -63,6 +63,8 @@ public:
     // Reads a strip element; the picture is loaded only with loadTexture.
     void Load(const TXmlElement* element, bool loadTexture, const std::string& prefix);
     void SetFrame(int32_t index);
+    // The largest frame a saved state may restore.
+    int32_t LastSavedFrame() const;
 
     bool mPlaying = false;
     int32_t mFrameWidth = 0;

@@ -3,6 +3,7 @@
 // 256 codes, and the layers (one glyph sheet each) that a font stacks. A
 // glyph is found with two index operations: code / 256, code % 256.
 #include "app/StringUtils.h"
+#include "common/ClampToInt.h"
 #include "graphics/Texture.h"
 
 #include <array>
@@ -26,16 +27,6 @@ inline int FontSlotOf(char16_t code)
     return code & 0xFF;
 }
 
-// Description values are unchecked 32-bit numbers: sums and scaled values are
-// worked out wide and kept within int32 instead of overflowing.
-inline int32_t ClampToInt32(double value)
-{
-    if (!(value > -2147483648.0))
-        return value != value ? 0 : INT32_MIN;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int32_t>(value);
-}
 
 // One character of one layer.
 class CharData

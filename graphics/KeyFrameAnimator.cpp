@@ -1,9 +1,11 @@
 #include "graphics/KeyFrameAnimator.h"
 
 #include "app/BaseBuffer.h"
+#include "app/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 void TKeyFrameAnimator::Clear()
 {
@@ -43,7 +45,7 @@ bool TKeyFrameAnimator::Update(float dt)
         return true;
     if (!mValue.Update(dt))
         return mFinished;
-    ++mIndex;
+    mIndex = int32_t(std::min<int64_t>(int64_t(mIndex) + 1, INT32_MAX));
     if (int64_t(mIndex) <= int64_t(mValues.size()) - 2)
     {
         StartSegment(mIndex);
@@ -100,6 +102,11 @@ void TKeyFrameAnimator::Load(TBaseBuffer& buffer)
     ReadList(buffer, mTimes);
     mFinished = buffer.ReadBool();
     mIndex = buffer.ReadInt32();
+    if (mIndex < 0 || int64_t(mIndex) > int64_t(mValues.size()))
+    {
+        LOG("key frames: saved segment %d of %zu keys is out of range, play starts over", mIndex, mValues.size());
+        mIndex = 0;
+    }
     mLoops = buffer.ReadInt32();
     mValue.Load(buffer);
 }

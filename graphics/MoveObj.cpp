@@ -4,6 +4,9 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
+// The walked mode measures a segment in about one step per point of its
+// stored length; a damaged length gets no more steps than this.
+constexpr unsigned kMostWalkedSteps = 100000;
 }
 
 MoveObj_t::MoveObj_t() = default;
@@ -123,8 +126,9 @@ void MoveObj_t::Advance(float dt)
             mScaleX = mScaleY = scale;
             return;
         }
-        const float step = 1.0f / length;
-        const unsigned steps = unsigned(length);
+        const bool walkable = length < float(kMostWalkedSteps);
+        const float step = walkable ? 1.0f / length : 1.0f / float(kMostWalkedSteps);
+        const unsigned steps = walkable ? unsigned(length) : kMostWalkedSteps;
         const float target = length - std::fabs(r);
         float sum = 0.0f;
         float u = 0.0f;
@@ -134,7 +138,7 @@ void MoveObj_t::Advance(float dt)
             const float y0 = cy.At(u);
             const float x1 = cx.At(u + step);
             const float y1 = cy.At(u + step);
-            sum += std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+            sum += CubicChord(cx, cy, u, u + step);
             if (sum < target)
                 continue;
             mX = x1;

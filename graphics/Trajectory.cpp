@@ -44,30 +44,10 @@ private:
     std::vector<float> mValues;
 };
 
-float Chord(const TCubic& cx, const TCubic& cy, float u0, float u1)
-{
-    const float dx = cx.At(u1) - cx.At(u0);
-    const float dy = cy.At(u1) - cy.At(u0);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 void PutInt32(std::vector<uint8_t>& out, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(uint8_t(v >> (8 * i)));
-}
-
-uint32_t GetInt32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-float GetFloat(const uint8_t* p)
-{
-    const uint32_t bits = GetInt32(p);
-    float v = 0.0f;
-    std::memcpy(&v, &bits, 4);
-    return v;
 }
 
 uint32_t FloatBits(float v)
@@ -77,7 +57,38 @@ uint32_t FloatBits(float v)
     return bits;
 }
 
+// Little-endian fields read in turn from bytes the caller has checked.
+class TrajectoryFieldReader
+{
+public:
+    explicit TrajectoryFieldReader(const uint8_t* at) : mAt(at) {}
+    uint32_t Word()
+    {
+        const uint8_t* p = mAt;
+        mAt += 4;
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
+    int32_t Int() { return int32_t(Word()); }
+    float Float()
+    {
+        const uint32_t bits = Word();
+        float v = 0.0f;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+
+private:
+    const uint8_t* mAt = nullptr;
+};
+
 } // namespace
+
+float CubicChord(const TCubic& cx, const TCubic& cy, float u0, float u1)
+{
+    const float dx = cx.At(u1) - cx.At(u0);
+    const float dy = cy.At(u1) - cy.At(u0);
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 std::vector<TCubic> CalcNaturalCubic(int32_t n, const std::vector<int32_t>& knots)
 {
@@ -159,7 +170,7 @@ void TTrajectory::ComputeSegmentLengths()
         float u = 0.0f;
         for (int k = 1; k <= 500; ++k)
         {
-            length += Chord(cx[size_t(j)], cy[size_t(j)], u, u + 0.002f);
+            length += CubicChord(cx[size_t(j)], cy[size_t(j)], u, u + 0.002f);
             u += 0.002f;
         }
         mPoints[size_t(j)].segmentLength = length;
@@ -182,17 +193,13 @@ bool TTrajectoryLibrary::Load(const std::string& name)
     TMyFile file;
     if (!file.Open(name, false))
         return false;
+    // The file layer measures in 64 bits and refuses what is too big with a
+    // log line: a huge file must not pass for a small one.
     std::vector<uint8_t> bytes;
-    const int size = file.GetSize();
-    if (size > 0)
-    {
-        bytes.resize(size_t(size));
-        if (file.Read(bytes.data(), size) != 1)
-            bytes.clear();
-    }
+    const bool read = file.ReadWhole(bytes, "trajectories " + name);
     file.Close();
     LoadBytes(bytes.data(), bytes.size());
-    return true;
+    return read;
 }
 
 void TTrajectoryLibrary::LoadBytes(const uint8_t* data, size_t size)
@@ -205,7 +212,7 @@ void TTrajectoryLibrary::LoadBytes(const uint8_t* data, size_t size)
             LOG("trajectories: a file of %zu bytes holds no path count", size);
         return;
     }
-    const int32_t count = int32_t(GetInt32(data));
+    const int32_t count = TrajectoryFieldReader(data).Int();
     at = 4;
     if (count < 0)
     {
@@ -215,7 +222,7 @@ void TTrajectoryLibrary::LoadBytes(const uint8_t* data, size_t size)
     for (int32_t t = 0; t < count; ++t)
     {
         const size_t remaining = size - at;
-        int32_t points = remaining >= 4 ? int32_t(GetInt32(data + at)) : -1;
+        int32_t points = remaining >= 4 ? TrajectoryFieldReader(data + at).Int() : -1;
         if (remaining < 4 + kNameSize || points < 0 || uint64_t(points) * kPointSize > remaining - 4 - kNameSize)
         {
             LOG("trajectories: damaged after %d of %d paths; the rest is skipped", t, count);
@@ -227,17 +234,18 @@ void TTrajectoryLibrary::LoadBytes(const uint8_t* data, size_t size)
         path->mName.assign(name, strnlen(name, kNameSize));
         at += 4 + kNameSize;
         path->mPoints.resize(size_t(points));
+        TrajectoryFieldReader fields(data + at);
         for (TTrajectoryPoint& p : path->mPoints)
         {
-            p.x = int32_t(GetInt32(data + at));
-            p.y = int32_t(GetInt32(data + at + 4));
-            p.scale = GetFloat(data + at + 8);
-            p.angle = GetFloat(data + at + 12);
-            p.angleFactor = GetFloat(data + at + 16);
-            p.scaleFactor = GetFloat(data + at + 20);
-            p.segmentLength = GetFloat(data + at + 24);
-            at += kPointSize;
+            p.x = fields.Int();
+            p.y = fields.Int();
+            p.scale = fields.Float();
+            p.angle = fields.Float();
+            p.angleFactor = fields.Float();
+            p.scaleFactor = fields.Float();
+            p.segmentLength = fields.Float();
         }
+        at += size_t(points) * kPointSize;
         path->mPointCount = points;
         path->UpdateLength();
         mTrajectories.push_back(std::move(path));

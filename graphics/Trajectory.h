@@ -36,6 +36,10 @@ struct TCubic
 // with unit parameter spacing; n cubics. Fewer than one segment gives none.
 std::vector<TCubic> CalcNaturalCubic(int32_t n, const std::vector<int32_t>& knots);
 
+// The straight distance between the points at u0 and u1 of a segment's two
+// cubics; path lengths are sums of these chords.
+float CubicChord(const TCubic& cx, const TCubic& cy, float u0, float u1);
+
 class TTrajectory
 {
 public:

@@ -78,9 +78,10 @@ float TVideoWindow::Open(const std::string& name)
         LogDebug(nullptr, "TVideoWindow : error opening file %s", name.c_str());
         return 0.0f;
     }
-    const int size = mFile.GetSize();
-    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    const bool read = bytes.empty() || mFile.Read(bytes.data(), size) == 1;
+    // Measured in 64 bits; a file past the file layer's limit is refused
+    // with its log line.
+    std::vector<uint8_t> bytes;
+    const bool read = mFile.ReadWhole(bytes, "video " + name);
     mFile.Close();
     if (!read)
     {

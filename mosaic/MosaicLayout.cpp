@@ -23,6 +23,19 @@ constexpr int32_t kMaxRowRuns = 8;
 constexpr int32_t kMaxColumnRuns = 7;
 // Far above any picture that fits the screen; a damaged size never allocates much.
 constexpr int32_t kMaxGridSide = 100;
+// Corners, sizes and gaps beyond this are damage: held here, a grid of the
+// largest side adds them up without overflow.
+constexpr int32_t kMaxLayoutNumber = 100000;
+
+// A number of a layout's "info", held to +-kMaxLayoutNumber with a log line.
+int32_t ReadLayoutNumber(const TXmlElement* info, const char* name, int32_t def, const std::string& file)
+{
+    const int32_t value = XmlGetInt(info, name, def);
+    const int32_t held = std::clamp(value, -kMaxLayoutNumber, kMaxLayoutNumber);
+    if (held != value)
+        LOG("Layout %s: \"%s\" %d is held to %d", file.c_str(), name, static_cast<int>(value), static_cast<int>(held));
+    return held;
+}
 
 // Uniform index in [0, n): two draws cover lists longer than one draw.
 int32_t RandomBelow(int32_t n)
@@ -257,10 +270,10 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
     }
 
     mDisplayName = XmlGetString(info, "name", "");
-    mGridX = XmlGetInt(info, "startx", 0);
+    mGridX = ReadLayoutNumber(info, "startx", 0, mFileName);
     if (mGridX == 0)
         mGridX = kDefaultStartX;
-    mGridY = XmlGetInt(info, "starty", 0);
+    mGridY = ReadLayoutNumber(info, "starty", 0, mFileName);
     if (mGridY == 0)
         mGridY = kDefaultStartY;
     mRows = rows;
@@ -274,23 +287,24 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
     mHoverImage.SetImage(look->mOver);
     mHighlightImage.SetImage(look->mHighlight);
 
-    mCellHeight = XmlGetInt(info, "collheight", 40);
-    mCellWidth = XmlGetInt(info, "collwidth", 40);
-    mColumnClueHeight = XmlGetInt(info, "collnumbersheight", mColumnClueHeight);
-    mRowClueWidth = XmlGetInt(info, "rownumberswidth", mRowClueWidth);
+    mCellHeight = ReadLayoutNumber(info, "collheight", 40, mFileName);
+    mCellWidth = ReadLayoutNumber(info, "collwidth", 40, mFileName);
+    mColumnClueHeight = ReadLayoutNumber(info, "collnumbersheight", mColumnClueHeight, mFileName);
+    mRowClueWidth = ReadLayoutNumber(info, "rownumberswidth", mRowClueWidth, mFileName);
     if (look->mCollNumbersHeight > 0)
         mColumnClueHeight = look->mCollNumbersHeight;
     if (look->mRowNumbersWidth > 0)
         mRowClueWidth = look->mRowNumbersWidth;
-    mSeparatorSize = XmlGetInt(info, "mosaicseparatorsize", mSeparatorSize);
-    mSeparatorGroup = XmlGetInt(info, "mosaicseparator", mSeparatorGroup);
+    mSeparatorSize = ReadLayoutNumber(info, "mosaicseparatorsize", mSeparatorSize, mFileName);
+    mSeparatorGroup = ReadLayoutNumber(info, "mosaicseparator", mSeparatorGroup, mFileName);
     int32_t rewardCount = XmlGetInt(info, "rewardscount", 0);
     std::vector<TIntPoint> rewards;
     XmlGetIntPoints(info, "rewards", rewards);
     for (TIntPoint& p : rewards)
     {
-        p.x = std::max(0, p.x - 1);
-        p.y = std::max(0, p.y - 1);
+        // One-based; zero and below are raised to the first cell.
+        p.x = std::max(1, p.x) - 1;
+        p.y = std::max(1, p.y) - 1;
     }
     if (!rewards.empty())
         rewardCount = static_cast<int32_t>(rewards.size());
@@ -541,7 +555,7 @@ void MosaicLayout_t::PlaceSecrets(const TLevelInfoMosaic* level, bool monochrome
             if (i < fallback.size())
                 cell = fallback[i];
         }
-        else
+        else if (p.x >= 1 && p.y >= 1)
             cell = Cell(p.y - 1, p.x - 1);
         if (!IsColourCell(cell))
         {

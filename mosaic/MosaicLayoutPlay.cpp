@@ -20,6 +20,15 @@ bool Paintable(const MosaicItem_t* cell)
     return cell->mValue == 0 || cell->mValue == -2;
 }
 
+// A cell's wrong-brush slot of a colour, or null when the current colour is
+// none of the six (a brush set from outside may name any value).
+MosaicBrush_t* WrongBrushSlot(MosaicItem_t* cell, int32_t colorIndex)
+{
+    if (colorIndex < 0 || colorIndex >= kMosaicMaxColors)
+        return nullptr;
+    return &cell->mWrongBrush[static_cast<size_t>(colorIndex)];
+}
+
 } // namespace
 
 void MosaicLayout_t::ClearTouched()
@@ -304,7 +313,8 @@ bool MosaicLayout_t::OnMouseDrag(const TObjectEvent& event)
         else
         {
             SetCellValue(cell, kMistakeBrush, false);
-            cell->mWrongBrush[mColorIndex] = brush;
+            if (MosaicBrush_t* slot = WrongBrushSlot(cell, mColorIndex))
+                *slot = brush;
         }
     }
     else
@@ -332,7 +342,8 @@ void MosaicLayout_t::JudgeRightRelease(MosaicItem_t* cell)
             else
             {
                 SetCellValue(cell, kMistakeBrush, false);
-                cell->mWrongBrush[mColorIndex] = brush;
+                if (MosaicBrush_t* slot = WrongBrushSlot(cell, mColorIndex))
+                    *slot = brush;
             }
         }
         else
@@ -397,7 +408,8 @@ bool MosaicLayout_t::OnMouseUp(const TObjectEvent& event)
                 mLayoutListener->OnCellPaint(c);
             if (!c->mVisible || !Paintable(c))
                 continue;
-            if (c->mWrongBrush[mColorIndex].value != 0)
+            const MosaicBrush_t* wrong = WrongBrushSlot(c, mColorIndex);
+            if (wrong && wrong->value != 0)
                 break;
             if (IsBrushCorrect(c, brush))
             {
@@ -409,7 +421,8 @@ bool MosaicLayout_t::OnMouseUp(const TObjectEvent& event)
             else
             {
                 ++counter;
-                c->mWrongBrush[mColorIndex] = brush;
+                if (MosaicBrush_t* slot = WrongBrushSlot(c, mColorIndex))
+                    *slot = brush;
                 if (mLayoutListener)
                     mLayoutListener->OnCellMistake(c);
                 SetCellValue(c, kMistakeBrush, false);

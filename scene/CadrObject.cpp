@@ -2,6 +2,7 @@
 
 #include "app/BaseBuffer.h"
 #include "app/Log.h"
+#include "common/ClampToInt.h"
 #include "graphics/Texture.h"
 #include "media/SoundManager.h"
 
@@ -23,8 +24,9 @@ void TCadrObject::PlaceFrames()
 void TCadrObject::PlaceFramesAt(float x, float y)
 {
     StaticImage& picture = mCadr->mImage;
-    float px = float(int32_t(x));
-    float py = float(int32_t(y));
+    // Whole pixels; a position drifted past int is held, not converted wild.
+    float px = float(ClampToInt32(x));
+    float py = float(ClampToInt32(y));
     // A turned strip pivots on its frame's centre, and a pivoted picture is
     // placed by that centre: shift it so the frame's corner stays put.
     if (picture.mCustomCentre)
@@ -168,8 +170,11 @@ void TCadrObject::Activate(int stage, int x, int y)
     mActive = true;
     if (mCadr)
         mCadr->Play(mLoops);
+    // Existing only: after shut-down there is no manager, and scene code
+    // never makes one.
     if (!mAnimSound.empty())
-        TSoundManager::Instance()->PlaySound(mAnimSound);
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound(mAnimSound);
 }
 
 void TCadrObject::Deactivate(int stage, int x, int y)

@@ -290,6 +290,12 @@ void TEffector::LoadState(TBaseBuffer& buffer)
         }
         track.mFinished = buffer.ReadBool();
         track.mIndex = buffer.ReadInt32();
+        // A segment stands between two keys; the index past the last one ends play.
+        if (track.mIndex < 0 || int64_t(track.mIndex) > int64_t(track.mValues.size()))
+        {
+            fits = false;
+            break;
+        }
         track.mLoops = buffer.ReadInt32();
         track.mValue.Load(buffer);
     }

@@ -7,6 +7,8 @@
 #include "scene/RoomServices.h"
 #include "scene/Tool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 TExecuter::~TExecuter() = default;
@@ -95,7 +97,8 @@ public:
         if (object->mLocked)
             return;
         object->FinishStages();
-        TSoundManager::Instance()->PlaySound("ho_item_found");
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound("ho_item_found");
         object->SetVisible(false);
         DropRoomHint(room, object);
         if (TRoomHost* host = room->GetHost())
@@ -161,8 +164,10 @@ class TGiveToolAfterTool : public TExecuter
 public:
     void AfterTool(TObject* object, const TObjectEvent&) override
     {
-        if (object->mToolStage > object->mFreezeToolClicks - 1)
-            object->mToolStage = object->mFreezeToolClicks - 1;
+        // Worked out wide: a described freeze count may be the least int.
+        const int64_t frozen = int64_t(object->mFreezeToolClicks) - 1;
+        if (int64_t(object->mToolStage) > frozen)
+            object->mToolStage = int32_t(std::max<int64_t>(frozen, INT32_MIN));
         object->GiveToolRecord(object->mToolStage, object->mToolRecords);
         if (object->mHideAfterTakeTool)
             object->mVisible = false;

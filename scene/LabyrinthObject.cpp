@@ -13,7 +13,7 @@ namespace {
 
 void PlayLabyrinthSound(const std::string& id)
 {
-    if (TSoundManager* sounds = TSoundManager::Instance())
+    if (TSoundManager* sounds = TSoundManager::Existing())
         sounds->PlaySound(id);
 }
 

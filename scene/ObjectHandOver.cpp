@@ -292,7 +292,8 @@ void TObject::ApplyTool(const TObjectEvent& event)
     if (tool)
         tool->Apply(event.x, event.y, mToolStage);
     if (!mSounds[kSoundTool].empty())
-        TSoundManager::Instance()->PlaySound(mSounds[kSoundTool]);
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound(mSounds[kSoundTool]);
     mToolApplied = true;
     Activate(mToolStage + 1, event.x, event.y);
     RunAfterToolLists(event.x, event.y);

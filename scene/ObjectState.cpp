@@ -2,6 +2,7 @@
 #include "scene/Object.h"
 
 #include "app/BaseBuffer.h"
+#include "app/Log.h"
 #include "scene/Effector.h"
 
 namespace {
@@ -52,6 +53,12 @@ void TObject::LoadState(TBaseBuffer& buffer)
     mToolStage = ReadStage(buffer);
     mActive = buffer.ReadBool();
     mHintIndex = buffer.ReadInt16();
+    if (mHintIndex < 0)
+    {
+        // The rotation counts up from 0: below it would read before the hints.
+        LOG("object %s: saved hint index %d starts the hints over", mName.c_str(), mHintIndex);
+        mHintIndex = 0;
+    }
     mHintCounter2 = buffer.ReadInt16();
     for (auto& record : mToolRecords)
         record->mUsed = buffer.ReadBool();

@@ -5,12 +5,16 @@
 #include "scene/Repeater.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 // A sequence longer than this many changes is cut: each change adds two keys
 // per track.
 constexpr int32_t kMostRandomChanges = 1000;
+// All tracks together hold no more keys than this: a track list repeating
+// its names would otherwise build millions at every regeneration.
+constexpr int64_t kMostRandomKeys = 16384;
 
 float RandomEffectorValueIn(const TEffectorRange& range, float base)
 {
@@ -67,6 +71,15 @@ void TRandomEffector::LoadDescription(const TXmlElement* element)
     {
         LOG("effector %s: %d changes cut to %d", mName.c_str(), mChanges, kMostRandomChanges);
         mChanges = kMostRandomChanges;
+    }
+    const int64_t keysPerTrack = 1 + 2 * int64_t(std::max(mChanges, 0));
+    if (int64_t(mTracks.size()) * keysPerTrack > kMostRandomKeys)
+    {
+        const size_t kept = size_t(kMostRandomKeys / keysPerTrack);
+        LOG("effector %s: %zu tracks of %lld keys each pass %lld keys; only the first %zu tracks are kept",
+            mName.c_str(), mTracks.size(), static_cast<long long>(keysPerTrack),
+            static_cast<long long>(kMostRandomKeys), kept);
+        mTracks.resize(kept);
     }
     mRegenerate = XmlGetBool(element, "regen", true);
     mReturnToStart = XmlGetBool(element, "rts", false);

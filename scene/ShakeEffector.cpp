@@ -1,5 +1,6 @@
 #include "scene/ShakeEffector.h"
 
+#include "common/ClampToInt.h"
 #include "graphics/DrawObject.h"
 #include "scene/Repeater.h"
 
@@ -32,8 +33,8 @@ void TShakeEffector::BuildShake()
     mBuildPending = false;
     const float x = mTarget->GetX();
     const float y = mTarget->GetY();
-    mStartPointX = static_cast<int32_t>(x);
-    mStartPointY = static_cast<int32_t>(y);
+    mStartPointX = ClampToInt32(x);
+    mStartPointY = ClampToInt32(y);
     std::array<float, 12> points{};
     points[0] = static_cast<float>(mStartPointX);
     points[1] = static_cast<float>(mStartPointY);
@@ -49,8 +50,8 @@ void TShakeEffector::BuildShake()
         const float radians = degrees * kEffectorDegrees;
         const float c = static_cast<float>(std::cos(static_cast<double>(radians)));
         const float s = static_cast<float>(std::sin(static_cast<double>(radians)));
-        points[static_cast<size_t>(2 * i)] = static_cast<float>(static_cast<int32_t>(x - c * radius));
-        points[static_cast<size_t>(2 * i + 1)] = static_cast<float>(static_cast<int32_t>(y - s * radius));
+        points[static_cast<size_t>(2 * i)] = static_cast<float>(ClampToInt32(x - c * radius));
+        points[static_cast<size_t>(2 * i + 1)] = static_cast<float>(ClampToInt32(y - s * radius));
         radius = 10.0f + 5.0f * EffectorRandomFraction();
     }
     points[10] = points[0];

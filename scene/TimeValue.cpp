@@ -1,15 +1,26 @@
 #include "scene/TimeValue.h"
 
 #include "app/Termins.h"
+#include "common/ClampToInt.h"
+
+namespace {
+
+// Whole seconds; a time past int's range is held at its ends.
+int32_t WholeTimeSeconds(float seconds)
+{
+    return ClampToInt32(seconds);
+}
+
+} // namespace
 
 int32_t TTimeValue::GetSeconds() const
 {
-    return static_cast<int32_t>(mSeconds) % 60;
+    return WholeTimeSeconds(mSeconds) % 60;
 }
 
 int32_t TTimeValue::GetMinutes() const
 {
-    const auto t = static_cast<int32_t>(mSeconds);
+    const int32_t t = WholeTimeSeconds(mSeconds);
     return t / 60 - (t / 3600) * 60;
 }
 
@@ -20,7 +31,7 @@ WString FormatTimeSpan(const TTimeValue& time)
 
 WString FormatTimeSpan(const TTimeValue& time, bool japanese)
 {
-    const auto t = static_cast<int32_t>(time.mSeconds);
+    const int32_t t = WholeTimeSeconds(time.mSeconds);
     TTermins* termins = TTermins::Instance();
     const WString separator = StringToWide(japanese ? " " : ", ");
     const WString space = StringToWide(" ");

@@ -7,6 +7,7 @@
 #include "scene/ToolList.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -21,7 +22,8 @@ void ResetPower(IncValue& power, float value)
 void PlayNamed(const std::string& name)
 {
     if (!name.empty())
-        TSoundManager::Instance()->PlaySound(name);
+        if (TSoundManager* sounds = TSoundManager::Existing())
+            sounds->PlaySound(name);
 }
 
 // The entry at index, the last one past the end, the first below 0.
@@ -77,7 +79,7 @@ bool TTool::IsCompletedByNextPart() const
     if (mRoomTool)
         return true;
     if (mSubParts.empty())
-        return mPartsCollected + 1 >= mPartsNeeded;
+        return int64_t(mPartsCollected) + 1 >= mPartsNeeded;
     return IsCompleted();
 }
 
@@ -132,7 +134,8 @@ void TTool::AddPart(const std::string& name)
                 sub->mCollected = true;
                 break;
             }
-    ++mPartsCollected;
+    if (mPartsCollected < INT32_MAX)
+        ++mPartsCollected;
 }
 
 void TTool::RemovePart(const std::string& name)
@@ -197,6 +200,11 @@ void TTool::LoadState(TBaseBuffer& buffer)
     mReserved = buffer.ReadByte() != 0;
     mCurrentPart = buffer.ReadInt32();
     mPartsCollected = buffer.ReadInt32();
+    if (mPartsCollected < 0)
+    {
+        LOG("tool %s: saved parts count %d is below zero, read as none", mId.c_str(), mPartsCollected);
+        mPartsCollected = 0;
+    }
     mMaxUses = buffer.ReadInt32();
     mCounter1 = buffer.ReadInt32();
     mCounter2 = buffer.ReadInt32();
@@ -407,8 +415,8 @@ StaticImage* TTool::GetPartImage(const std::string& name)
         {
             // Before the first part and past the last sub-part there is no
             // sub-part image: fall through to the inventory image.
-            const int32_t index = mPartsCollected - 1;
-            if (index >= 0 && static_cast<size_t>(index) < mSubParts.size())
+            const int64_t index = int64_t(mPartsCollected) - 1;
+            if (index >= 0 && static_cast<uint64_t>(index) < mSubParts.size())
                 return &mSubParts[static_cast<size_t>(index)]->mSecondImage;
         }
         else
@@ -420,8 +428,8 @@ StaticImage* TTool::GetPartImage(const std::string& name)
     }
     if (mInventoryImages.empty())
         return nullptr;
-    const int32_t index = mPartsCollected - 1;
-    if (index >= 0 && static_cast<size_t>(index) < mInventoryImages.size())
+    const int64_t index = int64_t(mPartsCollected) - 1;
+    if (index >= 0 && static_cast<uint64_t>(index) < mInventoryImages.size())
         return &mInventoryImages[static_cast<size_t>(index)];
     return &mInventoryImages.front();
 }

@@ -8,10 +8,26 @@ TToolList::TToolList() = default;
 
 TToolList::~TToolList() = default;
 
+namespace {
+
+// Made on first use, deleted at its shut-down step: its tools hold pictures
+// that must go while the renderer still exists, not after SDL has quit.
+TToolList* gGlobalToolList = nullptr;
+std::map<std::string, TEffectRegistry::TMaker>* gEffectMakers = nullptr;
+
+} // namespace
+
 TToolList& TToolList::Global()
 {
-    static TToolList list;
-    return list;
+    if (!gGlobalToolList)
+        gGlobalToolList = new TToolList();
+    return *gGlobalToolList;
+}
+
+void TToolList::DestroyGlobal()
+{
+    delete gGlobalToolList;
+    gGlobalToolList = nullptr;
 }
 
 TTool* TToolList::FindTool(const std::string& name) const
@@ -80,8 +96,15 @@ std::unique_ptr<TTool> CreateTool(const std::string& type)
 
 std::map<std::string, TEffectRegistry::TMaker>& TEffectRegistry::Makers()
 {
-    static std::map<std::string, TMaker> makers;
-    return makers;
+    if (!gEffectMakers)
+        gEffectMakers = new std::map<std::string, TMaker>();
+    return *gEffectMakers;
+}
+
+void TEffectRegistry::Destroy()
+{
+    delete gEffectMakers;
+    gEffectMakers = nullptr;
 }
 
 void TEffectRegistry::Register(const std::string& name, TMaker maker)

@@ -22,6 +22,9 @@ public:
     ~TToolList();
 
     static TToolList& Global();
+    // Deletes the global list and its tools (at shut-down); the next
+    // Global() makes an empty one.
+    static void DestroyGlobal();
 
     // Exact, case-sensitive id; null when none.
     TTool* FindTool(const std::string& name) const;
@@ -50,6 +53,8 @@ public:
     // Null for a name the registry does not hold.
     static std::unique_ptr<DrawObject> Make(const std::string& name);
     static void Clear();
+    // Releases the registry itself (at shut-down); it is made again on use.
+    static void Destroy();
 
 private:
     static std::map<std::string, TMaker>& Makers();

@@ -4,6 +4,7 @@
 #include "ui/UIBoxInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 TBaseSlider::TBaseSlider(TMyWindowContainer* parent) : TMyWindow(parent) {}
 
@@ -51,14 +52,19 @@ float TBaseSlider::ValueAt(int32_t localX) const
     const int32_t track = TrackWidth();
     if (track <= 0)
         return 0.0f;
-    return std::clamp(float(localX - mTrackInset) / float(track), 0.0f, 1.0f);
+    return std::clamp(float(int64_t(localX) - mTrackInset) / float(track), 0.0f, 1.0f);
 }
 
 bool TBaseSlider::IsOnThumb(int32_t localX) const
 {
     const int32_t width = std::max(mThumb.GetWidth(), 1);
-    const int32_t left = mTrackInset + ThumbPosition() - mThumb.GetWidth() / 2;
+    const int64_t left = ThumbLeft();
     return left <= localX && localX < left + width;
+}
+
+int32_t TBaseSlider::ThumbLeft() const
+{
+    return ClampToInt32(double(mTrackInset) + double(ThumbPosition()) - double(mThumb.GetWidth() / 2));
 }
 
 void TBaseSlider::DrawSelf()
@@ -68,7 +74,7 @@ void TBaseSlider::DrawSelf()
     const float alpha = GetEffectiveAlpha() * mAlpha;
     mBackground.SetPosition(bx, by + float(mBackYOffset));
     mBackground.Draw(alpha);
-    mThumb.SetPosition(bx + float(mTrackInset + ThumbPosition() - mThumb.GetWidth() / 2), by + float(mThumbYOffset));
+    mThumb.SetPosition(bx + float(ThumbLeft()), by + float(mThumbYOffset));
     mThumb.Draw(alpha);
 }
 

@@ -2,6 +2,7 @@
 // The horizontal slider of the options screens: a background picture with a
 // thumb moving along a track inset from both ends. Its value runs 0..1; the
 // listener may hear it mapped into the owner's own range.
+#include "common/ClampToInt.h"
 #include "graphics/StaticImage.h"
 #include "ui/MyWindow.h"
 #include "ui/WindowListeners.h"
@@ -32,8 +33,11 @@ public:
     // Clamped to 0..1; nobody is told.
     virtual void SetValue(float value);
 
-    int32_t TrackWidth() const { return GetWidth() - 2 * mTrackInset; }
-    int32_t ThumbPosition() const { return int32_t(float(TrackWidth()) * mValue); }
+    // Described insets and values are not trusted: worked out wide, kept in int.
+    int32_t TrackWidth() const { return ClampToInt32(double(GetWidth()) - 2.0 * double(mTrackInset)); }
+    int32_t ThumbPosition() const { return ClampToInt32(double(float(TrackWidth()) * mValue)); }
+    // The thumb's left edge, relative to the slider.
+    int32_t ThumbLeft() const;
     float ReportedValue() const;
     // Whether a local x lies on the thumb as it is drawn.
     bool IsOnThumb(int32_t localX) const;

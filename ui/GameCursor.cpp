@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 
 void TGameCursor::ReadElement(const TXmlElement* element)
@@ -95,7 +96,8 @@ void TGameCursor::Update(float dt)
 void TGameCursor::Draw(int32_t pointerX, int32_t pointerY)
 {
     const TIntRectF r = GetFrameRect(mFrame);
-    mImage.SetPosition(float(pointerX + r.w / 2 - mHotspotX), float(pointerY + r.h / 2 - mHotspotY), 1);
+    // Summed wide: a described hot spot may be any int.
+    mImage.SetPosition(float(int64_t(pointerX) + r.w / 2 - mHotspotX), float(int64_t(pointerY) + r.h / 2 - mHotspotY), 1);
     mImage.Draw(1.0f);
 }
 

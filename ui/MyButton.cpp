@@ -1,5 +1,6 @@
 #include "ui/MyButton.h"
 
+#include "common/ClampToInt.h"
 #include "graphics/Texture.h"
 #include "ui/GameCursors.h"
 #include "ui/SimpleTextImage.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 TMyButton::TMyButton(TMyWindowContainer* parent) : TMyWindow(parent)
 {
@@ -262,23 +264,25 @@ void TMyButton::OnMouseLeave()
 
 bool TMyButton::IsPointInRect(int32_t x, int32_t y) const
 {
-    int32_t left = mX;
-    int32_t top = mY;
-    int32_t width = 0;
-    int32_t height = 0;
+    // Described sizes and scales are not trusted: worked out wide and each
+    // scaled size held within int before it is converted.
+    int64_t left = mX;
+    int64_t top = mY;
+    int64_t width = 0;
+    int64_t height = 0;
     if (mHitWidth == 0 && mHitHeight == 0)
     {
-        width = int32_t(float(mW) * mScale);
-        height = int32_t(float(mH) * mScale);
+        width = ClampToInt32(double(float(mW) * mScale));
+        height = ClampToInt32(double(float(mH) * mScale));
     }
     else
     {
-        const int32_t dx = std::max(mHitWidth - mW, 0);
-        const int32_t dy = std::max(mHitHeight - mH, 0);
+        const int64_t dx = std::max<int64_t>(int64_t(mHitWidth) - mW, 0);
+        const int64_t dy = std::max<int64_t>(int64_t(mHitHeight) - mH, 0);
         left -= dx / 2;
         top -= dy / 2;
-        width = int32_t(float(mW + 2 * (dx / 2)) * mScale);
-        height = int32_t(float(mH + 2 * (dy / 2)) * mScale);
+        width = ClampToInt32(double(float(mW + 2 * (dx / 2)) * mScale));
+        height = ClampToInt32(double(float(mH + 2 * (dy / 2)) * mScale));
     }
     return left <= x && x < left + width && top <= y && y < top + height;
 }
@@ -287,7 +291,7 @@ bool TMyButton::AcceptPoint(int32_t x, int32_t y)
 {
     if (mMinAlpha == 0.0f)
         return true;
-    return mImage.IsOpaqueAt(x, y, int32_t(mMinAlpha * 255.0f));
+    return mImage.IsOpaqueAt(x, y, ClampToInt32(double(mMinAlpha * 255.0f)));
 }
 
 void TMyButton::MoveTo(int32_t x, int32_t y, float time)

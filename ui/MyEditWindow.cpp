@@ -296,6 +296,10 @@ void TMyEditWindow::HandleKey(int32_t key, int32_t character)
     if (mMaxLength != -1 && int32_t(mText.size()) > mMaxLength)
         mText.resize(size_t(mMaxLength));
     mCaret = std::clamp(mCaret, 0, int32_t(mText.size()));
+    // The cut may leave the selection's far end past the text; the next
+    // replaced selection would then cut outside it.
+    if (mAnchor > int32_t(mText.size()))
+        mAnchor = int32_t(mText.size());
     if (mCaret != c0)
     {
         mBlinkTimer = 0.0f;

@@ -6,7 +6,7 @@ namespace {
 
 void PlaySoundObjectSound(const std::string& id)
 {
-    if (TSoundManager* sounds = TSoundManager::Instance())
+    if (TSoundManager* sounds = TSoundManager::Existing())
         sounds->PlaySound(id);
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/CadrImage.h"
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -336,6 +337,67 @@ TEST_F(CadrImageTest, TimedStripSaveAndDamagedCursor)
     EXPECT_EQ(damaged.mTimeCursor, 0u);
     for (int i = 0; i < 10; ++i)
         damaged.Update(0.5f);
+}
+
+// Counters restored at the ends of int are held on load so that stepping
+// on neither overflows nor plays a strip past its frames.
+TEST_F(CadrImageTest, SavedCountersAtTheEndsOfIntAreHeld)
+{
+    auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    TTimeCadrImage source;
+    source.Setup(0.5f, 3, 16, 16);
+    source.Load(Element(R"(<s ctime="0.5,0.5,0.5"/>)"));
+    source.TCadrImage::Play(2);
+    source.Play(2);
+    TBaseBuffer saved;
+    source.SaveState(saved);
+    ASSERT_EQ(saved.mData.size(), 30u);
+    // Offsets: frame 5, loop count 9, loops 13, timed frame 17, loops left 21.
+    std::vector<uint8_t> bytes = saved.mData;
+    put(bytes, 5, INT32_MAX);
+    put(bytes, 9, INT32_MAX);
+    put(bytes, 17, INT32_MAX);
+    put(bytes, 21, uint32_t(INT32_MIN));
+    TTimeCadrImage strip;
+    strip.Setup(0.5f, 3, 16, 16);
+    strip.Load(Element(R"(<s ctime="0.5,0.5,0.5"/>)"));
+    TBaseBuffer buffer;
+    buffer.mData = bytes;
+    strip.LoadState(buffer);
+    EXPECT_EQ(buffer.Remaining(), 0u);
+    EXPECT_FALSE(buffer.mOverrun);
+    EXPECT_EQ(strip.mFrame, 0);
+    EXPECT_EQ(strip.mLoopCount, 0);
+    EXPECT_EQ(strip.mTimeFrame, 0);
+    EXPECT_EQ(strip.mTimeLoops, -1);
+    for (int i = 0; i < 20; ++i)
+    {
+        strip.TCadrImage::Update(0.5f);
+        strip.Update(0.5f);
+    }
+    EXPECT_GE(strip.mTimeFrame, 0);
+    EXPECT_LT(strip.mTimeFrame, 3);
+    EXPECT_TRUE(strip.mTimePlaying);
+
+    // A loop count past the loops, and the largest frame a strip can hold.
+    TCadrImage plain;
+    plain.Setup(0.5f, 4, 16, 16);
+    plain.Play(3);
+    TBaseBuffer two;
+    plain.SaveState(two);
+    put(two.mData, 5, uint32_t(TCadrImage::kMaxLaidOutFrames));
+    put(two.mData, 9, 4);
+    TCadrImage back;
+    back.Setup(0.5f, 4, 16, 16);
+    back.LoadState(two);
+    EXPECT_EQ(back.mFrame, TCadrImage::kMaxLaidOutFrames);
+    EXPECT_EQ(back.mLoopCount, 0);
+    EXPECT_FALSE(back.Update(0.5f));
+    EXPECT_EQ(back.mFrame, 0);
+    EXPECT_EQ(back.mLoopCount, 1);
 }
 
 } // namespace

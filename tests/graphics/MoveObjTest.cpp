@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -115,6 +116,28 @@ TEST(MoveObjTest, WalkedModeFollowsTheCurveByChords)
     // the last fraction of a step's worth of chords before the end.
     EXPECT_NEAR(mover.mX, 100.0f, 1.0f);
     EXPECT_NEAR(mover.mY, 100.0f, 6.0f);
+}
+
+// The walked mode's step count comes from the stored segment length, which
+// a path file sets: a damaged length costs a bounded walk, not a billion steps.
+TEST(MoveObjTest, WalkedStepsAreBoundedWhateverTheStoredLength)
+{
+    for (float stored : {1e9f, 3e9f, 1e30f, INFINITY})
+    {
+        SCOPED_TRACE(stored);
+        TTrajectory path = PathThrough({{0, 0}, {100, 0}, {100, 100}});
+        path.mPoints[0].segmentLength = stored;
+        path.UpdateLength();
+        MoveObj_t mover(1e8f, &path);
+        mover.mExact = true;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3; ++i)
+            mover.Update(1.0f);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0);
+        EXPECT_TRUE(std::isfinite(mover.mX));
+        EXPECT_TRUE(std::isfinite(mover.mY));
+    }
 }
 
 TEST(MoveObjTest, WithoutAPathItKeepsTimeAndStaysPut)

@@ -11,6 +11,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <fstream>
 #include <vector>
 
@@ -124,6 +127,29 @@ TEST_F(TrajectoryTest, GoldenBytesAndExactNames)
     // The stored lengths are used as they are; the last knot's does not count.
     EXPECT_EQ(back.At(0)->mLength, 0.0f);
     EXPECT_FLOAT_EQ(back.At(0)->mPoints[0].segmentLength, 2.0f);
+}
+
+// A file of 4 GiB and a few bytes is measured in 64 bits and refused with
+// the file layer's log line, not read as its few bytes past 4 GiB.
+TEST_F(TrajectoryTest, AFilePastFourGibibytesIsRefused)
+{
+    TTrajectoryLibrary small;
+    auto path = std::make_unique<TTrajectory>();
+    path->mName = "Path";
+    path->mPoints = {TTrajectoryPoint{}};
+    small.mTrajectories.push_back(std::move(path));
+    const std::vector<uint8_t> bytes = small.SaveBytes();
+    WriteFile("assets/huge.dat", std::string(bytes.begin(), bytes.end()));
+    std::filesystem::resize_file(mRoot + "/assets/huge.dat", (uint64_t(1) << 32) + bytes.size());
+
+    TTrajectoryLibrary library;
+    EXPECT_FALSE(library.Load("huge.dat"));
+    EXPECT_EQ(library.Count(), 0u);
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("trajectories huge.dat is 4294967352 bytes, over the limit of 67108864; refused"),
+              std::string::npos)
+        << log;
+    std::filesystem::remove(mRoot + "/assets/huge.dat");
 }
 
 TEST_F(TrajectoryTest, BundledFileHoldsThePathsWithTheEnginesLengths)

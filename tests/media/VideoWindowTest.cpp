@@ -253,6 +253,24 @@ TEST_F(VideoTest, BrokenFilesGiveNoRateAndNoFrames)
     }
 }
 
+// A clip followed by 4 GiB of nothing is measured in 64 bits and refused
+// with the file layer's log line, not read as the clip alone.
+TEST_F(VideoTest, AFilePastFourGibibytesIsRefused)
+{
+    const std::vector<uint8_t> clip = ReadBytes(MediaData("clip.ogv"));
+    WriteFile("assets/huge.ogv", std::string(clip.begin(), clip.end()));
+    const uint64_t size = (uint64_t(1) << 32) + clip.size();
+    std::filesystem::resize_file(mRoot + "/assets/huge.ogv", size);
+    TVideoWindow video;
+    EXPECT_EQ(video.Open("huge.ogv"), 0.0f);
+    EXPECT_FALSE(video.DecodeToTime(0.5f));
+    const std::string log = ReadFile(User("log.txt"));
+    EXPECT_NE(log.find("video huge.ogv is " + std::to_string(size) + " bytes, over the limit of 67108864; refused"),
+              std::string::npos)
+        << log;
+    std::filesystem::remove(mRoot + "/assets/huge.ogv");
+}
+
 TEST_F(VideoTest, AFileWithoutFramesEndsInsteadOfLoopingForEver)
 {
     TVideoWindow video;

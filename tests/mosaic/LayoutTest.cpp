@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +222,41 @@ TEST_F(LayoutTest, FileLimitsAreCheckedWithALogLine)
     EXPECT_EQ(mLayout.mColorClues[0]->mRowRuns[0].size(), 1u);
 }
 
+// Numbers past int's range once added up (corner, cell sizes, clue sizes,
+// separators, reward and secret points) are held at read with a log line.
+TEST_F(LayoutTest, ExtremeNumbersAreHeldAtRead)
+{
+    const std::string big = "2147483647", small = "-2147483648";
+    ASSERT_TRUE(LoadLines({"1111", "1111", "1111"},
+                          "startx=\"" + small + "\" starty=\"" + big + "\" collwidth=\"" + big + "\" collheight=\"" +
+                              small + "\" collnumbersheight=\"" + big + "\" rownumberswidth=\"" + big +
+                              "\" mosaicseparatorsize=\"" + big + "\" mosaicseparator=\"1\" rewards=\"" + small + "," +
+                              small + ";" + big + "," + big + "\""));
+    EXPECT_EQ(mLayout.Cell(0, 0)->mWidth, 100000);
+    EXPECT_EQ(mLayout.Cell(0, 0)->mHeight, -100000);
+    EXPECT_EQ(mLayout.Cell(0, 0)->mX, -100000);
+    EXPECT_EQ(mLayout.Cell(0, 1)->mX, -100000 + 100000 + 100000);
+    EXPECT_EQ(mLayout.mGridWidth, 4 * 100000 + 4 * 100000);
+    EXPECT_TRUE(mLayout.Cell(0, 0)->mReward);
+    const std::string log = Log();
+    for (const char* line : {"\"startx\" -2147483648 is held to -100000", "\"starty\" 2147483647 is held to 100000",
+                             "\"collwidth\" 2147483647 is held to 100000", "\"collheight\" -2147483648 is held to -100000",
+                             "\"collnumbersheight\" 2147483647 is held to 100000",
+                             "\"rownumberswidth\" 2147483647 is held to 100000",
+                             "\"mosaicseparatorsize\" 2147483647 is held to 100000"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+
+    // A separator group of the largest int, and secrets at the ends of int.
+    TLevelInfoMosaic level;
+    level.mSecrets = {"secrets/s.xml", "secrets/s.xml"};
+    level.mSecretPoints = {TIntPoint{INT32_MIN, INT32_MIN}, TIntPoint{INT32_MAX, INT32_MAX}};
+    WriteFile("assets/layouts/secrets/s.xml", LayoutXml({"1"}, ""));
+    ASSERT_TRUE(LoadLines({"11", "11"}, "mosaicseparator=\"" + big + "\" mosaicseparatorsize=\"5\"", &level));
+    EXPECT_TRUE(mLayout.mSecrets.empty());
+    EXPECT_EQ(mLayout.mGridWidth, 80);
+    EXPECT_NE(Log().find("secret 1 has no colour cell at -2147483648,-2147483648"), std::string::npos);
+}
+
 TEST_F(LayoutTest, SecondLoadReplacesEverything)
 {
     TLevelInfoMosaic level;
@@ -415,6 +451,32 @@ TEST_F(LayoutTest, FiveCellStrokeWithTwoMistakes)
     EXPECT_NE(stopped.find("paint 0,0; opened 0,0; paint 0,1; applied 1"), std::string::npos) << stopped;
     EXPECT_EQ(mLayout.Cell(0, 0)->mValue, 1);
     EXPECT_EQ(mLayout.Cell(0, 2)->mValue, 0); // beyond the stop
+}
+
+// A current colour outside the six judges strokes without touching any
+// cell's other fields through its wrong-brush slot.
+TEST_F(LayoutTest, ColoursOutsideTheSixRecordNoWrongBrush)
+{
+    for (int value : {7, 0})
+    {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(LoadLines({"1111", "1111"}));
+        mLayout.SetCurrentColor(MosaicBrush_t{value, 0});
+        Stroke(0, 0, 0, 3);
+        Stroke(1, 0, 1, 0, 2);
+        Stroke(1, 2, 1, 3, 2);
+        mLayout.OnMouseDown(At(1, 1, 2));
+        mLayout.OnMouseUp(At(1, 1, 2));
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 2; ++r)
+            {
+                const MosaicItem_t* cell = mLayout.Cell(r, c);
+                EXPECT_EQ(cell->mSolution, 1);
+                EXPECT_EQ(cell->mAppliedData, 0);
+                EXPECT_TRUE(cell->mAppliedValue >= -1 && cell->mAppliedValue <= 1) << cell->mAppliedValue;
+            }
+        EXPECT_EQ(Values(), "xxxx/..../");
+    }
 }
 
 TEST_F(LayoutTest, DiagonalAndOutsideReleases)

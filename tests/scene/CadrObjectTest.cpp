@@ -4,11 +4,14 @@
 // drawn frame of the pinwheel.
 #include "app/BaseBuffer.h"
 #include "graphics/GraphicsFixture.h"
+#include "media/SoundManager.h"
 #include "scene/CadrObject.h"
+#include "scene/Tool.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,31 @@ TEST_F(CadrObjectTest, ActivationPlaysAndDeactivationStops)
     EXPECT_EQ(once.mCadr->mFrame, 1);
 }
 
+// Scene code reaches the sound manager only when it exists: after shut-down
+// has destroyed it an activation plays no sound and makes no new manager.
+TEST_F(CadrObjectTest, ActivationAfterTheSoundManagerIsGonePlaysNothing)
+{
+    TSoundManager::DestroyInstance();
+    TCadrObject o;
+    Read(o, "<o anim='w' frames='4' w='16' h='16' anim_sound='whirr'/>");
+    o.Activate(0, 0, 0);
+    o.Deactivate(0, 0, 0);
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
+    TSoundManager::Reopen();
+    o.Activate(0, 0, 0);
+    EXPECT_TRUE(o.mCadr->mPlaying);
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
+
+    auto tool = std::make_unique<TTool>();
+    tool->mTakeSound = "clink";
+    tool->mApplySound = "clank";
+    TSoundManager::DestroyInstance();
+    tool->Take();
+    tool->Apply(0, 0, 0);
+    TSoundManager::Reopen();
+    EXPECT_EQ(TSoundManager::Existing(), nullptr);
+}
+
 TEST_F(CadrObjectTest, FramePictureStandsOnWholePointsAndFollowsTheObject)
 {
     TCadrObject o;
@@ -148,6 +176,12 @@ TEST_F(CadrObjectTest, FramePictureStandsOnWholePointsAndFollowsTheObject)
     EXPECT_TRUE(turned.mCadr->mImage.mCustomCentre);
     EXPECT_FLOAT_EQ(turned.mCadr->mImage.GetX(), 33.0f + 8.0f);
     EXPECT_FLOAT_EQ(turned.mCadr->mImage.GetY(), -2.0f + 8.0f);
+
+    // A position drifted past int is held at its ends, not converted wild.
+    o.SetPosition(1e30f, -1e30f);
+    EXPECT_FLOAT_EQ(o.mCadr->mImage.GetX(), 2147483647.0f);
+    EXPECT_FLOAT_EQ(o.mCadr->mImage.GetY(), -2147483648.0f);
+    o.SetPosition(33.9f, -2.5f);
 
     // A hidden object keeps animating.
     o.mVisible = false;

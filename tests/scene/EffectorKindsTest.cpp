@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,21 @@ TEST_F(EffectorKinds, ShakePointsCircleTheTargetAtFourAngles)
     }
     for (size_t k = 0; k < 5; ++k)
         EXPECT_FLOAT_EQ(keys[k].duration, 0.2f + 0.1f * draws[4 + k]) << k;
+}
+
+// A target drifted past int is shaken about the nearest int point.
+TEST_F(EffectorKinds, ShakeAboutATargetPastIntHoldsItsStartPoint)
+{
+    auto shake = ReadKind<TShakeEffector>("<e/>");
+    DrawObject target;
+    target.SetPosition(1e30f, -1e30f);
+    shake->SetTarget(&target);
+    shake->Update(0.0f);
+    EXPECT_EQ(shake->mStartPointX, INT32_MAX);
+    EXPECT_EQ(shake->mStartPointY, INT32_MIN);
+    ASSERT_EQ(shake->mPath.mKeys.size(), 5u);
+    EXPECT_FLOAT_EQ(shake->mPath.mKeys[0].toX, 2147483647.0f);
+    EXPECT_FLOAT_EQ(shake->mPath.mKeys[0].toY, -2147483648.0f);
 }
 
 TEST_F(EffectorKinds, ShakeStartedBeforeItsTargetShakesAboutTheTarget)
@@ -326,6 +342,36 @@ TEST_F(EffectorKinds, RandomSequenceHoldsEachDrawnValue)
     EXPECT_NE(track.mValues, first) << "4.5 s";
     EXPECT_FLOAT_EQ(track.mValues[0], 100.0f);
     EXPECT_TRUE(effector->mRegenerationTimer.mActive);
+}
+
+// A small element naming one track many times (4 million keys unbounded)
+// keeps no more than 16384 keys in all, with a log line.
+TEST_F(EffectorKinds, RandomKeysAreBoundedInAll)
+{
+    std::string tracks, ranges;
+    for (int i = 0; i < 2000; ++i)
+    {
+        tracks += i ? ",x" : "x";
+        ranges += i ? ";-1,1" : "-1,1";
+    }
+    auto effector = ReadKind<TRandomEffector>(R"(<e name="many" tracks=")" + tracks + R"(" minmax=")" + ranges +
+                                              R"(" changes="1000" dt="0.01"/>)");
+    DrawObject target;
+    effector->SetTarget(&target);
+    size_t keys = 0;
+    for (const TEffectorChannel& c : effector->mChannels)
+        keys += c.mTrack.mValues.size();
+    EXPECT_GT(keys, 2000u);
+    EXPECT_LE(keys, 16384u);
+    EXPECT_NE(Log().find("effector many: 2000 tracks of 2001 keys each pass 16384 keys; only the first 8 tracks are kept"),
+              std::string::npos)
+        << Log();
+
+    // Within the bound nothing is dropped.
+    auto few = ReadKind<TRandomEffector>(R"(<e tracks="x,y" minmax="-1,1;-1,1" changes="1000"/>)");
+    few->SetTarget(&target);
+    EXPECT_EQ(few->mChannels[0].mTrack.mValues.size(), 2001u);
+    EXPECT_EQ(few->mChannels[1].mTrack.mValues.size(), 2001u);
 }
 
 TEST_F(EffectorKinds, RandomVariants)

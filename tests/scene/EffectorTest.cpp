@@ -447,6 +447,41 @@ TEST_F(Effectors, AStateThatDoesNotFitIsRefusedWhole)
     EXPECT_NE(Log().find("effector w: saved state does not fit"), std::string::npos) << Log();
 }
 
+// A segment index outside the keys (the largest int would overflow at the
+// next segment) refuses the state like any other that does not fit.
+TEST_F(Effectors, ASavedSegmentIndexOutsideTheKeysIsRefused)
+{
+    const std::string xml = R"(<e name="seg"><key id="x" time="0" value="0"/><key id="x" time="1" value="40"/>
+                                  <key id="x" time="2" value="0"/></e>)";
+    auto source = Read(xml);
+    DrawObject target;
+    source->SetTarget(&target);
+    source->Update(0.5f);
+    const std::vector<uint8_t> good = Saved(*source);
+    // Channel x's segment index: after the playing byte, its two flags, three
+    // values, three times and the finished byte.
+    const size_t index = 3 + 4 + 12 + 4 + 12 + 1;
+    ASSERT_GT(good.size(), index + 4);
+    ASSERT_EQ(good[index], 0);
+    for (uint32_t bad : {0x7FFFFFFFu, 0x80000000u, 4u})
+    {
+        SCOPED_TRACE(bad);
+        std::vector<uint8_t> bytes = good;
+        for (int i = 0; i < 4; ++i)
+            bytes[index + size_t(i)] = uint8_t(bad >> (8 * i));
+        auto effector = Read(xml);
+        effector->SetTarget(&target);
+        const std::vector<uint8_t> before = Saved(*effector);
+        TBaseBuffer buffer;
+        buffer.mData = bytes;
+        effector->LoadState(buffer);
+        EXPECT_EQ(Saved(*effector), before);
+        for (int i = 0; i < 8; ++i)
+            effector->Update(0.5f);
+    }
+    EXPECT_NE(Log().find("effector seg: saved state does not fit"), std::string::npos) << Log();
+}
+
 // ---- repeaters ----------------------------------------------------------
 
 TEST_F(Effectors, RepeatersFireFromTheirDrawnIntervals)

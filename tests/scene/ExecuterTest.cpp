@@ -1,5 +1,6 @@
 // Click executers against a small room with item lists: the registry, the
 // finds and misses, the tool givers and the hint rotation.
+#include "app/BaseBuffer.h"
 #include "media/AudioFixture.h"
 #include "scene/Executer.h"
 #include "scene/HintEffects.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -303,6 +305,44 @@ TEST_F(Executers, ToolGiversHandOutTheirRecords)
     EXPECT_EQ(GivenToolRecords()[5].mName, "b");
     EXPECT_EQ(GivenToolRecords()[6].mName, "a");
     GivenToolRecords().clear();
+}
+
+// A freeze count of the least int holds the stage below it without
+// overflowing: like any count below one, no record is given.
+TEST_F(Executers, AFreezeCountOfTheLeastIntGivesNothing)
+{
+    GivenToolRecords().clear();
+    TObject& lock = Make(R"(id="lock" tools="gear;spring" tool="key" ftc="-2147483648" hideaftertaketool="0")");
+    ASSERT_EQ(lock.mExecuter, TExecuterRegistry::Find("toolaftertool"));
+    ASSERT_EQ(lock.mFreezeToolClicks, INT32_MIN);
+    lock.mToolStage = 0;
+    lock.mExecuter->AfterTool(&lock, TObjectEvent{});
+    EXPECT_EQ(lock.mToolStage, INT32_MIN);
+    EXPECT_TRUE(GivenToolRecords().empty());
+}
+
+// A saved rotation index below zero starts the rotation over instead of
+// reading before the hint list.
+TEST_F(Executers, ANegativeSavedHintIndexStartsTheRotationOver)
+{
+    TObject& o = Make(R"(hint="A,B,C")");
+    TBaseBuffer saved;
+    o.SaveState(saved);
+    for (int16_t index : {int16_t(-1), int16_t(-5), int16_t(-32768)})
+    {
+        SCOPED_TRACE(index);
+        TBaseBuffer buffer;
+        buffer.mData = saved.mData;
+        // The rotation index is the record's 18th and 19th bytes.
+        buffer.mData[17] = uint8_t(uint16_t(index) & 0xFF);
+        buffer.mData[18] = uint8_t(uint16_t(index) >> 8);
+        o.LoadState(buffer);
+        std::string text;
+        o.GetHintText(text, TObjectEvent{});
+        EXPECT_EQ(text, "A");
+        o.GetHintText(text, TObjectEvent{});
+        EXPECT_EQ(text, "B");
+    }
 }
 
 TEST_F(Executers, HintRotationAndItsSources)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -204,6 +205,32 @@ TEST(Tool, SavedRecordBytesAndRoundTrip)
     EXPECT_TRUE(buffer.ReadAllExactly());
 }
 
+// Saved parts counts at the ends of int: none below zero, and the largest
+// neither completes backwards nor wraps when one more part comes.
+TEST(Tool, SavedPartsCountsAtTheEndsOfInt)
+{
+    for (uint32_t saved : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(saved);
+        auto source = ToolFrom(R"(<tool id="lamp" parts="3" imginv="i1,i2"/>)");
+        TBaseBuffer buffer;
+        source->SaveState(buffer);
+        for (int i = 0; i < 4; ++i)
+            buffer.mData[5 + size_t(i)] = uint8_t(saved >> (8 * i));
+        auto tool = ToolFrom(R"(<tool id="lamp" parts="3" imginv="i1,i2"/>)");
+        tool->LoadState(buffer);
+        const bool largest = saved == 0x7FFFFFFFu;
+        EXPECT_EQ(tool->mPartsCollected, largest ? INT32_MAX : 0);
+        EXPECT_EQ(tool->IsCompletedByNextPart(), largest);
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[0]);
+        tool->AddPart("");
+        EXPECT_EQ(tool->mPartsCollected, largest ? INT32_MAX : 1);
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[0]);
+        tool->AddPart("");
+        EXPECT_EQ(tool->GetPartImage(""), &tool->mInventoryImages[largest ? 0 : 1]);
+    }
+}
+
 TEST(ToolList, LoadDropsDuplicatesAndFindsExactIds)
 {
     TXmlDocument doc;
@@ -267,6 +294,28 @@ TEST(ToolList, EachToolOwnsTheEffectItTook)
     c->Take();
     EXPECT_EQ(c->mUseState, 2);
     EXPECT_EQ(c->mTakeEffect, nullptr);
+}
+
+// The global tool list and the effect registry are released at their
+// shut-down step, taking their tools and makers with them, and are made
+// again empty on the next use.
+TEST(ToolList, TheGlobalListAndTheEffectRegistryGoAtTheirShutDownStep)
+{
+    TXmlDocument doc;
+    ASSERT_EQ(doc.Parse(R"(<room><tools><tool id="lamp"/><tool id="key"/></tools></room>)"), tinyxml2::XML_SUCCESS);
+    TToolList::Global().Load(doc.RootElement(), false, "");
+    ASSERT_NE(TToolList::Global().FindTool("lamp"), nullptr);
+    TToolList::DestroyGlobal();
+    EXPECT_TRUE(TToolList::Global().mTools.empty());
+    TToolList::DestroyGlobal();
+
+    auto held = std::make_shared<int>(7);
+    TEffectRegistry::Register("held", [held] { return std::make_unique<CountedEffect>(); });
+    EXPECT_EQ(held.use_count(), 2);
+    TEffectRegistry::Destroy();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(TEffectRegistry::Make("held"), nullptr);
+    TEffectRegistry::Destroy();
 }
 
 TEST(ToolContent, TheBundledToolsLoadCompleteWithEveryPicture)

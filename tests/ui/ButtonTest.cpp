@@ -207,6 +207,31 @@ TEST_F(ButtonTest, HitAreaGrowsToTheVirtualSizeAndScales)
     }
 }
 
+// Scales and virtual sizes past int: the hit area is worked out wide and
+// held within int, so it stays where the button is instead of wrapping away.
+TEST_F(ButtonTest, HitAreasPastIntAreHeldNotWrapped)
+{
+    WritePicture("assets/p.png", 40, 20);
+    std::unique_ptr<TMyButton> huge(Make("image=\"p\" states=\"1\" x=\"100\" y=\"50\" scale=\"1e30\""));
+    EXPECT_TRUE(huge->IsPointInRect(100, 50));
+    EXPECT_TRUE(huge->IsPointInRect(2000000000, 2000000000));
+    EXPECT_FALSE(huge->IsPointInRect(99, 50));
+    std::unique_ptr<TMyButton> negative(Make("image=\"p\" states=\"1\" x=\"100\" y=\"50\" scale=\"-1e30\""));
+    EXPECT_FALSE(negative->IsPointInRect(100, 50));
+
+    std::unique_ptr<TMyButton> wide(Make("image=\"p\" states=\"1\" x=\"100\" y=\"50\" vw=\"2147483647\""));
+    EXPECT_TRUE(wide->IsPointInRect(100, 50));
+    EXPECT_TRUE(wide->IsPointInRect(-1000000000, 69));
+    EXPECT_FALSE(wide->IsPointInRect(100, 70));
+
+    // A virtual height below the picture keeps the picture's own height.
+    std::unique_ptr<TMyButton> low(Make("image=\"p\" states=\"1\" x=\"100\" y=\"50\" vw=\"1\" vh=\"-2147483648\""));
+    EXPECT_TRUE(low->IsPointInRect(100, 50));
+    EXPECT_TRUE(low->IsPointInRect(139, 69));
+    EXPECT_FALSE(low->IsPointInRect(100, 70));
+    EXPECT_FALSE(low->IsPointInRect(100, 49));
+}
+
 TEST_F(ButtonTest, MinAlphaHitsOnlyWhereThePictureIsOpaqueEnough)
 {
     SDL_Surface* s = MakePicture(20, 10, [](int x, int) { return x < 10 ? 0x40FF0000u : 0xFFFF0000u; });

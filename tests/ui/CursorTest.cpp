@@ -104,6 +104,23 @@ TEST_F(CursorTest, DrawnCursorPutsItsHotspotOnThePointer)
     EXPECT_EQ(PixelAt(15, 27), 0xFF000000u);
 }
 
+// A hot spot at the ends of int puts the picture far off the window on the
+// side the numbers say, instead of wrapping round to the other side.
+TEST_F(CursorTest, HotSpotsAtTheEndsOfIntAreSummedWide)
+{
+    TGameCursors* set =
+        LoadSet("<cursor name=\"default\" filename=\"c/solid.png\" rect=\"0,0,32,32\" hotspot=\"-2147483648,2147483647\"/>");
+    ASSERT_NE(set->GetCurrent(), nullptr);
+    Clear(0, 0, 0);
+    set->mPointerX = 20;
+    set->mPointerY = 30;
+    set->Draw();
+    Present();
+    EXPECT_EQ(PixelAt(20, 30), 0xFF000000u);
+    EXPECT_GT(set->GetCurrent()->mImage.GetX(), 2.0e9f);
+    EXPECT_LT(set->GetCurrent()->mImage.GetY(), -2.0e9f);
+}
+
 TEST_F(CursorTest, SetsAreChosenByModeAndSwitchingKeepsTheName)
 {
     TGameCursors* set = LoadSet("<cursor name=\"default\" filename=\"c/solid.png\"/>"

@@ -124,6 +124,34 @@ TEST_F(EditTest, TheLimitCutsTheTextAfterEveryEdit)
     EXPECT_EQ(mEdit->mCaret, 6);
 }
 
+// A cut by the limit leaves no selection end past the text: a lowered limit
+// under a selection, and a longer text set, clicked at its end and extended.
+TEST_F(EditTest, TheCutClampsBothEndsOfTheSelection)
+{
+    Start(u"0123456789", 10);
+    mEdit->mMaxLength = 5;
+    Key(kEditKeyLeft, KMOD_SHIFT);
+    EXPECT_EQ(mEdit->mText, u"01234");
+    EXPECT_LE(mEdit->mAnchor, 5);
+    EXPECT_LE(mEdit->mCaret, 5);
+    Type(u"x");
+    EXPECT_EQ(mEdit->mText, u"01234");
+
+    mEdit->mMaxLength = 10;
+    mEdit->SetText(u"abcdefghijklmnop", true);
+    TMouseEvent at;
+    at.mX = 1000;
+    mEdit->OnMouseDown(at);
+    mEdit->OnMouseUp(at);
+    Key(kEditKeyLeft, KMOD_SHIFT);
+    EXPECT_EQ(mEdit->mText, u"abcdefghij");
+    EXPECT_LE(mEdit->mAnchor, 10);
+    Type(u"z");
+    EXPECT_EQ(mEdit->mText, u"abcdefghij");
+    Key(kEditKeyBackspace);
+    EXPECT_EQ(mEdit->mText, u"abcdefghi");
+}
+
 TEST_F(EditTest, SetTextSelectsAllAndADraggedSelectionIsReplaced)
 {
     mEdit->SetText(u"abc", true);

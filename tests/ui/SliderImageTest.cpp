@@ -9,6 +9,7 @@
 #include "ui/UIButtonInfo.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -129,6 +130,31 @@ TEST_F(SliderTest, ATrackWithoutWidthMapsEveryPointToTheStart)
     s->OnMouseDrag(At(15));
     EXPECT_TRUE(std::isfinite(s->mValue));
     EXPECT_FLOAT_EQ(s->mValue, 0.0f);
+}
+
+// A described value far past the track and a large negative inset are
+// kept within int before any conversion, drawn and pressed without overflow.
+TEST_F(SliderTest, ValuesPastIntAreHeldBeforeConverting)
+{
+    auto s = Make("value=\"1e30\"");
+    s->mTrackInset = -1000000000;
+    EXPECT_EQ(s->TrackWidth(), 2000000200);
+    EXPECT_EQ(s->ThumbPosition(), INT32_MAX);
+    EXPECT_EQ(s->ThumbLeft(), INT32_MAX - 1000000000 - 10);
+    s->DrawSelf();
+    s->OnMouseDown(At(5));
+    EXPECT_FALSE(s->mDragging);
+    EXPECT_GE(s->mValue, 0.0f);
+    EXPECT_LE(s->mValue, 1.0f);
+
+    s->mTrackInset = INT32_MIN;
+    s->mValue = -1e30f;
+    EXPECT_EQ(s->TrackWidth(), INT32_MAX);
+    EXPECT_EQ(s->ThumbPosition(), INT32_MIN);
+    EXPECT_EQ(s->ThumbLeft(), INT32_MIN);
+    s->DrawSelf();
+    s->OnMouseDrag(At(INT32_MAX));
+    EXPECT_TRUE(std::isfinite(s->mValue));
 }
 
 class ImageWidgetTest : public WidgetTest
