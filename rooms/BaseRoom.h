@@ -1,0 +1,57 @@
+#pragma once
+// A game space that is a room: its item lists, its delayed effects, its
+// hint text on show, and the room services the click executers use.
+#include "graphics/ObjectsManager.h"
+#include "rooms/GameSpace.h"
+#include "scene/RoomServices.h"
+#include "scene/ShowPocketEffector.h"
+
+#include <string>
+#include <vector>
+
+class TBaseRoom : public TGameSpace,
+                  public ObjectsManagerListener,
+                  public TShowPocketEffectorListener,
+                  public TRoomServices
+{
+public:
+    TBaseRoom();
+    ~TBaseRoom() override;
+
+    int GetKind() const override;
+    TRoomServices* AsRoom() override { return this; }
+    bool Update(float dt) override;
+    void Show() override;
+    void Hide() override;
+    void Complete() override;
+    void DrawLayer0() override;
+    void LoadObjectsState(TBaseBuffer& buffer) override;
+    void SaveObjectsState(TBaseBuffer& buffer) override;
+    void SetShowActiveZones(bool on) override;
+    void RemoveHintEffects() override;
+    void MoveObjectsBy(int dx, int dy) override;
+    void ResetObjects() override;
+    void NotifyHost37(int value) override;
+
+    // TRoomServices.
+    int GetItemListCount() const override;
+    TItemsListView* GetItemList(int index) const override;
+    int GetCurrentListIndex() const override;
+    void SetCurrentList(TItemsListView* list) override;
+    std::vector<DrawObject*>& GetHintEffects() override;
+    TRoomHost* GetHost() const override;
+    TObjectSpace* FindPocket(const std::string&) override { return nullptr; }
+    bool HasHintTargets() const override { return false; }
+
+    // Stops, and for the room frees, every item list.
+    void DeleteItemLists();
+
+    TItemsListView* mCurrentList = nullptr;
+    // -1 for none.
+    int32_t mCurrentListIndex = 0;
+    // Owned, in file order.
+    std::vector<TItemsListView*> mItemLists;
+    std::string mHintOnShow;
+    // Delayed effects; started ones are drawn after the objects.
+    ObjectsManager mEffects;
+};
