@@ -152,9 +152,9 @@ void TRoom::ReadPockets(const TXmlElement* element)
         if (TObject* box = pocket->FindObject(pocket->mBoxObj))
         {
             if (pocket->mRectX == 0)
-                pocket->mRectX = int32_t(box->mX);
+                pocket->mRectX = int32_t(box->GetX());
             if (pocket->mRectY == 0)
-                pocket->mRectY = int32_t(box->mY);
+                pocket->mRectY = int32_t(box->GetY());
             if (pocket->mRectW == 0)
                 pocket->mRectW = box->GetWidth();
             if (pocket->mRectH == 0)
