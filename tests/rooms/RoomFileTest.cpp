@@ -246,16 +246,35 @@ TEST_F(RoomFile, ANameLessDescriptionFileGetsARandomName)
     EXPECT_EQ(room.mDescriptionFile, "nothere.xml");
 }
 
+// An object whose loader reads a file of its own through the shared slot.
+class SharedSlotUser : public TObject
+{
+public:
+    void LoadDescription(const TXmlElement* element, const std::string& folder) override
+    {
+        TObject::LoadDescription(element, folder);
+        XmlLoadShared("other.xml");
+        XmlFreeShared();
+    }
+};
+
 // The loaders of the objects use the shared document slot; the room reads
 // its own file from a document of its own, so that reuse cannot pull the
 // file out from under the reader.
 TEST_F(RoomFile, ObjectLoadersMayUseTheSharedDocument)
 {
+    const TObjectCreator old = TBaseObjectFactory::FindCreator("cloud");
+    TBaseObjectFactory::RegisterCreator("cloud", &CreateSceneObject<SharedSlotUser>);
     WriteFile("assets/other.xml", "<other/>");
+    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects><object type="cloud" id="a"/>
+        <object id="b"/><object type="cloud" id="c"/></Objects>
+        <effector name="e"><key id="x" time="0" value="1"/></effector></room>)");
+    TBaseObjectFactory::RegisterCreator("cloud", old);
+    EXPECT_EQ(Names(room.mObjects), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(EffectorNames(room), std::vector<std::string>{"e"});
+    // The room leaves the shared slot as it found it.
     XmlLoadShared("other.xml");
-    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects><object id="a"/><object id="b"/></Objects></room>)");
-    EXPECT_EQ(room.mObjects.size(), 2u);
-    // The room leaves the shared slot alone.
+    room.Load("room.xml");
     EXPECT_NE(gSharedDocument, nullptr);
     XmlFreeShared();
 }
