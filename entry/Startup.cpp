@@ -21,6 +21,8 @@
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
 #include "platform/Screen.h"
+#include "rooms/Room.h"
+#include "rooms/SpaceRegistry.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/kinds/InteractiveKinds.h"
@@ -81,6 +83,9 @@ bool AppInit()
     RegisterInteractiveKinds();
     if (!TObjectFactory::Existing())
         TObjectFactory::Instance();
+    // The room factory, and the rooms' space list as the scene's lookup.
+    TRoomFactory::Instance();
+    TSpaceRegistry::Install();
     // The effector factory (no log line of its own).
     TEffectorsFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
@@ -136,6 +141,8 @@ void ReleaseSingletons()
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
     TObjectFactory::Destroy();
+    TRoomFactory::Destroy();
+    TSpaceRegistry::Clear();
     // The puzzle's data goes while the renderer and the sound manager still
     // exist: frames and tiles hold textures, stages their play lists.
     TDifficultySettingsList::Destroy();
