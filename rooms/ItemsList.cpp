@@ -8,21 +8,21 @@
 
 namespace {
 
-TListItemFactory* gListItemFactory = nullptr;
+TListItemFactory* gInstalledListItemFactory = nullptr;
 
 // The object click limit that means "no limit".
-constexpr int32_t kUnlimitedClicks = 99999999;
+constexpr int32_t kItemsListNoClickLimit = 99999999;
 
 } // namespace
 
 TListItemFactory* GetListItemFactory()
 {
-    return gListItemFactory;
+    return gInstalledListItemFactory;
 }
 
 void SetListItemFactory(TListItemFactory* factory)
 {
-    gListItemFactory = factory;
+    gInstalledListItemFactory = factory;
 }
 
 ItemsList::~ItemsList()
@@ -85,7 +85,7 @@ void ItemsList::ReadDescription(const TXmlElement* element)
     mOffsetX = XmlGetInt(element, "offx", -100);
     mOffsetY = XmlGetInt(element, "offy", -100);
 
-    TListItemFactory* factory = gListItemFactory;
+    TListItemFactory* factory = gInstalledListItemFactory;
     if (!factory || !element)
         return;
     std::vector<TXmlElement*> children;
@@ -178,6 +178,6 @@ void ItemsList::LimitObjectClicks()
 {
     for (const std::unique_ptr<TListItem>& item : mEntries)
         for (TObject* object : item->mObjects)
-            if (object && object->mMaxClicks != kUnlimitedClicks)
+            if (object && object->mMaxClicks != kItemsListNoClickLimit)
                 object->mMaxClicks = 1;
 }
