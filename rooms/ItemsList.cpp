@@ -92,12 +92,15 @@ void ItemsList::ReadDescription(const TXmlElement* element)
     XmlGetChildren(element, "item", children);
     std::vector<TListItem*> readOrder;
     std::vector<std::unique_ptr<TListItem>> reserve;
+    bool refused = false;
     for (const TXmlElement* child : children)
     {
         std::unique_ptr<TListItem> item = factory->CreateItem(mType);
         if (!item)
         {
-            LOG("Items list: no item of type \"%s\"; item skipped", mType.c_str());
+            if (!refused)
+                LOG("Items list: the item factory makes no item of type \"%s\"; its items are skipped", mType.c_str());
+            refused = true;
             continue;
         }
         item->Load(child, mFolder);
