@@ -20,7 +20,7 @@ TBaseRoom::~TBaseRoom()
 
 void TBaseRoom::DeleteItemLists()
 {
-    for (TItemsListView* list : mItemLists)
+    for (ItemsList* list : mItemLists)
         delete list;
     mItemLists.clear();
     mCurrentList = nullptr;
@@ -45,7 +45,9 @@ bool TBaseRoom::Update(float dt)
             continue;
         object->Update(dt);
     }
-    LookUpCurrentList();
+    ItemsList* list = CurrentItemList();
+    if (list && !list->mEntries.empty())
+        list->Update(dt);
     mEffects.Update(dt);
     return false;
 }
@@ -209,7 +211,26 @@ int TBaseRoom::GetCurrentListIndex() const
 
 void TBaseRoom::SetCurrentList(TItemsListView* list)
 {
-    mCurrentList = list;
+    mCurrentList = dynamic_cast<ItemsList*>(list);
+}
+
+ItemsList* TBaseRoom::CurrentItemList()
+{
+    mCurrentList = mCurrentListIndex >= 0 && size_t(mCurrentListIndex) < mItemLists.size()
+                       ? mItemLists[size_t(mCurrentListIndex)]
+                       : nullptr;
+    return mCurrentList;
+}
+
+TObject* TBaseRoom::FindObject(const std::string& name)
+{
+    return TGameSpace::FindObject(name);
+}
+
+void TBaseRoom::OnItemFound(const TToolRecord& record)
+{
+    if (mHost)
+        mHost->OnItemFound(record);
 }
 
 std::vector<DrawObject*>& TBaseRoom::GetHintEffects()

@@ -3,6 +3,7 @@
 // hint text on show, and the room services the click executers use.
 #include "graphics/ObjectsManager.h"
 #include "rooms/GameSpace.h"
+#include "rooms/ItemsList.h"
 #include "scene/RoomServices.h"
 #include "scene/ShowPocketEffector.h"
 
@@ -10,9 +11,11 @@
 #include <vector>
 
 class TBaseRoom : public TGameSpace,
+                  public TItemsListListener,
                   public ObjectsManagerListener,
                   public TShowPocketEffectorListener,
-                  public TRoomServices
+                  public TRoomServices,
+                  public TItemObjectFinder
 {
 public:
     TBaseRoom();
@@ -32,6 +35,11 @@ public:
     void MoveObjectsBy(int dx, int dy) override;
     void ResetObjects() override;
     void NotifyHost37(int value) override;
+    TObject* FindObject(const std::string& name) override;
+    // TItemsListListener: a found item goes to the host.
+    void OnItemFound(const TToolRecord& record) override;
+    // The current list by the index; null for -1 or past the end.
+    ItemsList* CurrentItemList();
 
     // TRoomServices.
     int GetItemListCount() const override;
@@ -43,14 +51,13 @@ public:
     TObjectSpace* FindPocket(const std::string&) override { return nullptr; }
     bool HasHintTargets() const override { return false; }
 
-    // Stops, and for the room frees, every item list.
     void DeleteItemLists();
 
-    TItemsListView* mCurrentList = nullptr;
+    ItemsList* mCurrentList = nullptr;
     // -1 for none.
     int32_t mCurrentListIndex = 0;
     // Owned, in file order.
-    std::vector<TItemsListView*> mItemLists;
+    std::vector<ItemsList*> mItemLists;
     std::string mHintOnShow;
     // Delayed effects; started ones are drawn after the objects.
     ObjectsManager mEffects;

@@ -24,3 +24,4 @@ void TGameSpaceHost::OnRemoveTasks(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnAddObjects(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnRemoveObjects(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnChangeObjects(const std::vector<std::string>&, TObject*) {}
+void TGameSpaceHost::OnItemFound(const TToolRecord&) {}

@@ -5,6 +5,7 @@
 // host is set, and the defaults do nothing.
 #include "scene/ReactionLists.h"
 #include "scene/RoomServices.h"
+#include "scene/ToolRecord.h"
 
 #include <string>
 #include <vector>
@@ -41,4 +42,6 @@ public:
     virtual void OnAddObjects(const std::vector<std::string>& names, TObject* object);
     virtual void OnRemoveObjects(const std::vector<std::string>& names, TObject* object);
     virtual void OnChangeObjects(const std::vector<std::string>& names, TObject* object);
+    // An entry of the current item list was found.
+    virtual void OnItemFound(const TToolRecord& record);
 };

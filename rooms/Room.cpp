@@ -165,6 +165,8 @@ void TRoom::LoadTextures()
     if (mGlobalTools)
         for (auto& tool : mGlobalTools->mTools)
             tool->LoadImages();
+    for (ItemsList* list : mItemLists)
+        list->LoadTextures();
     mLockedToCloseObjects.clear();
     for (const std::string& name : mObjNeedLockedToClose)
         if (TObject* object = FindObject(name))
@@ -178,6 +180,8 @@ void TRoom::UnloadTextures()
         return;
     TGameSpace::UnloadTextures();
     UnloadPockets();
+    for (ItemsList* list : mItemLists)
+        list->UnloadTextures();
     TToolList::Global().ReleaseImages(true, GetRootSpaceName());
     if (mGlobalTools)
         for (auto& tool : mGlobalTools->mTools)

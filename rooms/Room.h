@@ -60,8 +60,8 @@ public:
     // The room keys of "Common" and of every pocket element.
     void ReadRoomKeys(const TXmlElement* element);
     void ReadPockets(const TXmlElement* element);
-    // Objects named in an item list entry may be pressed once.
-    void LimitItemListObjects();
+    // Every "list" child becomes an item list bound to this room.
+    void ReadItemLists(const TXmlElement* element);
     // Unqualified references get the pocket that holds the object and this room.
     void QualifyReferences();
 

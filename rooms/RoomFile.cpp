@@ -1,7 +1,6 @@
 // Reading a room description file: common settings, objects (with the
 // objects of the anim files), pockets, item lists, tools, sounds, effectors.
 #include "app/Xml.h"
-#include "rooms/ItemListsSeam.h"
 #include "rooms/Pocket.h"
 #include "rooms/Room.h"
 #include "scene/Object.h"
@@ -92,12 +91,18 @@ void TRoom::Load(const std::string& fileName)
     if (!mObjects.empty())
         mObjects.front()->mCheckOnlyBounds = true;
 
-    ReadRoomItemLists(*this, root->FirstChildElement("lists"));
+    ReadItemLists(root->FirstChildElement("lists"));
     if (!mItemLists.empty())
     {
         mCurrentListIndex = 0;
         mCurrentList = mItemLists.front();
-        LimitItemListObjects();
+        for (ItemsList* list : mItemLists)
+        {
+            list->ResolveObjects(*this);
+            list->mListener = this;
+        }
+        for (ItemsList* list : mItemLists)
+            list->LimitObjectClicks();
     }
     QualifyReferences();
 
@@ -170,12 +175,16 @@ void TRoom::ReadPockets(const TXmlElement* element)
     }
 }
 
-void TRoom::LimitItemListObjects()
+void TRoom::ReadItemLists(const TXmlElement* element)
 {
-    for (TItemsListView* list : mItemLists)
-        for (TObject* object : mObjects)
-            if (list->HasObject(object) && object->mMaxClicks != 99999999)
-                object->mMaxClicks = 1;
+    std::vector<TXmlElement*> lists;
+    XmlGetChildren(element, "list", lists);
+    for (const TXmlElement* child : lists)
+    {
+        auto* list = new ItemsList();
+        list->ReadDescription(child);
+        mItemLists.push_back(list);
+    }
 }
 
 void TRoom::QualifyReferences()

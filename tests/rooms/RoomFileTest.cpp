@@ -3,6 +3,7 @@
 // and the qualified references.
 #include "RoomTestSupport.h"
 
+#include "rooms/ItemsList.h"
 #include "rooms/Pocket.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
@@ -21,6 +22,32 @@ class AnimFileStandIn : public TObject
 {
 public:
     TObjectKind GetKind() const override { return 39; }
+};
+
+// An item naming its room objects in "obj".
+class RoomFileItem : public TListItem
+{
+public:
+    void Load(const TXmlElement* element, const std::string&) override
+    {
+        XmlGetStringList(element, "obj", ',', mNames);
+    }
+    bool Update(float) override { return false; }
+    void LoadTextures() override {}
+    void ReleaseTextures() override {}
+    void ResolveObjects(TItemObjectFinder& room) override
+    {
+        for (const std::string& name : mNames)
+            if (TObject* object = room.FindObject(name))
+                mObjects.push_back(object);
+    }
+    std::vector<std::string> mNames;
+};
+
+class RoomFileItemFactory : public TListItemFactory
+{
+public:
+    std::unique_ptr<TListItem> CreateItem(const std::string&) override { return std::make_unique<RoomFileItem>(); }
 };
 
 std::vector<std::string> Names(const std::vector<TObject*>& objects)
@@ -52,15 +79,18 @@ protected:
     void SetUp() override
     {
         RoomTest::SetUp();
+        SetListItemFactory(&mItems);
         mOldAnimCreator = TBaseObjectFactory::FindCreator("animfile");
         TBaseObjectFactory::RegisterCreator("animfile", &CreateSceneObject<AnimFileStandIn>);
     }
     void TearDown() override
     {
         TBaseObjectFactory::RegisterCreator("animfile", mOldAnimCreator);
+        SetListItemFactory(nullptr);
         RoomTest::TearDown();
     }
     TObjectCreator mOldAnimCreator = nullptr;
+    RoomFileItemFactory mItems;
 };
 
 const char* const kSharedEffector = R"(<room><Common name="hall"/><Objects>
@@ -92,11 +122,29 @@ TEST_F(RoomFile, ReadsAsTheTableSays)
              EXPECT_EQ(c->mEffector, room.mEffectors[2]);
              EXPECT_EQ(b->mParentObject, a);
          }},
-        {"types no factory knows are skipped",
-         R"(<room><Objects><object id="one"/><object type="nosuchword" id="gone"/><object id="two"/></Objects></room>)",
+        {"types no factory knows are skipped; objects keep their type word",
+         R"(<room><Objects><object id="one"/><object type="nosuchword" id="gone"/><object type="cadrobj" id="two"/>
+            </Objects></room>)",
          [](TRoom& room) {
              EXPECT_EQ(Names(room.mObjects), (std::vector<std::string>{"one", "two"}));
              EXPECT_EQ(room.mObjects[0]->mType, "");
+             EXPECT_EQ(room.mObjects[1]->mType, "cadrobj");
+         }},
+        {"objects of item lists take one click unless unlimited",
+         R"(<room><Common name="hall"/><Objects><object id="coin" maxclicks="5"/><object id="gem"/>
+            <object id="cup" maxclicks="3"/></Objects><lists><list type="t" rows="0" cols="0" count="4">
+            <item obj="coin,gem"/></list><list type="t"><item obj="nothere"/></list></lists></room>)",
+         [](TRoom& room) {
+             ASSERT_EQ(room.mItemLists.size(), 2u);
+             EXPECT_EQ(room.mCurrentListIndex, 0);
+             EXPECT_EQ(room.mCurrentList, room.mItemLists[0]);
+             EXPECT_EQ(room.mItemLists[0]->mListener, &room);
+             EXPECT_EQ(room.FindObject("coin")->mMaxClicks, 1);
+             EXPECT_EQ(room.FindObject("gem")->mMaxClicks, 99999999);
+             EXPECT_EQ(room.FindObject("cup")->mMaxClicks, 3);
+             EXPECT_TRUE(room.mItemLists[0]->HasObject(room.FindObject("gem")));
+             EXPECT_EQ(room.GetItemListCount(), 2);
+             EXPECT_EQ(room.LookUpCurrentList(), room.mItemLists[0]);
          }},
         {"defaults of an empty Common", R"(<room><Common/></room>)",
          [](TRoom& room) {
