@@ -21,6 +21,8 @@
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
 #include "platform/Screen.h"
+#include "rooms/Room.h"
+#include "rooms/SpaceRegistry.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ToolList.h"
@@ -82,6 +84,9 @@ bool AppInit()
     RegisterInteractiveKinds();
     if (!TObjectFactory::Existing())
         TObjectFactory::Instance();
+    // The room factory, and the rooms' space list as the scene's lookup.
+    TRoomFactory::Instance();
+    TSpaceRegistry::Install();
     // The effector factory (no log line of its own).
     TEffectorsFactory::Instance();
     // Sounds: the first use of the manager (here or by an earlier loader)
@@ -137,6 +142,8 @@ void ReleaseSingletons()
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
     TObjectFactory::Destroy();
+    TRoomFactory::Destroy();
+    TSpaceRegistry::Clear();
     // The global tools (their pictures) and the effect registry, with the
     // factories: not left to static destructors after SDL has quit.
     TToolList::DestroyGlobal();

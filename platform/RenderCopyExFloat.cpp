@@ -136,12 +136,30 @@ int CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
 
 } // namespace
 
+namespace {
+TRenderCopyObserver gRenderCopyObserver = nullptr;
+} // namespace
+
+void SetRenderCopyObserver(TRenderCopyObserver observer)
+{
+    gRenderCopyObserver = observer;
+}
+
 int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float srcX, float srcY, float srcW,
                           float srcH, float dstX, float dstY, float scaleX, float scaleY, double angle,
                           float centreX, float centreY, int flip, bool usePivot)
 {
     if (!renderer || !texture)
         return SDL_SetError("SDL_RenderCopyExFloat: no renderer or texture");
+    if (gRenderCopyObserver)
+    {
+        TRenderCopyCall call{texture, srcX, srcY, srcW, srcH, dstX, dstY, scaleX, scaleY, angle, centreX, centreY,
+                             flip, usePivot};
+        SDL_GetTextureColorMod(texture, &call.r, &call.g, &call.b);
+        SDL_GetTextureAlphaMod(texture, &call.a);
+        SDL_GetTextureBlendMode(texture, &call.blend);
+        gRenderCopyObserver(call);
+    }
     int texW = 0;
     int texH = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0)

@@ -26,3 +26,32 @@ int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float sr
 // texture's colour and alpha modulation multiplied into each vertex colour.
 // Nothing in the engine calls it.
 int SDL_RenderCopyExTri(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count);
+
+// One copy as it reaches SDL_RenderCopyExFloat, with the texture's state.
+struct TRenderCopyCall
+{
+    SDL_Texture* texture = nullptr;
+    float srcX = 0.0f;
+    float srcY = 0.0f;
+    float srcW = 0.0f;
+    float srcH = 0.0f;
+    float dstX = 0.0f;
+    float dstY = 0.0f;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    double angle = 0.0;
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    int flip = 0;
+    bool usePivot = true;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+};
+
+// Told of every copy before it is drawn, so that a benchmark can prove its
+// raw side makes the same copies as the engine; none in the game.
+using TRenderCopyObserver = void (*)(const TRenderCopyCall& call);
+void SetRenderCopyObserver(TRenderCopyObserver observer);

@@ -42,14 +42,33 @@ TItemsListView* TRoomServices::LookUpCurrentList()
     return list;
 }
 
-TObjectSpace* TGameSpaceRegistry::Find(const std::string&)
+namespace {
+
+TGameSpaceRegistry::TFind gFindSpace = nullptr;
+TGameSpaceRegistry::TCurrent gCurrentSpace = nullptr;
+
+} // namespace
+
+TObjectSpace* TGameSpaceRegistry::Find(const std::string& name)
 {
-    return nullptr;
+    return gFindSpace ? gFindSpace(name) : nullptr;
 }
 
 TObjectSpace* TGameSpaceRegistry::Current()
 {
-    return nullptr;
+    return gCurrentSpace ? gCurrentSpace() : nullptr;
+}
+
+void TGameSpaceRegistry::Install(TFind find, TCurrent current)
+{
+    gFindSpace = find;
+    gCurrentSpace = current;
+}
+
+void TGameSpaceRegistry::Uninstall()
+{
+    gFindSpace = nullptr;
+    gCurrentSpace = nullptr;
 }
 
 namespace {
@@ -59,14 +78,22 @@ TRoomServices* RoomOf(TObject* object)
     return object->mOwnerSpace ? object->mOwnerSpace->AsRoom() : nullptr;
 }
 
-// The room's hint goes only when it points at the found object.
+// Of the room's hints only those pointing at the found object go.
 void DropRoomHint(TRoomServices* room, TObject* object)
 {
-    auto* hint = dynamic_cast<EffectHint*>(room->GetHintEffect());
-    if (hint && hint->mTarget == object)
+    std::vector<DrawObject*>& hints = room->GetHintEffects();
+    for (auto it = hints.begin(); it != hints.end();)
     {
-        delete hint;
-        room->SetHintEffect(nullptr);
+        auto* hint = dynamic_cast<EffectHint*>(*it);
+        if (hint && hint->mTarget == object)
+        {
+            delete hint;
+            it = hints.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
     }
 }
 

@@ -195,6 +195,8 @@ public:
     bool mMoveable = false;
     std::string mCursorName;
     std::string mFullNameCache;
+    // The "type" word the space's reader made the object from.
+    std::string mType;
     bool mHideAfterTakeTool = true;
     bool mLocked = false;
     bool mActive = false;

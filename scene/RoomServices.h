@@ -3,6 +3,7 @@
 // registry of spaces. The rooms implement these; a space that is no room
 // answers null from TObjectSpace::AsRoom.
 #include <string>
+#include <vector>
 
 class DrawObject;
 class TObject;
@@ -40,10 +41,9 @@ public:
     // -1 for none.
     virtual int GetCurrentListIndex() const = 0;
     virtual void SetCurrentList(TItemsListView* list) = 0;
-    // The room owns its hint effect; a found object's hint is deleted by the
-    // executer, which then clears the slot.
-    virtual DrawObject* GetHintEffect() const = 0;
-    virtual void SetHintEffect(DrawObject* effect) = 0;
+    // The room owns its hint effects; a found object's hint is deleted by the
+    // executer, which then takes it out of the list.
+    virtual std::vector<DrawObject*>& GetHintEffects() = 0;
     // Null in this game.
     virtual TRoomHost* GetHost() const = 0;
     virtual TObjectSpace* FindPocket(const std::string& name) = 0;
@@ -54,10 +54,17 @@ public:
     TItemsListView* LookUpCurrentList();
 };
 
-// The rooms' registry of spaces; empty in this game, so every name answers null.
+// The rooms' registry of spaces. The rooms install its lookup; with none
+// installed every name answers null.
 class TGameSpaceRegistry
 {
 public:
+    using TFind = TObjectSpace* (*)(const std::string& name);
+    using TCurrent = TObjectSpace* (*)();
+
+    // The space of that name (the current space for an empty name), or null.
     static TObjectSpace* Find(const std::string& name);
     static TObjectSpace* Current();
+    static void Install(TFind find, TCurrent current);
+    static void Uninstall();
 };

@@ -281,7 +281,36 @@ def ui_corpus():
           '<cursor filename="cursors/hand.png" rect="30,30,-4,0" frames="-1"/></cursors><cursors/></set>')
 
 
+def room_corpus():
+    # The menu's room and rooms like the ones the room tests read: shared
+    # effectors, anim files with and without their objects, pockets inside
+    # pockets, action lists, global tools and damaged keys.
+    write("room_xml", "mainmenu.xml", asset("mainmenu.xml"))
+    write("room_xml", "shared_effector.xml",
+          '<room><Common name="hall"/><Objects><object id="a" effector="e1"><object id="b" effector="e1"/>'
+          '</object><object id="c" effector="e1"/></Objects><effector name="e1"><key id="x" time="0" value="1"/>'
+          '<key id="x" time="1" value="2"/></effector><effector type="cadr" name="e1"/></room>')
+    write("room_xml", "anim_files.xml",
+          '<room><Common name="hall" animfiles="scenes/backdrop.xml,missing.xml,scenes/backdrop.xml"/><Objects>'
+          '<object type="animfile" id="f1"/><object type="nosuchword" id="gone"/><object id="plain"/></Objects>'
+          '</room>')
+    write("room_xml", "pockets.xml",
+          '<room><Common name="hall" folder="f/" settoolstoopenpocketauto="1" cliprect="0.0.100.-5"/><Objects>'
+          '<object id="door" pocket="box" x="10" y="10" w="50" h="50" checkonlybounds="1"/></Objects><pockets>'
+          '<pocket name="box" boxobj="nothere" effector="nosuch" frame="x"><object id="lid" x="40" y="50" w="60" '
+          'h="70" tool="key"/><pocket name="inner"><object id="gem"/><pocket name="box"/></pocket></pocket>'
+          '</pockets></room>')
+    write("room_xml", "lists.xml",
+          '<room><Common name="hall" unlockshow="a;b;;c" lockshide="x.y.z.w" statesshow="s.1;s" '
+          'flagsshow="f.500.t;g.-1;h.99999999999" tasksshow="t1,t2" taskshide="t3" freeze="1" music="m" '
+          'AnywayStartMusicAfterShowCount="-3" connectedroomsformap="hall,hall"/><Objects><object id="a" '
+          'unlockafterclick="k;w" room="hall" tools="lamp"/></Objects><globaltools><tools><tool id="lamp"/>'
+          '</tools></globaltools><tools><tool id="key"/></tools><itemtofind id="i" name="x"/></room>')
+    write("room_xml", "empty.xml", "<room/>")
+
+
 def main():
+    room_corpus()
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
                    "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",
                    "tileset_xml", "trajectories_dat", "particle_ini", "sprite_ini", "anim_xml", "vorbis_ogg",

@@ -5,7 +5,9 @@ marked and mistaken cells, colour swatches of group 10), the mystery-land
 level "mystery01" (a hill by a lake under a sun, with its sky, clouds, water,
 a turning windmill, a swinging lantern, sparks and a bird) and the labyrinth
 level "labyrinth01" (a hedge maze with a rolling ball and start and end
-markers), each a 10 x 10 picture of 40-point cells over a 400 x 400 picture.
+markers), each a 10 x 10 picture of 40-point cells over a 400 x 400 picture;
+and the main menu's backdrop room "mainmenu.xml" (the menu picture stretched
+over the screen, with the backdrop scene's objects and effectors on it).
 
 Re-run from the repository root with Debian's Python (python3-pil and
 python3-numpy):
@@ -354,7 +356,26 @@ def write_layout(stem, name, lines, x, y, separator, scene, colours):
     save(preview, "textures/layouts/%s.png" % stem, optimize=True)
 
 
+def menu_room():
+    # The menu keeps its own music playing: the room names none and stops
+    # nothing. The scene file has no anim-file object to hold it, so its
+    # objects join the room as they are, above the picture.
+    width, height = 1366, 768
+    picture = Image.open(os.path.join(ROOT, "textures/menu/backdrop.jpg"))
+    xml = ['<?xml version="1.0" encoding="utf-8"?>',
+           "<!-- Made by tools/make_scene_levels.py: the main menu's backdrop room. -->",
+           "<room>",
+           '  <Common name="mainmenu" StopPrevMusic="0" animfiles="scenes/backdrop.xml"/>',
+           "  <Objects>",
+           '    <object id="backdrop" name="menu/backdrop" udf="0" x="0" y="0" scalex="%.6g" scaley="%.6g"/>'
+           % (width / picture.size[0], height / picture.size[1]),
+           "  </Objects>",
+           "</room>"]
+    write_text("mainmenu.xml", "\n".join(xml) + "\n")
+
+
 def main():
+    menu_room()
     mystery_tileset()
     mystery_pictures()
     mystery_layout()

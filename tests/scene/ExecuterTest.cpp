@@ -50,7 +50,11 @@ public:
 class Room : public TObjectSpace, public TRoomServices
 {
 public:
-    ~Room() override { delete mHint; }
+    ~Room() override
+    {
+        for (DrawObject* hint : mHints)
+            delete hint;
+    }
     const std::string& GetSpaceName() const override { return mName; }
     TObjectSpace* GetParentSpace() const override { return nullptr; }
     float GetDrawOffsetX() const override { return 0; }
@@ -63,8 +67,7 @@ public:
     TItemsListView* GetItemList(int index) const override { return mLists[size_t(index)]; }
     int GetCurrentListIndex() const override { return mCurrentIndex; }
     void SetCurrentList(TItemsListView* list) override { mCurrent = list; }
-    DrawObject* GetHintEffect() const override { return mHint; }
-    void SetHintEffect(DrawObject* effect) override { mHint = effect; }
+    std::vector<DrawObject*>& GetHintEffects() override { return mHints; }
     TRoomHost* GetHost() const override { return mHost; }
     TObjectSpace* FindPocket(const std::string&) override { return nullptr; }
     bool HasHintTargets() const override { return false; }
@@ -73,7 +76,7 @@ public:
     std::vector<TItemsListView*> mLists;
     int mCurrentIndex = 0;
     TItemsListView* mCurrent = nullptr;
-    DrawObject* mHint = nullptr;
+    std::vector<DrawObject*> mHints;
     TRoomHost* mHost = nullptr;
 };
 
@@ -215,13 +218,15 @@ TEST_F(Executers, FindsAndMissesOfTheItemList)
     TObject& pen = Make(R"(id="pen" exe="xo" locked="1")");
     TObject& hat = Make(R"(id="hat" exe="xo" locked="1")");
     mList.mItems = {{&key, true}, {&cup, false}, {&pen, true}};
-    mRoom.mHint = new EffectHint(0, 0, &key);
+    auto* otherHint = new EffectHint(0, 0, &cup);
+    mRoom.mHints = {new EffectHint(0, 0, &key), otherHint, new EffectHint(0, 0, &key)};
 
     Click(key);
     EXPECT_FALSE(key.mVisible);
     EXPECT_EQ(key.mClickStage, key.mMaxClicks);
     EXPECT_TRUE(key.IsLastStage());
-    EXPECT_EQ(mRoom.mHint, nullptr);
+    // Both hints at the found key go, the one at the cup stays.
+    EXPECT_EQ(mRoom.mHints, std::vector<DrawObject*>{otherHint});
     EXPECT_EQ(mRoom.mCurrent, &mList);
     Click(cup); // in the list but not findable
     Click(hat); // not in the list: a miss even when locked
@@ -248,7 +253,7 @@ TEST_F(Executers, MissDoubleScoreAndInteraction)
     TObject& stranger = Make(R"(id="dog" exe="iteraction")");
     mList.mItems = {{&talk, false}};
     auto* otherHint = new EffectHint(0, 0, &miss);
-    mRoom.mHint = otherHint;
+    mRoom.mHints = {otherHint};
     Click(miss);
     Click(twice);
     Click(talk);
@@ -260,7 +265,7 @@ TEST_F(Executers, MissDoubleScoreAndInteraction)
     EXPECT_EQ(talk.mToolStage, talk.mMaxToolClicks);
     EXPECT_TRUE(stranger.mVisible);
     // A hint that points at another object stays.
-    EXPECT_EQ(mRoom.mHint, otherHint);
+    EXPECT_EQ(mRoom.mHints, std::vector<DrawObject*>{otherHint});
     EXPECT_EQ(mHost.mCalls, (std::vector<std::string>{"miss wall", "found coin", "interaction cat"}));
 
     // Outside a room the finds do nothing.

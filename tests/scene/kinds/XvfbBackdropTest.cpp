@@ -2,12 +2,14 @@
 // dummy video driver): the menu backdrop scene read as a room reads it, its
 // objects made by the object factory from their "type" words, its effectors
 // by the effector factory and bound to the objects that name them, shown,
-// run for two seconds and drawn layer by layer at half scale. Rooms do not
-// exist yet, so a small reader here does their part.
+// run for two seconds and drawn layer by layer at half scale, by a small
+// reader of its own; and the menu's room file through a real room, shot at
+// fixed times as it runs.
 #include "support/XvfbWindow.h"
 
 #include "app/Xml.h"
 #include "platform/Random.h"
+#include "rooms/Room.h"
 #include "scene/Effector.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
@@ -212,6 +214,27 @@ TEST_F(XvfbBackdrop, SceneFileThroughTheFactoriesWithEffectorsBoundByName)
     // As the frame step draws: design points scaled to the window.
     EXPECT_TRUE(Shoot([&] { room.DrawLayers(); }, SDL_Color{0, 0, 0, 255}, "xvfb_backdrop_scene", 6));
     room.ReleaseTextures();
+}
+
+// The menu's room as the main menu runs it: loaded, textures, opened and
+// shown, updated every 16 ms, layer 0 drawn. Three shots a second apart show
+// the clouds drifting in from the left and the objects on their effectors.
+TEST_F(XvfbBackdrop, MenuRoomFileThroughARealRoom)
+{
+    TRoom room;
+    room.Load("mainmenu.xml");
+    ASSERT_EQ(room.mName, "mainmenu");
+    room.LoadTextures();
+    room.mOpen = true;
+    room.Show();
+    const char* const shots[] = {"xvfb_menu_room_0s", "xvfb_menu_room_1s", "xvfb_menu_room_2s"};
+    for (const char* shot : shots)
+    {
+        EXPECT_TRUE(Shoot([&] { room.DrawLayer0(); }, SDL_Color{0, 0, 0, 255}, shot, 6)) << shot;
+        for (int frame = 0; frame < 62; ++frame)
+            room.Update(0.016f);
+    }
+    room.UnloadTextures();
 }
 
 } // namespace

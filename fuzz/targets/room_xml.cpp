@@ -1,0 +1,78 @@
+// A room description file read by a real room, then used as a room is:
+// textures loaded, shown, updated, pressed, saved and read back, hidden and
+// deleted. The menu's backdrop scene and its pictures are there to be named.
+#include "FuzzSupport.h"
+
+#include "app/BufferBin.h"
+#include "rooms/GameSoundPlayer.h"
+#include "rooms/Room.h"
+#include "scene/EffectorsFactory.h"
+#include "scene/ObjectFactory.h"
+#include "scene/ReactionLists.h"
+#include "scene/ToolList.h"
+#include "scene/kinds/InteractiveKinds.h"
+
+namespace {
+
+// No audio device for the fuzzer: the room's sound calls go nowhere.
+class SilentSounds : public TSpaceSoundSystem
+{
+public:
+    void PlaySound(const std::string&) override {}
+    void StopSound(const std::string&) override {}
+    void PlayMusic(const std::string&) override {}
+    void StopMusic() override {}
+    void AddSoundList(const std::string&, const TXmlElement*) override {}
+    void LoadStreams(const std::string&) override {}
+    void ReleaseStreams(const std::string&) override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSetUp(true);
+    static bool prepared = false;
+    static SilentSounds silent;
+    if (!prepared)
+    {
+        prepared = true;
+        RegisterInteractiveKinds();
+        TObjectFactory::Instance();
+        TEffectorsFactory::Instance();
+        SetSpaceSounds(&silent);
+        FuzzCopyAsset("scenes");
+        FuzzCopyAsset("textures/menu");
+        FuzzCopyAsset("textures/scene");
+    }
+    FuzzWriteFile("assets/fuzzroom.xml", data, size);
+    {
+        TRoom room;
+        room.Load("fuzzroom.xml");
+        room.LoadTextures();
+        room.Show();
+        for (int i = 0; i < 4; ++i)
+        {
+            TObjectEvent event{40 * i, 30 * i, 1, nullptr};
+            room.OnMouseMove(event);
+            room.OnMouseDown(event);
+            room.OnMouseUp(event);
+            std::string cursor;
+            room.GetCursorName(event.x, event.y, cursor);
+            room.Update(0.05f);
+        }
+        room.DrawLayer0();
+        room.DrawLayer1();
+        room.DrawLayer2();
+        room.DrawEffects();
+        TBufferBin saved;
+        room.SaveState(saved);
+        room.LoadState(saved);
+        room.Hide();
+        room.HasWorkLeftForMap();
+        room.UnloadTextures();
+    }
+    TToolList::Global().Clear();
+    GivenToolRecords().clear();
+    return 0;
+}

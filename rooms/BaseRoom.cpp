@@ -1,0 +1,244 @@
+#include "rooms/BaseRoom.h"
+
+#include "app/BaseBuffer.h"
+#include "app/Renderer.h"
+#include "scene/Object.h"
+#include "ui/GameCursors.h"
+
+#include <SDL.h>
+
+TBaseRoom::TBaseRoom()
+{
+    // A room updates its objects itself; the space must not update them too.
+    mUpdateObjects = false;
+}
+
+TBaseRoom::~TBaseRoom()
+{
+    DeleteItemLists();
+}
+
+void TBaseRoom::DeleteItemLists()
+{
+    for (ItemsList* list : mItemLists)
+        delete list;
+    mItemLists.clear();
+    mCurrentList = nullptr;
+}
+
+int TBaseRoom::GetKind() const
+{
+    return 1;
+}
+
+bool TBaseRoom::Update(float dt)
+{
+    TGameSpace::Update(dt);
+    if (mHost)
+        mHost->OnSpaceUpdate(this);
+    for (TObject* object : mObjects)
+    {
+        // Ghosts and infrared objects need the catcher masks of the pockets
+        // work; until then a room leaves them still.
+        const int kind = object->GetKind();
+        if (kind == 22 || kind == 23)
+            continue;
+        object->Update(dt);
+    }
+    ItemsList* list = CurrentItemList();
+    if (list && !list->mEntries.empty())
+        list->Update(dt);
+    mEffects.Update(dt);
+    return false;
+}
+
+void TBaseRoom::Show()
+{
+    TGameSpace::Show();
+    mHeldTool = nullptr;
+    TGameCursors::Instance()->SetDefaultCursor();
+    // The effect keyed "909090" does not outlive a show. Taking it out of
+    // the list does not free it, and the list owned it: free it here.
+    if (DrawObject* effect = mEffects.FindByKeyName())
+    {
+        mEffects.Remove(effect);
+        delete effect;
+    }
+    const int stage = mLists.mFreeze ? 0 : mShowCount - 1;
+    if (mHost)
+    {
+        if (stage >= 0 && size_t(stage) < mLists.mTasksShow.size())
+            OnAddTasks(mLists.mTasksShow[size_t(stage)], nullptr);
+        if (stage >= 0 && size_t(stage) < mLists.mTasksShowRemove.size())
+            OnRemoveTasks(mLists.mTasksShowRemove[size_t(stage)], nullptr);
+    }
+    if (GetKind() == 1)
+    {
+        const bool start =
+            mStartMusicNow || (mMusicAfterShowCount > 0 && mShowCount >= mMusicAfterShowCount);
+        if (start && !mMusic.empty())
+            SpaceSounds()->PlayMusic(mMusic.front());
+        else if (!start && mStopPrevMusic)
+            SpaceSounds()->StopMusic();
+    }
+    mHintText.clear();
+    // No tip panel exists in this game, so the hint on show is not shown.
+    SetShowActiveZones(gShowActiveZones);
+}
+
+void TBaseRoom::Hide()
+{
+    mHintText.clear();
+    TGameSpace::Hide();
+}
+
+void TBaseRoom::Complete()
+{
+    if (!mHost)
+        return;
+    const int p = TSpaceActionLists::kPlain;
+    if (!mLists.mUnlock[p].empty())
+        OnUnlockObjects(mLists.mUnlock[p][0]);
+    if (!mLists.mLock[p].empty())
+        OnLockObjects(mLists.mLock[p][0]);
+    if (!mLists.mVisible[p].empty())
+        OnShowObjects(mLists.mVisible[p][0]);
+    if (!mLists.mHide[p].empty())
+        OnHideObjects(mLists.mHide[p][0]);
+    if (!mLists.mActivate[p].empty())
+        OnActivateObjects(mLists.mActivate[p][0]);
+    if (!mLists.mDeactivate[p].empty())
+        OnDeactivateObjects(mLists.mDeactivate[p][0]);
+    ApplySpaceStageFlags(0, mLists.mFlags[p]);
+    ApplySpaceStageStates(0, mLists.mStates[p]);
+    mHost->OnSpaceComplete(this);
+}
+
+void TBaseRoom::DrawLayer0()
+{
+    SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
+    const bool clip = renderer && mClipRect[2] > 0;
+    if (clip)
+    {
+        const SDL_Rect rect{mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]};
+        SDL_RenderSetClipRect(renderer, &rect);
+    }
+    for (TObject* object : mObjects)
+    {
+        // Ghosts show only through a held catcher, which comes with the pockets work.
+        if (object->mDrawLayer != 0 || object->GetKind() == 22)
+            continue;
+        object->Draw(1.0f);
+    }
+    if (clip)
+        SDL_RenderSetClipRect(renderer, nullptr);
+    for (DrawObject* effect : mHintEffects)
+        effect->Draw(1.0f);
+    mEffects.Draw();
+}
+
+void TBaseRoom::LoadObjectsState(TBaseBuffer& buffer)
+{
+    TGameSpace::LoadObjectsState(buffer);
+    mHintOnShow = buffer.ReadString();
+}
+
+void TBaseRoom::SaveObjectsState(TBaseBuffer& buffer)
+{
+    TGameSpace::SaveObjectsState(buffer);
+    buffer.WriteString(mHintOnShow);
+}
+
+void TBaseRoom::SetShowActiveZones(bool on)
+{
+    const bool show = on && gActiveZonesOption;
+    for (TObject* object : mObjects)
+    {
+        bool active = false;
+        if (show)
+        {
+            const bool target = !object->mTargets[TObject::kTargetRoomXo].empty() ||
+                                !object->mTargets[TObject::kTargetRoom].empty() ||
+                                !object->mTargets[TObject::kTargetPocket].empty() ||
+                                !object->mTargets[TObject::kTargetMinigame].empty();
+            active = object->IsHintable() || (!object->IsLocked() && target) || object->GetKind() == 64 ||
+                     object->AcceptsAnyTool();
+        }
+        object->mShowBounds = active;
+    }
+}
+
+void TBaseRoom::RemoveHintEffects()
+{
+    for (TObject* object : mObjects)
+        object->DropHints();
+}
+
+void TBaseRoom::MoveObjectsBy(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    for (TObject* object : mObjects)
+        object->MoveBy(dx, dy);
+}
+
+void TBaseRoom::ResetObjects()
+{
+    for (TObject* object : mObjects)
+        object->OnResetObjects();
+}
+
+void TBaseRoom::NotifyHost37(int value)
+{
+    if (mHost)
+        mHost->Notify37(value);
+}
+
+int TBaseRoom::GetItemListCount() const
+{
+    return int(mItemLists.size());
+}
+
+TItemsListView* TBaseRoom::GetItemList(int index) const
+{
+    return index >= 0 && size_t(index) < mItemLists.size() ? mItemLists[size_t(index)] : nullptr;
+}
+
+int TBaseRoom::GetCurrentListIndex() const
+{
+    return mCurrentListIndex;
+}
+
+void TBaseRoom::SetCurrentList(TItemsListView* list)
+{
+    mCurrentList = dynamic_cast<ItemsList*>(list);
+}
+
+ItemsList* TBaseRoom::CurrentItemList()
+{
+    mCurrentList = mCurrentListIndex >= 0 && size_t(mCurrentListIndex) < mItemLists.size()
+                       ? mItemLists[size_t(mCurrentListIndex)]
+                       : nullptr;
+    return mCurrentList;
+}
+
+TObject* TBaseRoom::FindObject(const std::string& name)
+{
+    return TGameSpace::FindObject(name);
+}
+
+void TBaseRoom::OnItemFound(const TToolRecord& record)
+{
+    if (mHost)
+        mHost->OnItemFound(record);
+}
+
+std::vector<DrawObject*>& TBaseRoom::GetHintEffects()
+{
+    return mHintEffects;
+}
+
+TRoomHost* TBaseRoom::GetHost() const
+{
+    return mHost;
+}

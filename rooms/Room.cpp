@@ -1,0 +1,411 @@
+#include "rooms/Room.h"
+
+#include "app/GameMessage.h"
+#include "app/Log.h"
+#include "rooms/Pocket.h"
+#include "scene/Object.h"
+#include "scene/Tool.h"
+#include "scene/ToolList.h"
+
+#include <algorithm>
+
+TRoom::TRoom() = default;
+
+TRoom::~TRoom()
+{
+    TRoom::Clear(true);
+}
+
+void TRoom::Clear(bool deleteObjects)
+{
+    TGameSpace::Clear(deleteObjects);
+    ReleaseObjects(deleteObjects);
+    for (TPocket* pocket : mPockets)
+        pocket->Clear(deleteObjects);
+    if (deleteObjects)
+    {
+        for (TPocket* pocket : mPockets)
+            delete pocket;
+        mPockets.clear();
+        mCurrentPocket = nullptr;
+    }
+}
+
+void TRoom::ReadDescription(const TXmlElement* element)
+{
+    TGameSpace::ReadDescription(element);
+    ReadRoomKeys(element);
+}
+
+void TRoom::ReadRoomKeys(const TXmlElement* element)
+{
+    if (!element)
+        return;
+    std::vector<std::string> sounds;
+    if (XmlGetStringList(element, "runsounds", ',', sounds) > 0)
+        mRunSounds = sounds;
+    mHintOnShow = XmlGetString(element, "hint_on_show", mHintOnShow);
+    mObjNeedLockedToClose.clear();
+    XmlGetStringList(element, "objneedlockedtoclose", ',', mObjNeedLockedToClose);
+    mConnectedRooms.clear();
+    XmlGetStringList(element, "connectedroomsformap", ',', mConnectedRooms);
+    mCloseAfterAllToolsTaken = XmlGetBool(element, "closeafteralltoolstaken", false, "caatt");
+    mCloseAfterAllToolsTakenUpdate = XmlGetBool(element, "closeafteralltoolstakenupdate", false);
+}
+
+void TRoom::OnFirstShow()
+{
+    TGameSpace::OnFirstShow();
+    CollectToolsToOpenMiniGames();
+    mNotEntered = false;
+}
+
+void TRoom::Hide()
+{
+    // Pockets open only through the room's object events, which come with
+    // the pockets work; a hide closes whatever is open.
+    if (mCurrentPocket)
+        mCurrentPocket->mOpen = false;
+    mCurrentPocket = nullptr;
+    TBaseRoom::Hide();
+}
+
+bool TRoom::Update(float dt)
+{
+    TBaseRoom::Update(dt);
+    if (mCurrentPocket)
+        mCurrentPocket->Update(dt);
+    return false;
+}
+
+void TRoom::DrawLayer0()
+{
+    TBaseRoom::DrawLayer0();
+    if (mCurrentPocket)
+        mCurrentPocket->DrawLayer0();
+}
+
+void TRoom::DrawLayer1()
+{
+    TGameSpace::DrawLayer1();
+    if (mCurrentPocket)
+        mCurrentPocket->DrawLayer1();
+}
+
+void TRoom::DrawEffects()
+{
+    for (TPocket* pocket : mPockets)
+        pocket->DrawEffects();
+}
+
+bool TRoom::OnMouseDown(const TObjectEvent& event)
+{
+    if (mInputLocked)
+        return false;
+    if (mClipRect[2] > 0 && !(event.x >= mClipRect[0] && event.x < mClipRect[0] + mClipRect[2] &&
+                              event.y >= mClipRect[1] && event.y < mClipRect[1] + mClipRect[3]))
+        return false;
+    mHintText.clear();
+    if (mCurrentPocket)
+    {
+        TPocket* pocket = mCurrentPocket;
+        const bool taken = pocket->OnMouseDown(event);
+        mHintText = mCurrentPocket ? mCurrentPocket->mHintText : std::string();
+        if (taken)
+            return true;
+        PostGameMessage(TGameMessage("undoneclosepocket", 100, ""), false);
+        return false;
+    }
+    TObject* object = GetObjectAt2(event.x, event.y);
+    const bool taken = TGameSpace::OnMouseDown(event);
+    if (object)
+        object->GetHintText(mHintText, event);
+    return taken;
+}
+
+bool TRoom::OnMouseMove(const TObjectEvent& event)
+{
+    if (mInputLocked)
+        return false;
+    if (mCurrentPocket)
+        return mCurrentPocket->OnMouseMove(event);
+    return TGameSpace::OnMouseMove(event);
+}
+
+bool TRoom::OnMouseUp(const TObjectEvent& event)
+{
+    if (mInputLocked)
+        return false;
+    bool taken = mCurrentPocket && mCurrentPocket->OnMouseUp(event);
+    if (!taken)
+        taken = TGameSpace::OnMouseUp(event);
+    if (TObject* object = GetObjectAt2(event.x, event.y))
+        object->GetHintText(mHintText, event);
+    return taken;
+}
+
+bool TRoom::OnMouseDrag(const TObjectEvent& event)
+{
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
+        if ((*it)->OnMouseDrag(event))
+            return true;
+    return false;
+}
+
+void TRoom::LoadTextures()
+{
+    if (mTexturesLoaded)
+        return;
+    TGameSpace::LoadTextures();
+    mTexturesLoaded = false;
+    for (TPocket* pocket : mPockets)
+        if (pocket->mLoadTexturesOnLoadOwner)
+            pocket->LoadTextures();
+    TToolList::Global().LoadImages(true, GetRootSpaceName());
+    if (mGlobalTools)
+        for (auto& tool : mGlobalTools->mTools)
+            tool->LoadImages();
+    for (ItemsList* list : mItemLists)
+        list->LoadTextures();
+    mLockedToCloseObjects.clear();
+    for (const std::string& name : mObjNeedLockedToClose)
+        if (TObject* object = FindObject(name))
+            mLockedToCloseObjects.push_back(object);
+    mTexturesLoaded = true;
+}
+
+void TRoom::UnloadTextures()
+{
+    if (!mTexturesLoaded)
+        return;
+    TGameSpace::UnloadTextures();
+    UnloadPockets();
+    for (ItemsList* list : mItemLists)
+        list->UnloadTextures();
+    TToolList::Global().ReleaseImages(true, GetRootSpaceName());
+    if (mGlobalTools)
+        for (auto& tool : mGlobalTools->mTools)
+            tool->ReleaseImages();
+    mTexturesLoaded = false;
+}
+
+void TRoom::UnloadPockets()
+{
+    for (TPocket* pocket : mPockets)
+    {
+        pocket->UnloadPockets();
+        pocket->UnloadTextures();
+    }
+}
+
+void TRoom::ResetObjects()
+{
+    TBaseRoom::ResetObjects();
+    for (TPocket* pocket : mPockets)
+        pocket->ResetObjects();
+}
+
+void TRoom::MoveObjectsBy(int dx, int dy)
+{
+    TBaseRoom::MoveObjectsBy(dx, dy);
+    for (TPocket* pocket : mPockets)
+        pocket->MoveObjectsBy(int(pocket->mX), int(pocket->mY));
+}
+
+TObject* TRoom::GetTopActiveObject()
+{
+    return mCurrentPocket ? mCurrentPocket->GetTopActiveObject() : TGameSpace::GetTopActiveObject();
+}
+
+TObject* TRoom::GetObjectAt(int x, int y)
+{
+    return mCurrentPocket ? mCurrentPocket->GetObjectAt(x, y) : TGameSpace::GetObjectAt(x, y);
+}
+
+TObject* TRoom::GetObjectAt2(int x, int y)
+{
+    return mCurrentPocket ? mCurrentPocket->GetObjectAt2(x, y) : TGameSpace::GetObjectAt2(x, y);
+}
+
+bool TRoom::GetCursorName(int x, int y, std::string& name)
+{
+    name.clear();
+    if (mInputLocked)
+        return false;
+    if (mCurrentPocket && mCurrentPocket->GetCursorName(x, y, name))
+        return true;
+    return TGameSpace::GetCursorName(x, y, name);
+}
+
+void TRoom::SetShowActiveZones(bool on)
+{
+    TBaseRoom::SetShowActiveZones(on);
+    for (TPocket* pocket : mPockets)
+        pocket->SetShowActiveZones(on);
+}
+
+void TRoom::RemoveHintEffects()
+{
+    TBaseRoom::RemoveHintEffects();
+    for (TPocket* pocket : mPockets)
+        pocket->RemoveHintEffects();
+}
+
+TObject* TRoom::FindObject(const std::string& name)
+{
+    if (TObject* object = TGameSpace::FindObject(name))
+        return object;
+    for (TPocket* pocket : mPockets)
+        if (TObject* object = pocket->FindObject(name))
+            return object;
+    return nullptr;
+}
+
+void TRoom::BindEffectors()
+{
+    TGameSpace::BindEffectors();
+    for (TPocket* pocket : mPockets)
+        pocket->BindEffectors();
+}
+
+void TRoom::PlaceBackButton(const TXmlElement*) {}
+
+void TRoom::SetHost(TGameSpaceHost* host)
+{
+    mHost = host;
+    for (TPocket* pocket : mPockets)
+        pocket->SetHost(host);
+}
+
+TPocket* TRoom::FindPocketByName(const std::string& name)
+{
+    for (TPocket* pocket : mPockets)
+        if (TPocket* found = pocket->FindPocketByName(name))
+            return found;
+    return nullptr;
+}
+
+TObjectSpace* TRoom::FindPocket(const std::string& name)
+{
+    return FindPocketByName(name);
+}
+
+bool TRoom::CompleteCurrentPocket(bool flag)
+{
+    if (!mCurrentPocket)
+        return flag;
+    if (mCurrentPocket->CompleteCurrentPocket(flag))
+        return flag;
+    mCurrentPocket->Complete();
+    return true;
+}
+
+TPocket* TRoom::CreatePocket(const std::string& name, const std::string&)
+{
+    // No pocket factory is installed in this game: every type is a plain pocket.
+    auto* pocket = new TPocket();
+    pocket->mName = name;
+    return pocket;
+}
+
+void TRoom::CollectToolsToOpenPockets()
+{
+    for (TObject* object : mObjects)
+    {
+        object->mToolsToOpenPocket.clear();
+        const std::string& target = object->mTargets[TObject::kTargetPocket];
+        TPocket* pocket = target.empty() ? nullptr : FindPocketByName(target);
+        if (!pocket)
+            continue;
+        for (TObject* inner : pocket->mObjects)
+        {
+            if (!inner->IsLocked())
+                object->mToolsToOpenPocket.insert(object->mToolsToOpenPocket.end(), inner->mTools.begin(),
+                                                  inner->mTools.end());
+            for (TObject* child : inner->mChildren)
+                child->CollectNeededTools(object->mToolsToOpenPocket, true);
+        }
+        pocket->CollectToolsToOpenPockets();
+    }
+}
+
+void TRoom::CollectToolsToOpenMiniGames()
+{
+    // No mini-game kind exists in this game, so no list is filled.
+}
+
+bool TRoom::HasHintTargets() const
+{
+    // Guards the rooms that point at each other through their targets.
+    if (mHintCheckGuard)
+        return false;
+    mHintCheckGuard = true;
+    std::vector<TObject*> hintable;
+    for (TObject* object : mObjects)
+        object->CollectHintable(hintable);
+    mHintCheckGuard = false;
+    return !hintable.empty();
+}
+
+bool TRoom::HasWorkLeftForMap(std::vector<const TGameSpace*>& asked)
+{
+    // Rooms may list each other as connected: each is asked once per query.
+    if (std::find(asked.begin(), asked.end(), this) != asked.end())
+        return false;
+    asked.push_back(this);
+    std::vector<TGameSpace*> connected;
+    for (const std::string& name : mConnectedRooms)
+        if (auto* space = dynamic_cast<TGameSpace*>(TGameSpaceRegistry::Find(name)))
+            connected.push_back(space);
+    std::vector<TObject*> hintable;
+    for (TObject* object : mObjects)
+        object->CollectHintable(hintable);
+    for (TObject* object : hintable)
+    {
+        const std::string& target = object->mTargets[TObject::kTargetRoom];
+        if (target.empty())
+            return true;
+        auto* room = dynamic_cast<TRoom*>(TGameSpaceRegistry::Find(target));
+        if (!room || !room->HasHintTargets())
+            return true;
+    }
+    for (TGameSpace* space : connected)
+        if (space->HasWorkLeftForMap(asked))
+            return true;
+    return false;
+}
+
+TBaseRoomFactory::~TBaseRoomFactory() = default;
+
+TRoom* TBaseRoomFactory::Create(const std::string&, const std::string&)
+{
+    return new TRoom();
+}
+
+namespace {
+TRoomFactory* gRoomFactory = nullptr;
+} // namespace
+
+TRoom* TRoomFactory::Create(const std::string& name, const std::string& type)
+{
+    Instance();
+    return TBaseRoomFactory::Create(name, type);
+}
+
+TRoomFactory* TRoomFactory::Instance()
+{
+    if (!gRoomFactory)
+        gRoomFactory = new TRoomFactory();
+    return gRoomFactory;
+}
+
+TRoomFactory* TRoomFactory::Existing()
+{
+    return gRoomFactory;
+}
+
+void TRoomFactory::Destroy()
+{
+    delete gRoomFactory;
+    gRoomFactory = nullptr;
+}
