@@ -90,9 +90,12 @@ TBoardMahjong::~TBoardMahjong()
     // window's controls report to the board, so they go with it.
     if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
         tutorial->Reset(0.0f);
-    if (TMyWindowManager* manager = TMyWindowManager::Existing())
-        if (TMyWindow* window = manager->FindWindowById(kBoardWindowId))
-            window->RemoveAllChildren(true, true);
+    TMyWindow* window = mHost;
+    if (!window)
+        if (TMyWindowManager* manager = TMyWindowManager::Existing())
+            window = manager->FindWindowById(kBoardWindowId);
+    if (window)
+        window->RemoveAllChildren(true, true);
     ForgetControls();
     // The host must not reach a board that is gone.
     if (mHost)
@@ -236,9 +239,14 @@ void TBoardMahjong::Stop()
     {
         if (TMyWindow* help = manager->RemoveWindowById(kHelpWindowId))
             delete help;
-        if (TMyWindow* window = manager->FindWindowById(kBoardWindowId))
-            window->RemoveAllChildren(true, true);
     }
+    // The host may already be out of the window manager's lists when it hides.
+    TMyWindow* window = mHost;
+    if (!window)
+        if (TMyWindowManager* manager = TMyWindowManager::Existing())
+            window = manager->FindWindowById(kBoardWindowId);
+    if (window)
+        window->RemoveAllChildren(true, true);
     ForgetControls();
 }
 

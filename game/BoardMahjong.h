@@ -130,6 +130,8 @@ public:
     void UpdateShapeMarks();
     void ApplyColorImages(MosaicLayout_t* layout);
     void SetChangeColorIndex(int32_t index);
+    // Drops every control pointer: the board window's children are gone.
+    void ForgetControls();
     // Whether a board button may act now.
     bool ClickAllowed() const;
 
@@ -276,7 +278,6 @@ private:
     void PlayStep(float dt);
     void LoseLevel();
     void RefreshLayoutControls(MosaicLayout_t* layout);
-    void ForgetControls();
     void UpdateTimerLabel();
     void SetLevelRunning(bool running);
     bool LevelRunning() const;

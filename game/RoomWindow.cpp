@@ -30,7 +30,11 @@ TRoomWindow::~TRoomWindow()
         if (board->mListener == this)
             board->mListener = nullptr;
         if (board->mHost == this)
+        {
+            // The controls were this window's children and go with it.
+            board->ForgetControls();
             board->mHost = nullptr;
+        }
     }
 }
 
