@@ -4,6 +4,7 @@
 
 #include "app/Log.h"
 #include "app/Settings.h"
+#include "game/HintButton.h"
 #include "game/LevelNameWindow.h"
 #include "game/ScreenHooks.h"
 #include "media/PlaySound.h"
@@ -54,7 +55,7 @@ void TBoardMahjong::CreateControls()
         TUIBaseBox* info = TUIInfoHolder::Global().FindInfo("hintbtn");
         if (IsButtonInfo(info))
         {
-            mHintButton = new TStandartRegenerateButton(window);
+            mHintButton = new THintButton(window);
             mHintButton->ApplyInfo(static_cast<TUIMyButton*>(info));
             mHintButton->mId = kHintButtonId;
             mHintButton->FinishRegeneration();

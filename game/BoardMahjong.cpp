@@ -5,6 +5,7 @@
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "game/CellMover.h"
+#include "game/HintButton.h"
 #include "game/LevelNameWindow.h"
 #include "game/RoomWindow.h"
 #include "graphics/RenderHelpers.h"
@@ -291,7 +292,7 @@ void TBoardMahjong::Update(float dt)
     mHintEffects.Update(dt);
     // Hints are off exactly while the rules give no recharge time.
     if (mHintButton)
-        mHintButton->mDisabled = Rules().mHintRecharge < 1;
+        mHintButton->SetHintsOff(Rules().mHintRecharge < 1);
     mTilesetPanel.Update(dt);
     if (mState == kBoardPlaying)
         PlayStep(dt);

@@ -30,6 +30,7 @@ class MosaicLayoutRome_t;
 class MosaicLayoutShowImage_t;
 class TBaseDeziroVettings;
 class TCellMover;
+class THintButton;
 class TLevelInfoMosaic;
 class TMyImage;
 class TParticleObject;
@@ -239,7 +240,7 @@ public:
                                                "textures/tilesets/prev6big"};
 
     // The board window's controls (its children; none owned here).
-    TStandartRegenerateButton* mHintButton = nullptr;
+    THintButton* mHintButton = nullptr;
     TMyButton* mSelectTilesetButton = nullptr;
     TMyButton* mMenuButton = nullptr;
     TMyButton* mSkipSecretButton = nullptr;

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "game/EffectGo.h"
 #include "game/EffectOneBomb.h"
+#include "game/HintButton.h"
 #include "game/LevelNameWindow.h"
 #include "game/ScreenHooks.h"
 #include "media/PlaySound.h"

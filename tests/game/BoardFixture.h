@@ -14,6 +14,7 @@
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
 #include "game/CellMover.h"
+#include "game/HintButton.h"
 #include "game/LevelNameWindow.h"
 #include "game/RoomWindow.h"
 #include "graphics/FontRegistry.h"

@@ -291,9 +291,13 @@ TEST_F(BoardTest, CellMoverCopesWithOneRowOneColumnAndAnEmptyPicture)
         EXPECT_EQ(recorder.mCalls, 1) << lines[0];
         // The single row or column is the start's.
         if (!mover.mItems.empty() && layout.mPictureRect.height == 1)
+        {
             EXPECT_EQ(mover.mItems[0]->mRow, layout.mPictureRect.row);
+        }
         if (!mover.mItems.empty() && layout.mPictureRect.width == 1)
+        {
             EXPECT_EQ(mover.mItems[0]->mColumn, layout.mPictureRect.column);
+        }
     }
     // A layout without any cells at all.
     MosaicLayout_t empty;
