@@ -168,7 +168,7 @@ void TBoardMahjong::SelectNextColor(MosaicLayout_t* layout, bool advance)
         return;
     int32_t v = layout->GetCurrentBrushValue().value;
     int32_t b = ((v % n) + n) % n;
-    for (int32_t tried = 1; layout->mColorClues[size_t(b)]->IsComplete() && tried < n; ++tried)
+    for (int32_t tried = 0; layout->mColorClues[size_t(b)]->IsComplete() && tried < n; ++tried)
         b = (b + 1) % n;
     if (advance)
         v = b + 1;
