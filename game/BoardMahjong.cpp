@@ -1,5 +1,6 @@
 #include "game/BoardMahjong.h"
 
+#include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/MyFile.h"
 #include "app/Renderer.h"
@@ -300,10 +301,16 @@ void TBoardMahjong::Update(float dt)
 
 void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame)
 {
+    // The plain screen mapping, whatever zoom an earlier drawing left (no
+    // layout of this game has a frame pocket to narrow it to).
+    ResetViewport();
     layout->DrawClues();
     frame.mBack.Draw(1.0f);
     layout->DrawCells();
     frame.mFrame.Draw(1.0f);
+    offsetx = 0;
+    offsety = 0;
+    ResetViewport();
 }
 
 void TBoardMahjong::Draw()
