@@ -221,6 +221,9 @@ void TBoardMahjong::Show()
         {
             makeImage(mChangeColorImage, "imagecolorchange");
             makeImage(mChangeColorHint, "imagecolormixhint");
+            // The hint shows only while the pointer rests on the change colour.
+            if (mChangeColorHint)
+                mChangeColorHint->mVisible = false;
         }
         CreateLabels();
     }

@@ -181,6 +181,13 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     mHintsUsed = 0;
     mChangeColorIndex = 1;
     ShowFirst(mColorImages, 0);
+    // The shape and change-colour pictures wait for the level's layout too.
+    for (TMyImage* image : {mShapeImage, mChangeColorImage, mChangeColorBack, mChangeColorHint})
+        if (image)
+        {
+            image->mVisible = false;
+            image->mHover = false;
+        }
 
     mBlinkTimer.StartUnit(2.0f);
     mBlinkTimer.mListener = this;

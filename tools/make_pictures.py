@@ -899,7 +899,7 @@ def board_pictures():
     c.paint(rounded_rect(c.x, c.y, 1, 1, 75, 75, 14), PALETTE["panel"], 0.9)
     save(c.image(), "textures/gui/gamescreen/changeback.png")
 
-    w, h = 100, 400
+    w, h = 70, 400
     c = Canvas(w, h)
     c.paint(rounded_rect(c.x, c.y, 4, 6, w - 1, h - 1, 16), PALETTE["ink"], 0.18)
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 4, h - 5, 16), PALETTE["panel"], 0.85)

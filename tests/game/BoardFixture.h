@@ -38,6 +38,58 @@
 #include <functional>
 #include <string>
 
+// The bundled assets copied into the test's folder and the start-up loaders
+// the board relies on, in their order, with a player on the default rules.
+inline void LoadBoardContent()
+{
+    namespace fs = std::filesystem;
+    fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    orv::SeedRand(1);
+    EXPECT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    if (TXmlElement* root = XmlLoadShared("settings.xml"))
+        TDifficultySettingsList::Instance()->Load(root);
+    XmlFreeShared();
+    if (TXmlElement* root = XmlLoadShared("settings.xml"))
+        TOverColorTable::Instance()->Load(root);
+    XmlFreeShared();
+    TDeziroVtar::InitStars();
+    LoadStages();
+    RegisterUserInfoInstance(UserInfoInstance);
+    if (TXmlElement* root = XmlLoadShared("fonts.xml"))
+        TFontRegistry::Instance()->Load(root);
+    XmlFreeShared();
+    CreateSettings("mysettings")->AddUser("Tester");
+    LoadTilesets("tilesets/tilesets.xml");
+    SelectTileset(0);
+    // A player who plays with the timer and the default rules.
+    TUserInfo* user = TUserInfo::Instance();
+    user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
+    user->mDifficulty = 1;
+}
+
+// Every singleton the board and its content made, gone again.
+inline void ReleaseBoardContent()
+{
+    TBoardMahjong::Destroy();
+    TMyTutorialWindow::Destroy();
+    TMyWindowManager::Destroy();
+    DestroySettings();
+    RegisterUserInfoInstance(nullptr);
+    TUserInfo::Destroy();
+    TGameCursors::Destroy();
+    ReleaseStageCatalogue();
+    FreeTilesets();
+    TDeziroVtar::ReleaseStars();
+    TDifficultySettingsList::Destroy();
+    TOverColorTable::Destroy();
+    TFontRegistry::Destroy();
+    TTermins::Destroy();
+    TUIInfoHolder::Global().Clear();
+    TMyMessageManager::Destroy();
+    TSoundManager::DestroyInstance();
+}
+
 class BoardTest : public GraphicsTest
 {
 protected:
@@ -46,52 +98,13 @@ protected:
         mWidth = 1366;
         mHeight = 768;
         GraphicsTest::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        orv::SeedRand(1);
-        ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
-        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TDifficultySettingsList::Instance()->Load(root);
-        XmlFreeShared();
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TOverColorTable::Instance()->Load(root);
-        XmlFreeShared();
-        TDeziroVtar::InitStars();
-        LoadStages();
-        RegisterUserInfoInstance(UserInfoInstance);
-        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
-            TFontRegistry::Instance()->Load(root);
-        XmlFreeShared();
-        CreateSettings("mysettings")->AddUser("Tester");
-        LoadTilesets("tilesets/tilesets.xml");
-        SelectTileset(0);
-        // A player who plays with the timer and the default rules.
-        TUserInfo* user = TUserInfo::Instance();
-        user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
-        user->mDifficulty = 1;
+        LoadBoardContent();
         mLogBefore = ReadFile(User("log.txt"));
     }
 
     void TearDown() override
     {
-        TBoardMahjong::Destroy();
-        TMyTutorialWindow::Destroy();
-        TMyWindowManager::Destroy();
-        DestroySettings();
-        RegisterUserInfoInstance(nullptr);
-        TUserInfo::Destroy();
-        TGameCursors::Destroy();
-        ReleaseStageCatalogue();
-        FreeTilesets();
-        TDeziroVtar::ReleaseStars();
-        TDifficultySettingsList::Destroy();
-        TOverColorTable::Destroy();
-        TFontRegistry::Destroy();
-        TTermins::Destroy();
-        TUIInfoHolder::Global().Clear();
-        TMyMessageManager::Destroy();
-        TSoundManager::DestroyInstance();
+        ReleaseBoardContent();
         GraphicsTest::TearDown();
     }
 
