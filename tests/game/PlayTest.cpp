@@ -342,3 +342,79 @@ TEST_F(BoardTest, FinishedPictureOnlyStopsTheClocks)
 }
 
 } // namespace
+
+namespace {
+
+// Plays a level the way a player does, with pointer events only: each
+// colour chosen on its colour image, then every run of that colour in every
+// row drawn as one stroke. The last stroke completes the picture.
+TEST_F(BoardTest, HarnessPlaysAPictureToItsLastStroke)
+{
+    TUserInfo::Instance()->CurrentMode().mLevel = 4;
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    MosaicLayout_t* layout = Layout();
+    ASSERT_EQ(layout->mRows, 15);
+    const int colours = int(layout->mColorClues.size());
+    int strokes = 0;
+    for (int colour = 1; colour <= colours; ++colour)
+    {
+        const TMyImage* image = board->mColorImages[size_t(colour - 1)];
+        Send(kInputMove, image->mX + 20, image->mY + 20);
+        Send(kInputLeftDown, image->mX + 20, image->mY + 20, 1);
+        Send(kInputLeftUp, image->mX + 20, image->mY + 20, 1);
+        Step();
+        ASSERT_EQ(layout->GetCurrentBrushValue().value, colour);
+        for (int r = 0; r < layout->mRows; ++r)
+            for (int c = 0; c < layout->mCols; ++c)
+            {
+                if (layout->Cell(r, c)->mSolution != colour)
+                    continue;
+                int end = c;
+                while (end + 1 < layout->mCols && layout->Cell(r, end + 1)->mSolution == colour)
+                    ++end;
+                ASSERT_EQ(board->mCompleting, 0) << "complete before the last stroke";
+                Stroke(layout->Cell(r, c), layout->Cell(r, end));
+                ++strokes;
+                c = end;
+            }
+    }
+    EXPECT_GT(strokes, 20);
+    EXPECT_EQ(board->mMistakes, 0);
+    EXPECT_EQ(board->mCompleting, 1);
+    EXPECT_EQ(layout->GetCompletePercent(), 100);
+    EXPECT_TRUE(board->mTimer.mStopped);
+    // Every colour is marked done.
+    for (int i = 0; i < colours; ++i)
+        EXPECT_TRUE(board->mColorImages[size_t(i)]->mSecondDrawn) << i;
+}
+
+// The same road to a loss: wrong cells clicked until the caption, its box,
+// and the box's button pressed, which starts the level again.
+TEST_F(BoardTest, HarnessPlaysALevelToALoss)
+{
+    TUserInfo::Instance()->CurrentMode().mLevel = 4;
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    const int allowed = board->GetMaxErrors();
+    for (int i = 0; i <= allowed; ++i)
+        Click(WrongCell());
+    ASSERT_EQ(board->mState, kBoardLost);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return !manager->mOverlays.empty(); }, 6.0f));
+    auto* box = static_cast<TFlyWindow*>(manager->mOverlays.back());
+    ASSERT_TRUE(RunUntil([&] { return box->GetFlightState() == kFlyStaying; }, 3.0f));
+    TMyWindow* ok = box->FindChildByName("ok");
+    ASSERT_NE(ok, nullptr);
+    int32_t bx = 0, by = 0;
+    ok->GetAbsolutePosition(bx, by);
+    Send(kInputMove, bx + 10, by + 10);
+    Send(kInputLeftDown, bx + 10, by + 10, 1);
+    Send(kInputLeftUp, bx + 10, by + 10, 1);
+    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    EXPECT_EQ(board->mLevelIndex, 4);
+    EXPECT_EQ(board->mMistakes, 0);
+    EXPECT_TRUE(manager->mOverlays.empty());
+}
+
+} // namespace
