@@ -285,3 +285,33 @@ TEST_F(BoardTest, ChoosingATilesetSavesAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardTest, MissingDescriptorsAreSkippedWithALogLine)
+{
+    std::ifstream in("assets/ui/interface.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string xml = text.str();
+    for (const char* name : {"<object name=\"menubtn\"", "<object name=\"TimerValueLbl\""})
+    {
+        const size_t at = xml.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        xml.erase(at, xml.find("/>", at) + 2 - at);
+    }
+    WriteFile("assets/ui/interface.xml", xml);
+    TUIInfoHolder::Global().Clear();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    OpenAndPlay();
+    EXPECT_EQ(Board()->mMenuButton, nullptr);
+    EXPECT_EQ(Board()->mTimerLabel, nullptr);
+    EXPECT_NE(NewLogLines().find("board: no button descriptor \"menubtn\""), std::string::npos);
+    EXPECT_NE(NewLogLines().find("board: no text descriptor \"TimerValueLbl\""), std::string::npos);
+    // Play goes on without them.
+    Click(WrongCell());
+    EXPECT_EQ(Board()->mMistakes, 1);
+    RunFor(0.5f);
+}
+
+} // namespace

@@ -257,6 +257,9 @@ TEST_F(BoardTest, CellMoverGivesEveryReachableCellOneTileAndEndsOnce)
         }
         // Not a frame before the last tile landed.
         EXPECT_GT(updates, 3);
+        // The start row and column are never the last ones.
+        EXPECT_LT(mover.mItems[0]->mRow, layout.mPictureRect.row + layout.mPictureRect.height - 1) << seed;
+        EXPECT_LT(mover.mItems[0]->mColumn, layout.mPictureRect.column + layout.mPictureRect.width - 1) << seed;
     }
 }
 
