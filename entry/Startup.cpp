@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
+#include "game/BoardMahjong.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
@@ -139,6 +140,8 @@ void ReleaseSingletons()
     TPreloadList::Shutdown();
     TGameCursors::Destroy();
     TTermins::Destroy();
+    // The board, before the factories: its layouts hold scene objects.
+    TBoardMahjong::Destroy();
     // The factories, before the puzzle's presets.
     TEffectorsFactory::Destroy();
     TObjectFactory::Destroy();

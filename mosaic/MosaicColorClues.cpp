@@ -65,13 +65,29 @@ void TMosaicNumberItem::Draw(float alpha)
     DrawHint(alpha);
 }
 
+namespace {
+// The wide text equals the narrow one widened byte by byte.
+bool SameWidened(const WString& wide, const std::string& narrow)
+{
+    if (wide.size() != narrow.size())
+        return false;
+    for (size_t i = 0; i < narrow.size(); ++i)
+        if (wide[i] != char16_t(static_cast<unsigned char>(narrow[i])))
+            return false;
+    return true;
+}
+} // namespace
+
 void TMosaicNumberItem::DrawHint(float alpha)
 {
     if (!mHovered || !mLabel || !mShowHint || TUserInfo::Instance()->mDifficulty == 2)
         return;
     mLabel->SetSize(mWidth, mHeight);
     mLabel->SetPosition(mX - mHintX, mY - mHintY);
-    mLabel->SetText(mText);
+    // Hovered clues draw every frame: the shared label is set only when it
+    // shows another number, so a steady hover allocates nothing.
+    if (!SameWidened(mLabel->mText, mText))
+        mLabel->SetText(mText);
     mLabel->mNormalColor = TUIColor{0.0f, 1.0f, 0.0f, alpha};
     mLabel->Draw();
 }

@@ -271,6 +271,54 @@ bool MakeSounds(const std::string& root)
     const std::vector<int> melodyB = {0, 99, 3, 5, 7, 99, 5, 3, 10, 99, 7, 5, 3, 99, 0, 99,
                                       -2, 0, 3, 99, 5, 3, 0, 99, 3, 5, 7, 10, 7, 99, 3, 99};
     ok = ok && WriteVorbis(dir + "calmevening.ogg", CalmPiece(rate, 16.0, chordsB, melodyB, 0.5), 1, rate, -0.1f);
+
+    // The board: hovering a cell, a wrong cell, a bomb, a lost level, the
+    // time running out, choosing a colour or a tileset, a skip, the cells
+    // flying into place and a finished secret. The noise sequence is put
+    // back afterwards so the test sounds stay as they were.
+    const auto boardSeed = gSeed;
+    std::vector<float> over = Silence(0.04, rate);
+    AddTone(over, rate, 0, 0.04, Note(27), 0.15, 0.0, 0.002, 0.03);
+    ok = ok && WriteVorbis(dir + "mosaiccellover.ogg", over, 1, rate, 0.0f);
+    std::vector<float> wrong = Silence(0.35, rate);
+    AddTone(wrong, rate, 0, 0.35, Note(-17), 0.4, -0.2, 0.004, 0.2);
+    AddTone(wrong, rate, 0, 0.35, Note(-16), 0.3, -0.2, 0.004, 0.2);
+    AddNoise(wrong, rate, 0, 0.06, 0.25, 0.2, 0.002, 0.05);
+    ok = ok && WriteVorbis(dir + "wrongmosaic.ogg", wrong, 1, rate, 0.0f);
+    std::vector<float> bomb = Silence(0.7, rate);
+    AddNoise(bomb, rate, 0, 0.7, 0.9, 0.05, 0.003, 0.6);
+    AddTone(bomb, rate, 0, 0.5, Note(-33), 0.5, -0.4, 0.003, 0.4);
+    ok = ok && WriteVorbis(dir + "bomb.ogg", bomb, 1, rate, 0.0f);
+    std::vector<float> lose = Silence(1.0, rate);
+    const int falling[] = {7, 3, 0, -5};
+    for (int i = 0; i < 4; ++i)
+        AddTone(lose, rate, i * 0.18, 0.45, Note(falling[i]), 0.25, 0.0, 0.005, 0.3);
+    ok = ok && WriteVorbis(dir + "loselevel.ogg", lose, 1, rate, 0.0f);
+    std::vector<float> timeup = Silence(0.6, rate);
+    AddTone(timeup, rate, 0.0, 0.15, Note(14), 0.35, 0.0, 0.003, 0.05);
+    AddTone(timeup, rate, 0.25, 0.3, Note(14), 0.35, 0.0, 0.003, 0.2);
+    ok = ok && WriteVorbis(dir + "timeup.ogg", timeup, 1, rate, 0.0f);
+    std::vector<float> colour = Silence(0.12, rate);
+    AddTone(colour, rate, 0, 0.12, Note(10), 0.3, 0.15, 0.003, 0.08);
+    ok = ok && WriteVorbis(dir + "changemosaiccolor.ogg", colour, 1, rate, 0.0f);
+    std::vector<float> tiles = Silence(0.3, rate);
+    AddNoise(tiles, rate, 0, 0.3, 0.4, 0.15, 0.03, 0.2);
+    AddTone(tiles, rate, 0.05, 0.2, Note(5), 0.2, 0.1, 0.01, 0.15);
+    ok = ok && WriteVorbis(dir + "changemosaictileset.ogg", tiles, 1, rate, 0.0f);
+    std::vector<float> skip = Silence(0.4, rate);
+    AddNoise(skip, rate, 0, 0.4, 0.5, 0.1, 0.1, 0.2);
+    AddTone(skip, rate, 0, 0.35, Note(0), 0.25, 0.6, 0.02, 0.2);
+    ok = ok && WriteVorbis(dir + "skip.ogg", skip, 1, rate, 0.0f);
+    std::vector<float> move = Silence(0.05, rate);
+    AddNoise(move, rate, 0, 0.03, 0.3, 0.4, 0.001, 0.02);
+    AddTone(move, rate, 0, 0.05, Note(24), 0.15, 0.0, 0.002, 0.04);
+    ok = ok && WriteVorbis(dir + "cellmove.ogg", move, 1, rate, 0.0f);
+    std::vector<float> solved = Silence(0.7, rate);
+    const int up[] = {0, 7, 12};
+    for (int i = 0; i < 3; ++i)
+        AddTone(solved, rate, i * 0.1, 0.4, Note(up[i]), 0.25, 0.0, 0.004, 0.3);
+    ok = ok && WriteVorbis(dir + "puzzledone.ogg", solved, 1, rate, 0.0f);
+    gSeed = boardSeed;
     return ok;
 }
 

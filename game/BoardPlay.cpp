@@ -1,0 +1,345 @@
+// Play and losing: the play step with its clock and countdown, the layout's
+// reports, losing with its caption and box, and the game menu's answers.
+#include "game/BoardMahjong.h"
+
+#include "app/DisplayMode.h"
+#include "app/Log.h"
+#include "app/Settings.h"
+#include "game/EffectGo.h"
+#include "game/EffectOneBomb.h"
+#include "game/HintButton.h"
+#include "game/LevelNameWindow.h"
+#include "game/ScreenHooks.h"
+#include "media/PlaySound.h"
+#include "mosaic/DeziroVettings.h"
+#include "mosaic/LevelInfo.h"
+#include "mosaic/MosaicLayout.h"
+#include "mosaic/UserInfo.h"
+#include "ui/GameCursors.h"
+#include "ui/MessageBoxWindow.h"
+#include "ui/MyImage.h"
+#include "ui/MyWindowManager.h"
+#include "ui/SimpleTextImage.h"
+#include "ui/TipWindow.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int32_t kCaptionComplete = 1;
+constexpr int32_t kCaptionTimeOver = 2;
+constexpr int32_t kCaptionBomb = 3;
+constexpr int32_t kCaptionMistakes = 4;
+
+// Every mistake of the level: the picture's and its secrets'.
+int32_t LevelMistakes(const MosaicLayout_t* layout)
+{
+    int32_t total = layout->mMistakes;
+    for (const MosaicLayout_t* secret : layout->mSecrets)
+        total += secret->mMistakes;
+    return total;
+}
+
+void CloseTutorial()
+{
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+        tutorial && manager->FindWindowById(kTutorialWindowId) == tutorial)
+        tutorial->CloseWithResult(0);
+    CloseTutorialWindow();
+}
+
+void SaveProgressNow()
+{
+    if (TSettings* settings = GetSettings())
+        settings->SaveProgress();
+}
+} // namespace
+
+int32_t TBoardMahjong::GetMaxErrors() const
+{
+    if (mLevel && mLevel->mMaxErrors >= 1)
+        return mLevel->mMaxErrors;
+    return Rules().mMaxErrorsCount;
+}
+
+void TBoardMahjong::UpdateTimerLabel()
+{
+    const int32_t v = static_cast<int32_t>(mTimer.mValue);
+    int32_t minutes = (v / 60) % 60;
+    int32_t seconds = v % 60;
+    if (minutes < 0)
+        minutes = 0;
+    if (seconds < 0)
+        seconds = 0;
+    std::array<char, 24> text{};
+    std::snprintf(text.data(), text.size(), seconds > 9 ? "%d : %d" : "%d : 0%d", minutes, seconds);
+    // The label is set only when the shown time changes: no work, no
+    // allocation, on the other frames.
+    if (std::strcmp(text.data(), mTimerText.data()) == 0)
+        return;
+    mTimerText = text;
+    mTimerLabel->SetText(text.data());
+}
+
+void TBoardMahjong::PlayStep(float dt)
+{
+    MosaicLayout_t* layout = GetLayout();
+    layout->Update(dt);
+    if (!mTimeStopped)
+        mElapsed += mTimeSpeed * dt;
+    const TBaseDeziroVettings& rules = Rules();
+    if (LevelRunning() && rules.mUseTimer && !mTimer.mStopped && mTimer.mValue <= 0.0f)
+    {
+        mTimer.mValue = 0.0f;
+        TGameCursors::Instance()->SetDefaultCursor();
+        SetLevelRunning(false);
+        mTimeOver = true;
+        ApplyPauseState();
+        mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", GetCurrentModeWidth() / 2,
+                                               GetCurrentModeHeight() / 2, 0.5f, this, kCaptionTimeOver, 1.5f));
+        PlaySoundByName("timeup");
+        if (mHintButton)
+            mHintButton->FinishRegeneration();
+    }
+    if (mTimerLabel)
+    {
+        if (mTimerLabel->mVisible != rules.mUseTimer)
+        {
+            mTimerLabel->mVisible = rules.mUseTimer;
+            mTimerLabel->mHover = false;
+        }
+        if (rules.mUseTimer)
+        {
+            mTimer.Update(dt);
+            UpdateTimerLabel();
+        }
+    }
+    mTutorialTimer.Update(dt);
+    mSecretDelay.Update(dt);
+    mBlinkTimer.Update(dt);
+}
+
+void TBoardMahjong::OnCellTouched(MosaicItem_t*)
+{
+    PlaySoundByName("mosaiccellover");
+}
+
+void TBoardMahjong::OnCellOpened(MosaicItem_t*) {}
+
+void TBoardMahjong::OnCellMistake(MosaicItem_t* cell)
+{
+    if (!cell)
+        return;
+    const float x = float(cell->mX + cell->mWidth / 2);
+    const float y = float(cell->mY + cell->mHeight / 2);
+    if (mGameType == 4 && cell->mBomb)
+    {
+        mBombHit = true;
+        mMessageEffects.Add(0.0f, new EffectOneBomb(x, y, 1.0f, 0.5f, 1.0f, nullptr, "textures/bomb"));
+    }
+    else if (mGameType == 8)
+        mMessageEffects.Add(0.0f, new EffectOneBomb(x, y, 1.0f, 1.0f, 1.5f, nullptr, "textures/items/mistake"));
+}
+
+void TBoardMahjong::OnMistakes(int count)
+{
+    if (!LevelRunning())
+        return;
+    if (count > 0)
+        PlaySoundByName(mGameType == 4 && mBombHit ? "bomb" : "wrongmosaic");
+    mMistakes += count;
+    CheckFirst(mErrorImages, mMistakes);
+    const bool lost = mGameType == 4 ? mBombHit : LevelMistakes(GetLayout()) > GetMaxErrors();
+    if (!lost)
+        return;
+    if (TMyWindowManager::Instance()->FindWindowById(kLoseMessageWindowId))
+        return;
+    if (mGameType != 4)
+    {
+        ShowFirst(mErrorImages, GetMaxErrors() + 1);
+        CheckFirst(mErrorImages, mMistakes + 1);
+    }
+    mState = kBoardLost;
+    SetLevelRunning(false);
+    mMessageEffects.Add(0.0f, new EffectGo("textures/loc/loselevel", GetCurrentModeWidth() / 2,
+                                           GetCurrentModeHeight() / 2, 0.5f, this,
+                                           mGameType == 4 ? kCaptionBomb : kCaptionMistakes, 1.5f));
+    PlaySoundByName("loselevel");
+    if (mHintButton)
+        mHintButton->FinishRegeneration();
+}
+
+void TBoardMahjong::OnCellsApplied(int count)
+{
+    MosaicLayout_t* active = GetActiveLayout();
+    if (mCompleting == 0 && active->mIsSecret && active->CheckSolved())
+    {
+        mSecretDelayCount = count;
+        mSecretDelay.StartUnit(0.5f);
+        return;
+    }
+    CheckProgress(count);
+}
+
+void TBoardMahjong::CheckProgress(int32_t count)
+{
+    MosaicLayout_t* layout = GetLayout();
+    MosaicLayout_t* p = GetActiveLayout();
+    if (mCompleting == 0)
+    {
+        if (p->mIsSecret && p->CheckSolved())
+        {
+            PlaySoundByName("puzzledone");
+            OnSecretClosed(p);
+            if (p->mOpener)
+                p->mOpener->mChainState = 2;
+            layout->mActiveSecret = nullptr;
+            OnActiveLayoutChanged(layout);
+            p = layout;
+        }
+        if (mCompleting == 0 && p->CheckSolved())
+        {
+            mTimeStopped = 1;
+            OnPictureComplete(p);
+        }
+    }
+    const int32_t brush = p->GetCurrentBrushValue().value;
+    if (!p->mLayoutSolved && brush >= 1 && brush <= int32_t(p->mColorClues.size()) &&
+        p->mColorClues[size_t(brush - 1)]->IsComplete())
+        SelectNextColor(p, true);
+    UpdateColorDoneMarks(p);
+    UpdateShapeMarks();
+    // Two or more cells at once earn bonus time, which comes with the hints.
+    (void)count;
+}
+
+void TBoardMahjong::OnPictureComplete(MosaicLayout_t*)
+{
+    // The level result comes with the results screen; until then the
+    // finished picture only stops the clocks.
+    mCompleting = 1;
+    mTimeStopped = 1;
+    SetLevelRunning(false);
+    ApplyPauseState();
+    LOG("picture complete in %.1f s", double(mElapsed));
+}
+
+void TBoardMahjong::OnLayoutSolved(MosaicLayout_t*)
+{
+    if (mGameType == 6 && mSkipMazeButton)
+        mSkipMazeButton->mVisible = true;
+}
+
+void TBoardMahjong::OnActiveLayoutChanged(MosaicLayout_t* layout)
+{
+    if (!layout)
+        return;
+    RefreshLayoutControls(layout);
+    SelectNextColor(layout, false);
+    UpdateColorDoneMarks(layout);
+    TUserInfo* user = TUserInfo::Instance();
+    ++user->mLayoutChanges;
+    if (mSkipSecretButton && layout->mIsSecret && user->mLayoutChanges > 1)
+        mSkipSecretButton->mVisible = true;
+}
+
+void TBoardMahjong::OnSecretClosed(MosaicLayout_t*)
+{
+    RefreshLayoutControls(GetLayout());
+    if (mSkipSecretButton)
+    {
+        mSkipSecretButton->mVisible = false;
+        mSkipSecretButton->mHover = false;
+    }
+}
+
+void TBoardMahjong::OnEffectGoFinished(EffectGo* effect)
+{
+    if (!effect)
+        return;
+    const char* key = nullptr;
+    switch (effect->mKind)
+    {
+    case kCaptionComplete:
+        GetLayout()->SetVisible(false);
+        mState = kBoardComplete;
+        return;
+    case kCaptionTimeOver:
+        key = "timeisovermessageMosaic";
+        break;
+    case kCaptionBomb:
+        key = "BombMessageMosaic";
+        break;
+    case kCaptionMistakes:
+        key = "ToManyMistakesMosaic";
+        break;
+    default:
+        return;
+    }
+    auto* box = new TMessageBoxOkWindow(this, "", key, kLoseMessageWindowId);
+    box->mStartDelay = 1.0f;
+    TMyWindowManager::Instance()->AddOverlay(box, 0.0f);
+}
+
+void TBoardMahjong::OnEffectGoHoldEnd(EffectGo* effect)
+{
+    if (effect && effect->mKind == kCaptionComplete)
+        PlaySoundByName("levelcomplete");
+}
+
+void TBoardMahjong::OnIncValueFinished(IncValue& value)
+{
+    if (&value == &mSecretDelay)
+        CheckProgress(mSecretDelayCount);
+}
+
+void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
+{
+    switch (id)
+    {
+    case kLevelNameWindowId:
+        EnterAppear();
+        break;
+    case kLoseMessageWindowId:
+        StartLevel(mStageIndex, mLevelIndex);
+        break;
+    case kGameMenuWindowId:
+        if (result == 5)
+        {
+            SaveProgressNow();
+            // The level on screen, whatever the campaign's record says.
+            StartLevel(mStageIndex, mLevelIndex);
+        }
+        else if (result == 3)
+        {
+            CloseTutorial();
+            if (TMyWindow* menu = CreateMainMenuScreen())
+                TMyWindowManager::Instance()->AddWindow(menu, true, 1);
+        }
+        else if (result == 9)
+        {
+            CloseTutorial();
+            SaveProgressNow();
+            if (TMyWindow* map = CreateMapScreen())
+                TMyWindowManager::Instance()->AddWindow(map, true, 1);
+        }
+        else
+        {
+            MosaicLayout_t* layout = GetLayout();
+            layout->mState = 0;
+            layout->mAlpha = 0.0f;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TBoardMahjong::OnDeziroVettingsChanged()
+{
+    if (mHintButton)
+        mHintButton->mRechargeTime = float(Rules().mHintRecharge);
+    ShowFirst(mErrorImages, GetMaxErrors());
+    OnMistakes(0);
+}

@@ -1,0 +1,86 @@
+#include "game/EffectChange3One.h"
+
+#include "game/GameRandom.h"
+#include "graphics/DrawParams.h"
+
+#include <cmath>
+
+const char* const kRingPictures[3] = {"textures/rings/ringyellow", "textures/rings/ringblue",
+                                      "textures/rings/ringgreen"};
+const char* const kWhiteRingPicture = "textures/effect/rings/ringwhite";
+
+EffectChange3One::EffectChange3One(float x, float y, float duration, float scaleTarget, float startAlpha,
+                                   bool whiteRing)
+    : mPosX(x), mPosY(y), mAnchorX(x), mAnchorY(y), mStartAlpha(startAlpha), mScaleTarget(scaleTarget),
+      mDuration(duration)
+{
+    if (whiteRing)
+    {
+        mPicture.SetImage(kWhiteRingPicture);
+        mPicture.mParams.mBlend = mAdditive ? kBlendAdd : kBlendAlpha;
+        mPicture.SetPosition(mAnchorX, mAnchorY, 1);
+        mFixedPicture = true;
+    }
+    Start();
+}
+
+EffectChange3One::EffectChange3One(int32_t x, int32_t y, int32_t dx, int32_t dy, float scaleTarget, float duration)
+    : mPosX(float(x + dx)), mPosY(float(y + dy)), mStartAlpha(1.0f), mScaleTarget(scaleTarget), mDuration(duration)
+{
+    Start();
+}
+
+EffectChange3One::~EffectChange3One()
+{
+    mPicture.ReleaseTexture();
+}
+
+void EffectChange3One::SetImage(const std::string& name)
+{
+    mPicture.ReleaseTexture();
+    mPicture.SetImage(name);
+    mPicture.mParams.mBlend = mAdditive ? kBlendAdd : kBlendAlpha;
+    mPicture.SetPosition(mAnchorX, mAnchorY, 1);
+    mFixedPicture = true;
+}
+
+void EffectChange3One::Start()
+{
+    if (!mFixedPicture)
+    {
+        mPicture.ReleaseTexture();
+        mPicture.SetImage(kRingPictures[orv::Rand() % 3]);
+    }
+    const float length = std::fabs(GameRandomFloat(mDuration, mDuration + 0.1f));
+    const float startScale = 0.35f + float(orv::Rand() % 32767) / 32767.0f * 0.050000012f;
+    mScaleRun.Set(startScale, mScaleTarget, length, true);
+    mAlphaRun.Set(mStartAlpha, 0.0f, std::fabs(mDuration), true);
+}
+
+void EffectChange3One::Draw(float parentAlpha)
+{
+    if (mFinished)
+        return;
+    if (mAdditive)
+        mPicture.mParams.mBlend = kBlendAdd;
+    mPicture.SetScale(mScaleRun.mCurrent);
+    mPicture.SetPosition(mPosX, mPosY, 1);
+    mPicture.mAlpha = mAlphaRun.mCurrent * parentAlpha;
+    mPicture.Draw(1.0f);
+}
+
+bool EffectChange3One::Update(float dt)
+{
+    if (mFinished)
+        return true;
+    mScaleRun.Update(dt);
+    mAlphaRun.Update(dt);
+    if (mScaleRun.mFinished)
+    {
+        ++mCyclesDone;
+        Start();
+    }
+    if (mRepeatCount != -1)
+        mFinished = mCyclesDone >= mRepeatCount;
+    return mFinished;
+}

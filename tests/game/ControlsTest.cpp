@@ -1,0 +1,317 @@
+// The board's controls: the image group operations, the colour images and
+// their clicks, the next-colour search, the click gate and the
+// select-tileset panel.
+#include "game/BoardFixture.h"
+
+#include "game/SelectTilesetPanel.h"
+#include "ui/FaderShadow.h"
+#include "ui/MyButton.h"
+#include "ui/MyImage.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// A group of bare image widgets with the given ids.
+struct ImageGroup
+{
+    explicit ImageGroup(const std::vector<int32_t>& ids)
+    {
+        for (int32_t id : ids)
+        {
+            owned.push_back(std::make_unique<TMyImage>(nullptr));
+            owned.back()->mId = id;
+            owned.back()->mHover = true;
+            group.push_back(owned.back().get());
+        }
+    }
+    std::vector<bool> Visible() const
+    {
+        std::vector<bool> out;
+        for (const TMyImage* image : group)
+            out.push_back(image->mVisible);
+        return out;
+    }
+    std::vector<bool> Checked() const
+    {
+        std::vector<bool> out;
+        for (const TMyImage* image : group)
+            out.push_back(image->mChecked);
+        return out;
+    }
+    std::vector<std::unique_ptr<TMyImage>> owned;
+    std::vector<TMyImage*> group;
+};
+
+TEST(BoardGroupTest, ShowFirstCheckFirstAndCheckById)
+{
+    struct Case
+    {
+        int32_t n;
+        std::vector<bool> first;
+    };
+    for (const Case& c : {Case{0, {false, false, false, false}}, Case{2, {true, true, false, false}},
+                          Case{4, {true, true, true, true}}, Case{9, {true, true, true, true}},
+                          Case{-1, {false, false, false, false}}})
+    {
+        ImageGroup images({3, 0, 1, 2});
+        TBoardMahjong::ShowFirst(images.group, c.n);
+        EXPECT_EQ(images.Visible(), c.first) << c.n;
+        for (const TMyImage* image : images.group)
+            EXPECT_EQ(image->mHover, image->mVisible) << c.n;
+        TBoardMahjong::CheckFirst(images.group, c.n);
+        EXPECT_EQ(images.Checked(), c.first) << c.n;
+    }
+    ImageGroup images({3, 0, 1, 2});
+    TBoardMahjong::CheckById(images.group, 1);
+    EXPECT_EQ(images.Checked(), (std::vector<bool>{false, false, true, false}));
+    TBoardMahjong::CheckById(images.group, 7);
+    EXPECT_EQ(images.Checked(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(BoardTest, FiveColourDescriptorsAndThreeColoursShowThree)
+{
+    // The interface without its sixth colour image.
+    std::ifstream in("assets/ui/interface.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string xml = text.str();
+    const size_t at = xml.find("<object name=\"mosaiccolor6\"");
+    ASSERT_NE(at, std::string::npos);
+    xml.erase(at, xml.find("/>", at) + 2 - at);
+    WriteFile("assets/ui/interface.xml", xml);
+    TUIInfoHolder::Global().Clear();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    TUserInfo::Instance()->CurrentMode().mLevel = 2;
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    ASSERT_EQ(Layout()->mColorClues.size(), 3u);
+    ASSERT_EQ(board->mColorImages.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(board->mColorImages[i]->mVisible, i < 3) << i;
+    // Each shown image shares its colour's tile picture.
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const TTileInfo* tile = Layout()->GetColorTile(int32_t(i) + 1, 10);
+        if (tile)
+        {
+            EXPECT_EQ(board->mColorImages[i]->mMainImage.GetTexture(), tile->mImage.GetTexture()) << i;
+        }
+    }
+}
+
+TEST_F(BoardTest, ColourImageClicksChooseTheColourUnlessItIsDone)
+{
+    TUserInfo::Instance()->CurrentMode().mLevel = 2;
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    MosaicLayout_t* layout = Layout();
+    ASSERT_EQ(layout->GetCurrentBrushValue().value, 1);
+    TMouseEvent event;
+    board->OnMouseDown(board->mColorImages[2], event);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 3);
+    EXPECT_TRUE(board->mColorImages[2]->mChecked);
+    EXPECT_FALSE(board->mColorImages[0]->mChecked);
+    // A done colour: nothing changes.
+    for (auto* lines : {&layout->mColorClues[1]->mRowRuns, &layout->mColorClues[1]->mColumnRuns})
+        for (auto& line : *lines)
+            for (MosaicRun_t* run : line)
+                run->done = true;
+    ASSERT_TRUE(layout->mColorClues[1]->IsComplete());
+    board->OnMouseDown(board->mColorImages[1], event);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 3);
+    EXPECT_TRUE(board->mColorImages[2]->mChecked);
+    // A click on a control cancels a swallowed press.
+    board->mPressesToSkip = 2;
+    board->OnMouseDown(board->mColorImages[0], event);
+    EXPECT_EQ(board->mPressesToSkip, 0);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
+}
+
+TEST_F(BoardTest, NextColourSkipsDoneColoursAndWrapsOnce)
+{
+    TUserInfo::Instance()->CurrentMode().mLevel = 2;
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    MosaicLayout_t* layout = Layout();
+    auto finish = [&](size_t colour) {
+        for (auto* lines : {&layout->mColorClues[colour]->mRowRuns, &layout->mColorClues[colour]->mColumnRuns})
+            for (auto& line : *lines)
+                for (MosaicRun_t* run : line)
+                    run->done = true;
+    };
+    board->SelectNextColor(layout, true);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 2);
+    finish(2);
+    board->SelectNextColor(layout, true);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
+    EXPECT_TRUE(board->mColorImages[0]->mChecked);
+    // Without advance the brush stays.
+    board->SelectNextColor(layout, false);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
+    // Every colour done: the one after the current is chosen.
+    finish(0);
+    finish(1);
+    board->SelectNextColor(layout, true);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 2);
+    board->SelectNextColor(layout, true);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 3);
+    board->SelectNextColor(layout, true);
+    EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
+}
+
+TEST_F(BoardTest, ApplyColorImagesWithoutTilesKeepsThePictures)
+{
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    TTexture* before = board->mColorImages[0]->mMainImage.GetTexture();
+    MosaicLayout_t bare;
+    board->ApplyColorImages(&bare);
+    board->ApplyColorImages(nullptr);
+    EXPECT_EQ(board->mColorImages[0]->mMainImage.GetTexture(), before);
+}
+
+TEST_F(BoardTest, ButtonClicksPassOnlyThroughTheGate)
+{
+    TRoomWindow* window = OpenBoardWindow();
+    TBoardMahjong* board = Board();
+    auto clickTileset = [&] {
+        board->mTilesetPanel.mState = TSelectTilesetPanel::kAtRest;
+        board->OnButtonClick(kBoardWindowId, window, kSelectTilesetButtonId, board->mSelectTilesetButton);
+        return board->mTilesetPanel.mState == TSelectTilesetPanel::kOpening;
+    };
+    // The level name window is up.
+    EXPECT_FALSE(clickTileset());
+    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    EXPECT_TRUE(clickTileset());
+    EXPECT_TRUE(TUserInfo::Instance()->HasPair("IHelpShown", "TipChangeTileset"));
+    // A fade.
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    manager->AddFader(new TFaderShadow());
+    auto* other = new TMyWindow();
+    other->mAutoDelete = true;
+    manager->AddWindow(other, false, 1);
+    EXPECT_FALSE(clickTileset());
+    ASSERT_TRUE(RunUntil([&] { return manager->GetCurrentFader() == nullptr; }, 5.0f));
+    manager->RemoveWindow(other);
+    delete other;
+    EXPECT_TRUE(clickTileset());
+    // Windows 313 and 10.
+    for (int32_t id : {kLoseMessageWindowId, kGameMenuWindowId})
+    {
+        auto* box = new TMyWindow();
+        box->mId = id;
+        manager->AddOverlay(box, 0.0f);
+        EXPECT_FALSE(clickTileset()) << id;
+        manager->RemoveWindow(box);
+        delete box;
+        EXPECT_TRUE(clickTileset()) << id;
+    }
+    // Lost.
+    board->mState = kBoardLost;
+    EXPECT_FALSE(clickTileset());
+    board->mState = kBoardPlaying;
+    // The show-wire button takes the click and does nothing; the menu
+    // button waits for its screen.
+    board->OnButtonClick(kBoardWindowId, window, kShowWireButtonId, board->mShowWireButton);
+    board->OnButtonClick(kBoardWindowId, window, kMenuButtonId, board->mMenuButton);
+    EXPECT_NE(NewLogLines().find("game menu is not built yet"), std::string::npos);
+    EXPECT_EQ(Layout()->mState, 2);
+    // The guide lines follow the check box.
+    board->mShowLinesButton->mChecked = false;
+    board->OnButtonClick(kBoardWindowId, window, kShowLinesButtonId, board->mShowLinesButton);
+    EXPECT_FALSE(TUserInfo::Instance()->mSettings.mShowHVNumbers);
+}
+
+TEST_F(BoardTest, TilesetPanelClosesHalfASecondAfterThePointerLeaves)
+{
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    TSelectTilesetPanel& panel = board->mTilesetPanel;
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    manager->mLastX = 0;
+    manager->mLastY = 0;
+    panel.Open(1);
+    for (TMyImage* image : board->mTilesetImages)
+    {
+        EXPECT_TRUE(image->mVisible);
+        EXPECT_EQ(image->mChecked, image->mId == 1);
+    }
+    // Opens over 0.3 s; the pointer never comes: closing starts 0.5 s later.
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 1.0f);
+    RunFor(0.48f);
+    EXPECT_EQ(panel.mState, TSelectTilesetPanel::kAtRest);
+    RunFor(0.05f);
+    EXPECT_EQ(panel.mState, TSelectTilesetPanel::kClosing);
+    RunFor(0.32f);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 0.0f);
+    EXPECT_FALSE(board->mTilesetImages[0]->mVisible);
+    // The pointer resting on it keeps it open.
+    panel.Open(0);
+    manager->mLastX = int32_t(panel.mPicture.mX) + 10;
+    manager->mLastY = int32_t(panel.mPicture.mY) + 10;
+    RunFor(2.0f);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 1.0f);
+    manager->mLastX = 0;
+    manager->mLastY = 0;
+    RunFor(0.45f);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 1.0f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 0.0f);
+    // A level start closes it at once.
+    panel.Open(0);
+    RunFor(0.1f);
+    board->StartLevel(0, 0);
+    EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 0.0f);
+    EXPECT_EQ(panel.mState, TSelectTilesetPanel::kAtRest);
+}
+
+TEST_F(BoardTest, ChoosingATilesetSavesAtOnce)
+{
+    OpenAndPlay();
+    TBoardMahjong* board = Board();
+    std::filesystem::remove(User("user1"));
+    TMouseEvent event;
+    board->OnMouseDown(board->mTilesetImages[1], event);
+    EXPECT_TRUE(std::filesystem::exists(User("user1")));
+    EXPECT_EQ(TUserInfo::Instance()->mTileVariant, 1);
+    EXPECT_EQ(Layout()->mTileVariant, 1);
+    EXPECT_TRUE(board->mTilesetImages[1]->mChecked);
+    EXPECT_FALSE(board->mTilesetImages[0]->mChecked);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardTest, MissingDescriptorsAreSkippedWithALogLine)
+{
+    std::ifstream in("assets/ui/interface.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string xml = text.str();
+    for (const char* name : {"<object name=\"menubtn\"", "<object name=\"TimerValueLbl\""})
+    {
+        const size_t at = xml.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        xml.erase(at, xml.find("/>", at) + 2 - at);
+    }
+    WriteFile("assets/ui/interface.xml", xml);
+    TUIInfoHolder::Global().Clear();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+    OpenAndPlay();
+    EXPECT_EQ(Board()->mMenuButton, nullptr);
+    EXPECT_EQ(Board()->mTimerLabel, nullptr);
+    EXPECT_NE(NewLogLines().find("board: no button descriptor \"menubtn\""), std::string::npos);
+    EXPECT_NE(NewLogLines().find("board: no text descriptor \"TimerValueLbl\""), std::string::npos);
+    // Play goes on without them.
+    Click(WrongCell());
+    EXPECT_EQ(Board()->mMistakes, 1);
+    RunFor(0.5f);
+}
+
+} // namespace
