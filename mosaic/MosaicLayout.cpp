@@ -257,12 +257,12 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
     }
 
     mDisplayName = XmlGetString(info, "name", "");
-    mStartX = XmlGetInt(info, "startx", 0);
-    if (mStartX == 0)
-        mStartX = kDefaultStartX;
-    mStartY = XmlGetInt(info, "starty", 0);
-    if (mStartY == 0)
-        mStartY = kDefaultStartY;
+    mGridX = XmlGetInt(info, "startx", 0);
+    if (mGridX == 0)
+        mGridX = kDefaultStartX;
+    mGridY = XmlGetInt(info, "starty", 0);
+    if (mGridY == 0)
+        mGridY = kDefaultStartY;
     mRows = rows;
     mCols = cols;
     std::string lookId = XmlGetString(info, "info", "");
@@ -304,7 +304,7 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
         for (int32_t c = 0; c < cols; ++c)
         {
             MosaicItem_t* cell = mGrid[r][c];
-            cell->SetRect(mStartX + c * mCellWidth + SeparatorsBefore(c), mStartY + r * mCellHeight + SeparatorsBefore(r),
+            cell->SetRect(mGridX + c * mCellWidth + SeparatorsBefore(c), mGridY + r * mCellHeight + SeparatorsBefore(r),
                           r, c, mCellWidth, mCellHeight);
             cell->mSolution = values[r][c];
             if (cell->mSolution > 0)
@@ -319,8 +319,8 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
     for (size_t i = 0; i < mColorClues.size(); ++i)
         mPictureRect = i == 0 ? mColorClues[i]->mBounds : Union(mPictureRect, mColorClues[i]->mBounds);
 
-    mX = static_cast<float>(mStartX);
-    mY = static_cast<float>(mStartY);
+    mX = static_cast<float>(mGridX);
+    mY = static_cast<float>(mGridY);
     mGridWidth = cols * mCellWidth + SeparatorsBefore(cols);
     mGridHeight = rows * mCellHeight + SeparatorsBefore(rows);
     mW = static_cast<float>(mGridWidth);
@@ -402,7 +402,7 @@ void MosaicLayout_t::CreateNumberItems()
         TSimpleTextImage* label = mHintLabels[i].get();
         clues.mRowNumbers.assign(mRows, {});
         clues.mColumnNumbers.assign(mCols, {});
-        int32_t y = mStartY;
+        int32_t y = mGridY;
         for (int32_t r = 0; r < mRows; ++r)
         {
             const auto& runs = clues.mRowRuns[r];
@@ -412,11 +412,11 @@ void MosaicLayout_t::CreateNumberItems()
                     static_cast<int>(i) + 1);
             for (int32_t j = 0; j < n; ++j)
                 clues.mRowNumbers[r].push_back(new TMosaicNumberItem(runs[j], &mRowStrip, label, false, *mLook,
-                                                                     mStartX - 10 - (n - j) * mRowClueWidth, y,
+                                                                     mGridX - 10 - (n - j) * mRowClueWidth, y,
                                                                      mRowClueWidth, mCellHeight));
             y += stepH + ((mSeparatorGroup > 0 && (r + 1) % mSeparatorGroup == 0) ? mSeparatorSize : 0);
         }
-        int32_t x = mStartX;
+        int32_t x = mGridX;
         for (int32_t c = 0; c < mCols; ++c)
         {
             const auto& runs = clues.mColumnRuns[c];
@@ -426,7 +426,7 @@ void MosaicLayout_t::CreateNumberItems()
                     static_cast<int>(i) + 1);
             for (int32_t j = 0; j < n; ++j)
                 clues.mColumnNumbers[c].push_back(new TMosaicNumberItem(
-                    runs[j], &mColumnStrip, label, true, *mLook, x, mStartY - (n - j) * mColumnClueHeight - 10,
+                    runs[j], &mColumnStrip, label, true, *mLook, x, mGridY - (n - j) * mColumnClueHeight - 10,
                     mCellWidth, mColumnClueHeight));
             x += stepW + ((mSeparatorGroup > 0 && (c + 1) % mSeparatorGroup == 0) ? mSeparatorSize : 0);
         }
@@ -445,39 +445,39 @@ void MosaicLayout_t::MakeBackgrounds()
         return (mSeparatorGroup > 0 && (i + 1) % mSeparatorGroup == 0) ? mSeparatorSize : 0;
     };
     mRowBacks.resize(mRows);
-    float y = static_cast<float>(mStartY);
+    float y = static_cast<float>(mGridY);
     for (int32_t r = 0; r < mRows; ++r)
     {
         StaticImage& image = mRowBacks[r];
         image.SetImage(mLook->mRowBack);
-        image.SetPosition(static_cast<float>(mStartX - image.GetWidth()), y);
+        image.SetPosition(static_cast<float>(mGridX - image.GetWidth()), y);
         y += static_cast<float>(image.GetHeight() + gapAfter(r));
     }
     mColumnBacks.resize(mCols);
-    float x = static_cast<float>(mStartX);
+    float x = static_cast<float>(mGridX);
     for (int32_t c = 0; c < mCols; ++c)
     {
         StaticImage& image = mColumnBacks[c];
         image.SetImage(mLook->mColBack);
-        image.SetPosition(x, static_cast<float>(mStartY - image.GetHeight()));
+        image.SetPosition(x, static_cast<float>(mGridY - image.GetHeight()));
         x += static_cast<float>(image.GetWidth() + gapAfter(c));
     }
     mRowLines.resize(mRows + 1);
-    float line = static_cast<float>(mStartY);
+    float line = static_cast<float>(mGridY);
     for (int32_t r = 0; r <= mRows; ++r)
     {
         StaticImage& image = mRowLines[r];
         image.SetImage(mLook->mRowBackLine);
-        image.SetPosition(static_cast<float>(mStartX - image.GetWidth()), line - image.GetHeight() / 2.0f);
+        image.SetPosition(static_cast<float>(mGridX - image.GetWidth()), line - image.GetHeight() / 2.0f);
         line += static_cast<float>(mCellHeight + gapAfter(r));
     }
     mColumnLines.resize(mCols + 1);
-    line = static_cast<float>(mStartX);
+    line = static_cast<float>(mGridX);
     for (int32_t c = 0; c <= mCols; ++c)
     {
         StaticImage& image = mColumnLines[c];
         image.SetImage(mLook->mColBackLine);
-        image.SetPosition(line - image.GetWidth() / 2.0f, static_cast<float>(mStartY - image.GetHeight()));
+        image.SetPosition(line - image.GetWidth() / 2.0f, static_cast<float>(mGridY - image.GetHeight()));
         line += static_cast<float>(mCellWidth + gapAfter(c));
     }
 }
@@ -773,8 +773,8 @@ void MosaicLayout_t::OpenSecret()
     const float startY = mOpener ? static_cast<float>(mOpener->mY) : 0.0f;
     // The end point is the secret's own corner on every renderer: a negated
     // y sends the growing panel off the top of the screen.
-    const float endX = static_cast<float>(mStartX);
-    const float endY = static_cast<float>(mStartY);
+    const float endX = static_cast<float>(mGridX);
+    const float endY = static_cast<float>(mGridY);
     LOG("startx=%f starty=%f  endx=%f endy=%f", startX, startY, endX, endY);
     TShowPocketEffector& effect = *mPopupEffect;
     effect.mStartPointX = startX;
@@ -799,5 +799,5 @@ void MosaicLayout_t::OnShowPocketEffectorListenerDone(TShowPocketEffector* effec
     if (effector != mPopupEffect)
         return;
     mPopupDone = true;
-    TObject::SetPosition(static_cast<float>(mStartX), static_cast<float>(mStartY));
+    TObject::SetPosition(static_cast<float>(mGridX), static_cast<float>(mGridY));
 }

@@ -131,8 +131,9 @@ public:
     std::vector<StaticImage> mColumnBacks;
     std::vector<StaticImage> mRowLines;
     std::vector<StaticImage> mColumnLines;
-    int32_t mStartX = 312;
-    int32_t mStartY = 155;
+    // The grid's top-left corner (the object's own anchor is DrawObject's).
+    int32_t mGridX = 312;
+    int32_t mGridY = 155;
     int32_t mActionCorrect = 0;
     int32_t mGridWidth = 0;
     int32_t mGridHeight = 0;

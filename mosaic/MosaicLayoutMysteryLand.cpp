@@ -147,7 +147,7 @@ void MosaicLayoutMysteryLand_t::ReadSceneObjects(const TXmlElement* root)
     std::vector<TXmlElement*> elements;
     XmlGetChildren(root, "object", elements);
     // The grid is not built yet: this file's corner is the grid's origin.
-    const int32_t originX = mStartX, originY = mStartY;
+    const int32_t originX = mGridX, originY = mGridY;
     for (const TXmlElement* element : elements)
     {
         const std::string type = XmlGetString(element, "type", "");
@@ -308,7 +308,7 @@ void MosaicLayoutMysteryLand_t::OnLoaded()
             if (auto* mystery = dynamic_cast<MysteryMosaicItem_t*>(cell))
                 mystery->mPicture = cell->mSolution >= 1 ? mPicture : nullptr;
 
-    const float originX = static_cast<float>(mStartX), originY = static_cast<float>(mStartY);
+    const float originX = static_cast<float>(mGridX), originY = static_cast<float>(mGridY);
     const float gridW = static_cast<float>(mGridWidth), gridH = static_cast<float>(mGridHeight);
     for (TMysteryDrawable& entry : mBackground)
     {
@@ -333,7 +333,7 @@ void MosaicLayoutMysteryLand_t::OnLoaded()
     }
     if (mClouds)
     {
-        mClouds->mRect = TCloudsRect{mStartX, mStartY, mGridWidth, mGridHeight};
+        mClouds->mRect = TCloudsRect{mGridX, mGridY, mGridWidth, mGridHeight};
         mClouds->ApplySettings();
         mClouds->LoadTextures();
     }

@@ -54,7 +54,7 @@ void MosaicLayoutRome_t::CreateNumberItems()
         TSimpleTextImage* label = mHintLabels[i].get();
         clues.mRowNumbers.assign(mRows, {});
         clues.mColumnNumbers.assign(mCols, {});
-        int32_t top = mStartY;
+        int32_t top = mGridY;
         for (int32_t r = 0; r < mRows; ++r)
         {
             const auto& runs = clues.mRowRuns[r];
@@ -63,19 +63,19 @@ void MosaicLayoutRome_t::CreateNumberItems()
                 LOG("Too many rows in %s  col=%d rowscount= %d", mFileName.c_str(), r + 1, n);
             for (int32_t k = 0; k < n; ++k)
                 clues.mRowNumbers[r].push_back(new TMosaicNumberRomeItem(runs[k], &mRomanStrip, label, *mLook,
-                                                                         mStartX - 10 - (n - k) * w,
+                                                                         mGridX - 10 - (n - k) * w,
                                                                          top + (h - kRomanHeight) / 2, w,
                                                                          kRomanHeight));
             top += h + gapAfter(r);
         }
-        int32_t left = mStartX;
+        int32_t left = mGridX;
         for (int32_t c = 0; c < mCols; ++c)
         {
             const auto& runs = clues.mColumnRuns[c];
             const int32_t n = static_cast<int32_t>(runs.size());
             for (int32_t k = 0; k < n; ++k)
                 clues.mColumnNumbers[c].push_back(new TMosaicNumberRomeItem(
-                    runs[k], &mRomanStrip, label, *mLook, left, mStartY - 15 + kRomanHeight * (k - n), w,
+                    runs[k], &mRomanStrip, label, *mLook, left, mGridY - 15 + kRomanHeight * (k - n), w,
                     kRomanHeight));
             left += w + gapAfter(c);
         }

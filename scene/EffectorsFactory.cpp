@@ -47,6 +47,12 @@ TEffector* TBaseEffectorsFactory::Create(const std::string& type)
     return nullptr;
 }
 
+TEffector* TEffectorsFactory::Create(const std::string& type)
+{
+    Instance();
+    return TBaseEffectorsFactory::Create(type);
+}
+
 TEffectorsFactory* TEffectorsFactory::Instance()
 {
     if (!gEffectorsFactory)

@@ -16,6 +16,9 @@ public:
 class TEffectorsFactory : public TBaseEffectorsFactory
 {
 public:
+    // Makes the singleton when there is none, then the keyword switch.
+    TEffector* Create(const std::string& type) override;
+
     // Made on first use; start-up makes it, shut-down deletes it.
     static TEffectorsFactory* Instance();
     static TEffectorsFactory* Existing();

@@ -26,6 +26,9 @@ class TTool;
 // The signed kind id every scene object class reports; 0 for the plain object.
 using TObjectKind = int32_t;
 
+// The click or tool stage limit of a description that sets none: no limit in practice.
+inline constexpr int32_t kNoStageLimit = 99999999;
+
 struct TObjectBounds
 {
     float x = 0.0f;
@@ -203,8 +206,8 @@ public:
     int32_t mToolStage = -1;
     int32_t mFreezeClicks = 0;
     int32_t mFreezeToolClicks = 0;
-    int32_t mMaxClicks = 99999999;
-    int32_t mMaxToolClicks = 99999999;
+    int32_t mMaxClicks = kNoStageLimit;
+    int32_t mMaxToolClicks = kNoStageLimit;
     // 0 top-left, 1 centre, 2, 4 bottom centre, 5 as stored.
     int32_t mDrawType = 0;
     int32_t mAlphaThreshold = 25;
@@ -267,6 +270,13 @@ public:
     std::array<TStateStages, 3> mStates;
     // Not staged: "aobj", "robj", "cobj" lists, each after click, tool, event.
     std::array<std::vector<std::string>, 9> mObjectLists;
+    // Where each of the three kinds starts in mObjectLists (plus the moment).
+    enum
+    {
+        kPlainAdd = 0,
+        kPlainRemove = 3,
+        kPlainChange = 6,
+    };
     std::vector<std::string> mToolsToOpenPocket;
     std::vector<std::string> mToolsToOpenMinigame;
     bool mHideOnClick = false;

@@ -19,12 +19,6 @@ TMyButton* TMyTutorialWindow::sSkipButton = nullptr;
 
 namespace {
 
-TSimpleTextImage* TutorialTextChild(TMyWindowContainer& window, const char* name)
-{
-    TMyWindow* child = window.FindChildByName(name);
-    return child && child->GetType() == kWidgetTextImage ? static_cast<TSimpleTextImage*>(child) : nullptr;
-}
-
 const TUITutorial* AsTutorialInfo(const TUIBaseBox* info)
 {
     return info && info->mType == kUITutorial ? static_cast<const TUITutorial*>(info) : nullptr;
@@ -118,8 +112,8 @@ void TMyTutorialWindow::SetTutorialListener(TMyTutorialWindowListener* listener)
 
 TMyTutorialWindow::TMyTutorialWindow() : TFlyWindow(nullptr, true, "ui/tutorial.xml")
 {
-    mFirstText = TutorialTextChild(*this, "tutorialtext1");
-    mSecondText = TutorialTextChild(*this, "tutorialtext2");
+    mFirstText = FindTextChild(*this, "tutorialtext1");
+    mSecondText = FindTextChild(*this, "tutorialtext2");
     TMyWindow* skip = FindChildByName("skiptutorial");
     sSkipButton = skip && skip->GetType() == kWidgetButton ? static_cast<TMyButton*>(skip) : nullptr;
     mId = kTutorialWindowId;

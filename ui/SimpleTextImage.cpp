@@ -276,3 +276,9 @@ void TSimpleTextSelected::OnMouseLeave()
     if (!mRowSelected)
         mNormalColor = mRowNormalColor;
 }
+
+TSimpleTextImage* FindTextChild(const TMyWindowContainer& window, const std::string& name)
+{
+    TMyWindow* child = window.FindChildByName(name);
+    return child && child->GetType() == kWidgetTextImage ? static_cast<TSimpleTextImage*>(child) : nullptr;
+}

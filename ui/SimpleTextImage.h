@@ -85,6 +85,10 @@ protected:
     uint32_t CurrentColorWord() const;
 };
 
+// The direct child of that name when it is a text image; null for none and
+// for a child of another kind (only a text image can take a key).
+TSimpleTextImage* FindTextChild(const TMyWindowContainer& window, const std::string& name);
+
 // A row of the select-user list: a text image that, when its owner marks it
 // selected, draws a fill and a frame behind its text.
 class TSimpleTextSelected : public TSimpleTextImage

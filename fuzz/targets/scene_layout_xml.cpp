@@ -37,7 +37,7 @@ void PlaySceneLayout(MosaicLayout_t& layout)
     layout.DrawCells();
     // A solved picture hands the presses to the maze of a labyrinth.
     layout.SetSolved();
-    layout.OnMouseDown(TObjectEvent{layout.mStartX + 50, layout.mStartY + 10, 1, nullptr});
+    layout.OnMouseDown(TObjectEvent{layout.mGridX + 50, layout.mGridY + 10, 1, nullptr});
     layout.Update(0.5f);
     layout.DrawCells();
     layout.CheckSolved();

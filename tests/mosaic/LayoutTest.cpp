@@ -119,8 +119,8 @@ protected:
 TEST_F(LayoutTest, LoadingFindsTheVisibleAreaAndEmptySolutions)
 {
     ASSERT_TRUE(LoadLines({"000000", "001100", "002100", "000000"}, ""));
-    EXPECT_EQ(mLayout.mStartX, 312); // 0 and absent mean the default corner
-    EXPECT_EQ(mLayout.mStartY, 155);
+    EXPECT_EQ(mLayout.mGridX, 312); // 0 and absent mean the default corner
+    EXPECT_EQ(mLayout.mGridY, 155);
     EXPECT_EQ(mLayout.mPictureRect.column, 2);
     EXPECT_EQ(mLayout.mPictureRect.row, 1);
     EXPECT_EQ(mLayout.mPictureRect.width, 2);
@@ -136,7 +136,7 @@ TEST_F(LayoutTest, LoadingFindsTheVisibleAreaAndEmptySolutions)
 
     ASSERT_TRUE(LoadLines({"1010", "0000", "0001"}, "startx=\"0\""));
     EXPECT_EQ(mLayout.Cell(1, 1)->mSolution, -1); // visible and empty
-    EXPECT_EQ(mLayout.mStartX, 312);
+    EXPECT_EQ(mLayout.mGridX, 312);
     EXPECT_EQ(mLayout.mVisibleCount, 12);
 }
 

@@ -608,4 +608,18 @@ TEST_F(Effectors, TheFactoryMakesEachKeywordsKind)
     EXPECT_EQ(TEffectorsFactory::Existing(), nullptr);
 }
 
+TEST_F(Effectors, TheFactorySingletonIsMadeByCreateAndReleasedByDestroy)
+{
+    TEffectorsFactory::Destroy();
+    ASSERT_EQ(TEffectorsFactory::Existing(), nullptr);
+    TEffectorsFactory maker;
+    std::unique_ptr<TEffector> effector(maker.Create("shake"));
+    ASSERT_NE(effector, nullptr);
+    EXPECT_EQ(typeid(*effector), typeid(TShakeEffector));
+    ASSERT_NE(TEffectorsFactory::Existing(), nullptr);
+    EXPECT_EQ(TEffectorsFactory::Instance(), TEffectorsFactory::Existing());
+    TEffectorsFactory::Destroy();
+    EXPECT_EQ(TEffectorsFactory::Existing(), nullptr);
+}
+
 } // namespace
