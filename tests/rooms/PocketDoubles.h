@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class RecordingHost : public SpaceHostRecorder
+class PocketHostRecorder : public SpaceHostRecorder
 {
 public:
     void GoToRoom(const std::string& name, TGameSpace*, int mode) override
@@ -40,15 +40,15 @@ public:
 
 // Installed while it lives. Delayed messages wait in the pending list; the
 // immediate ones arrive here.
-class MessageRecorder : public TGameMessageHandler
+class SceneMessageRecorder : public TGameMessageHandler
 {
 public:
-    MessageRecorder()
+    SceneMessageRecorder()
     {
         ClearPendingGameMessages();
         gGameMessageHandler = this;
     }
-    ~MessageRecorder() override
+    ~SceneMessageRecorder() override
     {
         gGameMessageHandler = nullptr;
         ClearPendingGameMessages();

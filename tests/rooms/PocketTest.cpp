@@ -262,7 +262,7 @@ TEST_F(PocketsByTestInput, ARoomHiddenDuringAShrinkEndsIt)
 
 TEST_F(PocketsByTestInput, PressesAndReleasesWithAPocketOpen)
 {
-    MessageRecorder messages;
+    SceneMessageRecorder messages;
     TRoom& room = LoadRoom(PocketRoom(R"(appeartime="0")"));
     room.Show();
     TPocket* box = room.FindPocketByName("box");
