@@ -152,6 +152,28 @@ TEST_F(PocketsByTestInput, NestedPocketsCloseInnerFirst)
     EXPECT_FALSE(room.ClosePocket(false)) << "nothing open";
 }
 
+// A pocket hidden with pockets open inside it closes all of them, not only
+// the deepest.
+TEST_F(PocketsByTestInput, AHiddenPocketClosesEveryPocketInside)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><pockets><pocket name="box" disappeartime="0">
+        <pocket name="inner" disappeartime="0"><pocket name="deeper" disappeartime="0"/></pocket>
+        </pocket></pockets></room>)");
+    TPocket* box = room.FindPocketByName("box");
+    TPocket* inner = room.FindPocketByName("inner");
+    TPocket* deeper = inner->FindPocketByName("deeper");
+    ASSERT_TRUE(box && inner && deeper);
+    room.ShowPocket(box, 0.0f, 0.0f);
+    box->ShowPocket(inner, 0.0f, 0.0f);
+    inner->ShowPocket(deeper, 0.0f, 0.0f);
+    box->mOpen = false;
+    box->Hide();
+    EXPECT_FALSE(deeper->mOpen);
+    EXPECT_FALSE(inner->mOpen);
+    EXPECT_EQ(box->mCurrentPocket, nullptr);
+    EXPECT_EQ(inner->mCurrentPocket, nullptr);
+}
+
 TEST_F(PocketsByTestInput, TheShadowFadesInAndHolds)
 {
     TRoom& room = LoadRoom(PocketRoom());
