@@ -163,7 +163,7 @@ TEST_F(RoomFile, ReadsAsTheTableSays)
          }},
         {"keys read", R"(<room><Common name="hall" folder="rooms/hall/" helpfontname="big" cliprect="10.20.30.40"
             music="m1,m2" StopPrevMusic="0" AnywayStartMusicAfterShowCount="2" canbeopened="0" hint_on_show="tip"
-            runsounds="wind,birds" x="5" w="100" back_hint_x="7" caatt="1"/></room>)",
+            runsounds="wind,birds" x="5" w="100" back_hint_x="7" caatt="1" resetbtnavalible="1"/></room>)",
          [](TRoom& room) {
              EXPECT_EQ(room.mName, "hall");
              EXPECT_EQ(room.mFolder, "rooms/hall/");
@@ -180,6 +180,7 @@ TEST_F(RoomFile, ReadsAsTheTableSays)
              EXPECT_EQ(room.mRectW, 100);
              EXPECT_EQ(room.mBackHintX, 7);
              EXPECT_TRUE(room.mCloseAfterAllToolsTaken);
+             EXPECT_TRUE(room.mResetButtonAllowed);
          }},
         {"the first object is hit by its bounds only",
          R"(<room><Objects><object id="back"/><object id="front"/></Objects></room>)",

@@ -5,6 +5,8 @@
 
 #include "app/Renderer.h"
 #include "scene/Object.h"
+#include "scene/Tool.h"
+#include "scene/ToolList.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,24 @@ TEST_F(RoomFrame, PressesGoTopmostFirstAndSkipObjectsAtTheirLimit)
     EXPECT_EQ(under->mClickStage, 0);
     EXPECT_FALSE(room.OnMouseDown(Press(500, 500)));
     EXPECT_EQ(room.mPressedObject, nullptr);
+}
+
+// A held tool's own point is what the room tests; nothing sets it, so a
+// room with a tool in hand looks at (0, 0) whatever the pointer.
+TEST_F(RoomFrame, AHeldToolTestsAtItsUnsetPoint)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects>
+        <object id="corner" x="0" y="0" w="10" h="10" checkonlybounds="1"/>
+        <object id="far" x="100" y="100" w="10" h="10" checkonlybounds="1"/></Objects></room>)");
+    EXPECT_EQ(room.GetObjectAt(105, 105), room.FindObject("far"));
+    std::unique_ptr<TTool> tool = CreateTool("");
+    TObjectEvent event = Press(105, 105);
+    event.tool = tool.get();
+    room.OnMouseMove(event);
+    EXPECT_EQ(room.mHeldTool, tool.get());
+    EXPECT_EQ(room.GetObjectAt(105, 105), room.FindObject("corner"));
+    room.Show(); // a show lets go of the tool
+    EXPECT_EQ(room.GetObjectAt(105, 105), room.FindObject("far"));
 }
 
 TEST_F(RoomFrame, ALockedRoomAndAPressOutsideTheClipAreRefused)

@@ -96,6 +96,24 @@ TEST_F(ShowHide, ListsGoInOrderAndTheHostHearsShowAndHide)
                                                      "addtasks t1,t2", "removetasks r1"}));
 }
 
+// "taskshide" is read into the tasks handed over on show; a "tasksshow"
+// replaces it.
+TEST_F(ShowHide, TasksOnHideKeyFillsTheTasksOnShow)
+{
+    TRoom& alone = LoadRoom(R"(<room><Common name="hall" taskshide="h1;h2"/></room>)");
+    TRoom& both = LoadRoom(R"(<room><Common name="hall" taskshide="h1" tasksshow="s1"/></room>)", "both.xml");
+    SpaceHostRecorder host;
+    alone.SetHost(&host);
+    alone.Show();
+    alone.Hide();
+    alone.Show();
+    EXPECT_EQ(Only(host.mCalls, "addtasks"), (std::vector<std::string>{"addtasks h1", "addtasks h2"}));
+    host.mCalls.clear();
+    both.SetHost(&host);
+    both.Show();
+    EXPECT_EQ(Only(host.mCalls, "addtasks"), std::vector<std::string>{"addtasks s1"});
+}
+
 TEST_F(ShowHide, FlagsArePostedWithTheirDelayAndText)
 {
     MessageCatcher catcher;
