@@ -252,6 +252,12 @@ void TPocket::FitRectangle()
         mRectH = int32_t(bottom - top);
 }
 
+void TPocket::SettleAfterAnimation()
+{
+    SetScale(1.0f);
+    SetPosition(mTweenX.mCurrent, mTweenY.mCurrent);
+}
+
 void TPocket::MoveObjectsBy(int dx, int dy)
 {
     TBaseRoom::MoveObjectsBy(dx, dy);

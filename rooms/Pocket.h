@@ -33,6 +33,10 @@ public:
     void PlaceBackButton(const TXmlElement* element) override;
     // The rectangle from its saved copy, its empty parts from the visible objects.
     void FitRectangle();
+    // Back to its own place and scale once its hide animation has ended:
+    // the objects' bounds include the pocket's position, and the next
+    // opening fits the rectangle from them before animating.
+    void SettleAfterAnimation();
 
     int32_t mBackImageX = 0;
     int32_t mBackImageY = 0;

@@ -86,6 +86,7 @@ void TRoom::DropCurrentPocket()
     if (!pocket || pocket->mOpen || !pocket->mShowEffector || !pocket->mShowEffector->mTarget)
         return;
     pocket->mShowEffector->SetTarget(nullptr);
+    pocket->SettleAfterAnimation();
     pocket->UnloadTextures();
 }
 
@@ -445,6 +446,7 @@ void TRoom::OnShowPocketEffectorListenerDone(TShowPocketEffector* effector)
             continue;
         if (pocket->mOpen)
             return;
+        pocket->SettleAfterAnimation();
         pocket->UnloadTextures();
         if (mCurrentPocket == pocket)
             mCurrentPocket = nullptr;

@@ -210,6 +210,27 @@ TEST_F(PocketsByTestInput, ThePocketRectangleAndItsMoves)
     EXPECT_TRUE(box->FindObject("lid")->mPointerInside) << "yet its objects heard it";
 }
 
+// The shrink leaves the pocket small and moved; the next opening fits its
+// rectangle from its objects before it animates, so it must be back in place.
+TEST_F(PocketsByTestInput, ASecondOpeningFitsTheSameRectangle)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><pockets><pocket name="box" boxobj="none">
+        <object id="panel" x="100" y="100" w="200" h="150" checkonlybounds="1"/></pocket></pockets></room>)");
+    room.Show();
+    TPocket* box = room.FindPocketByName("box");
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        room.ShowPocket(box, 60.0f, 70.0f);
+        EXPECT_EQ(std::vector<int>({box->mRectX, box->mRectY, box->mRectW, box->mRectH}),
+                  std::vector<int>({100, 100, 200, 150}))
+            << "opening " << opening;
+        RunFor(room, 0.5f);
+        room.ClosePocket(false);
+        RunFor(room, 0.5f);
+        ASSERT_EQ(room.mCurrentPocket, nullptr);
+    }
+}
+
 TEST_F(PocketsByTestInput, EachOpeningAnimatesFromItsFirstKey)
 {
     TRoom& room = LoadRoom(PocketRoom());
