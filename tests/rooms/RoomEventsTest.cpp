@@ -182,6 +182,20 @@ TEST_F(RoomEventsByTestDoubles, GivingToolsDecidesTheClosing)
     }
 }
 
+// With a pocket of its own open (and animated) a pocket waits longer.
+TEST_F(RoomEventsByTestDoubles, APocketWithAnOpenAnimatedPocketClosesLater)
+{
+    SceneMessageRecorder messages;
+    TRoom& room = LoadRoom(R"(<room><Common name="hall"/><pockets><pocket name="box" toolstoclosepocket="key">
+        <object id="chest" x="0" y="0" w="10" h="10" tools="key"/><pocket name="inner"/></pocket></pockets></room>)");
+    TPocket* box = room.FindPocketByName("box");
+    box->ShowPocket(room.FindPocketByName("inner"), 0.0f, 0.0f);
+    TObject* chest = box->FindObject("chest");
+    chest->mToolRecords[0]->mUsed = true;
+    box->OnGiveTools({chest->mToolRecords[0].get()}, chest, 0.1f);
+    EXPECT_EQ(messages.Pending(), (std::vector<std::string>{"closepocket 350 '' 1"}));
+}
+
 TEST_F(RoomEventsByTestDoubles, ACompletedToolIsRecordedOncePerGiving)
 {
     TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects><object id="chest"/></Objects></room>)");
