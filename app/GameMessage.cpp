@@ -34,6 +34,11 @@ size_t PendingGameMessageCount()
     return Pending().size();
 }
 
+const std::vector<TGameMessage>& PendingGameMessages()
+{
+    return Pending();
+}
+
 std::vector<std::string>& BlockedGameMessageNames()
 {
     static std::vector<std::string> blocked;
@@ -57,7 +62,10 @@ void PostGameMessage(TGameMessage message, bool allowDuplicate)
             return;
     }
     if (message.mDelay > 0)
-        Pending().push_back(message);
+    {
+        if (gGameMessageHandler)
+            Pending().push_back(message);
+    }
     else if (gGameMessageHandler)
         gGameMessageHandler->OnGameMessage(message.mName, message);
 }

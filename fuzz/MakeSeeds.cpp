@@ -3,6 +3,7 @@
 // (the output is committed; run again when a save format changes).
 #include "EffectorDescriptions.h"
 #include "FuzzSupport.h"
+#include "RoomStateRoom.h"
 #include "StateDescriptions.h"
 
 #include "app/BaseBuffer.h"
@@ -13,6 +14,9 @@
 #include "media/SoundManager.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
+#include "rooms/Pocket.h"
+#include "rooms/Room.h"
+#include "scene/ObjectFactory.h"
 #include "scene/ReactionLists.h"
 
 #include <cstdio>
@@ -157,6 +161,42 @@ int main(int argc, char** argv)
             tool->SaveState(state);
             writeSeed("tool_state", "state_" + std::to_string(i), state);
         }
+    }
+    {
+        // Room records of the room_state target's room: as loaded, and as
+        // left after two visits with no item list and a pocket seen.
+        fs::create_directories(corpus / "room_state");
+        TObjectFactory::Instance();
+        TEffectorsFactory::Instance();
+        const std::string text(kFuzzStateRoom);
+        FuzzWriteFile("assets/stateroom.xml", reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        auto write = [&](TRoom& room, const char* name) {
+            TBaseBuffer state;
+            room.SaveState(state);
+            std::ofstream out(corpus / "room_state" / name, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(state.mData.data()), static_cast<std::streamsize>(state.mData.size()));
+        };
+        TRoom room;
+        room.Load("stateroom.xml");
+        write(room, "as_loaded");
+        room.mShowCount = 2;
+        room.mNotEntered = false;
+        room.mCurrentListIndex = -1;
+        room.mMapFlag = true;
+        room.mTime = 12.5f;
+        room.mHintUsed = true;
+        room.FindObject("door")->mClickStage = 0;
+        room.FindObject("lock")->Lock();
+        if (TPocket* box = room.FindPocketByName("box"))
+        {
+            box->mShowCount = 1;
+            box->mNotEntered = false;
+            box->FindObject("lid")->SetVisible(false);
+        }
+        write(room, "two_visits");
+        room.Clear(true);
+        TEffectorsFactory::Destroy();
+        TObjectFactory::Destroy();
     }
     std::printf("seeds written below %s\n", corpus.c_str());
     return 0;

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 TBaseRoom::TBaseRoom()
 {
     // A room updates its objects itself; the space must not update them too.
@@ -31,6 +33,32 @@ int TBaseRoom::GetKind() const
     return 1;
 }
 
+DrawObject* TBaseRoom::HintMarker(int index)
+{
+    DrawObject*& marker = mHintMarkers[size_t(index)];
+    if (marker && std::find(mHintEffects.begin(), mHintEffects.end(), marker) == mHintEffects.end())
+        marker = nullptr;
+    return marker;
+}
+
+void TBaseRoom::DropHintMarker(int index)
+{
+    if (DrawObject* marker = HintMarker(index))
+    {
+        mHintEffects.erase(std::find(mHintEffects.begin(), mHintEffects.end(), marker));
+        delete marker;
+    }
+    mHintMarkers[size_t(index)] = nullptr;
+}
+
+void TBaseRoom::SetHintMarker(int index, DrawObject* effect)
+{
+    DropHintMarker(index);
+    mHintMarkers[size_t(index)] = effect;
+    if (effect)
+        mHintEffects.push_back(effect);
+}
+
 bool TBaseRoom::Update(float dt)
 {
     TGameSpace::Update(dt);
@@ -38,12 +66,13 @@ bool TBaseRoom::Update(float dt)
         mHost->OnSpaceUpdate(this);
     for (TObject* object : mObjects)
     {
-        // Ghosts and infrared objects need the catcher masks of the pockets
-        // work; until then a room leaves them still.
         const int kind = object->GetKind();
-        if (kind == 22 || kind == 23)
-            continue;
-        object->Update(dt);
+        if (kind == 22)
+            UpdateGhostMask(object, dt);
+        else if (kind == 23)
+            UpdateInfraredMask(object, dt);
+        else
+            object->Update(dt);
     }
     ItemsList* list = CurrentItemList();
     if (list && !list->mEntries.empty())
@@ -125,15 +154,19 @@ void TBaseRoom::DrawLayer0()
     }
     for (TObject* object : mObjects)
     {
-        // Ghosts show only through a held catcher, which comes with the pockets work.
-        if (object->mDrawLayer != 0 || object->GetKind() == 22)
+        if (object->mDrawLayer != 0)
+            continue;
+        if (object->GetKind() == 22 && !GhostUnderCursorCatcher(object))
             continue;
         object->Draw(1.0f);
     }
     if (clip)
         SDL_RenderSetClipRect(renderer, nullptr);
+    // The inventory marker is drawn with the room's effects, above the panel.
+    DrawObject* inventoryMarker = HintMarker(2);
     for (DrawObject* effect : mHintEffects)
-        effect->Draw(1.0f);
+        if (effect != inventoryMarker)
+            effect->Draw(1.0f);
     mEffects.Draw();
 }
 

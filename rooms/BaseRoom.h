@@ -7,6 +7,7 @@
 #include "scene/RoomServices.h"
 #include "scene/ShowPocketEffector.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,19 @@ public:
     bool HasHintTargets() const override { return false; }
 
     void DeleteItemLists();
+    // Marker i (0 object, 1 tool target, 2 inventory) while it is still one
+    // of the space's hint effects, else null.
+    DrawObject* HintMarker(int index);
+    // Deletes marker i (when still live) and forgets it.
+    void DropHintMarker(int index);
+    // Adds an effect to the hint effects as marker i.
+    void SetHintMarker(int index, DrawObject* effect);
+    // Ghosts (kind 22) and infrared objects (kind 23) are updated through
+    // the catcher under which they show.
+    void UpdateGhostMask(TObject* ghost, float dt);
+    void UpdateInfraredMask(TObject* object, float dt);
+    // Drawing: a ghost shows only under a held catcher at the cursor.
+    bool GhostUnderCursorCatcher(TObject* ghost);
 
     ItemsList* mCurrentList = nullptr;
     // -1 for none.
@@ -59,6 +73,9 @@ public:
     // Owned, in file order.
     std::vector<ItemsList*> mItemLists;
     std::string mHintOnShow;
+    // Owned through mHintEffects, which may delete them first (finished, or
+    // taken by an executer): only compared until found there again.
+    std::array<DrawObject*, 3> mHintMarkers{nullptr, nullptr, nullptr};
     // Delayed effects; started ones are drawn after the objects.
     ObjectsManager mEffects;
 };

@@ -25,3 +25,13 @@ void TGameSpaceHost::OnAddObjects(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnRemoveObjects(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnChangeObjects(const std::vector<std::string>&, TObject*) {}
 void TGameSpaceHost::OnItemFound(const TToolRecord&) {}
+void TGameSpaceHost::OnSignal15() {}
+void TGameSpaceHost::OnObjectMouseEnter(TObject*, const TObjectEvent&) {}
+void TGameSpaceHost::OnObjectMouseLeave(TObject*, const TObjectEvent&) {}
+void TGameSpaceHost::OnObjectMouseOver(TObject*, const TObjectEvent&) {}
+void TGameSpaceHost::OnObjectMouseDown(TObject*, const TObjectEvent&) {}
+void TGameSpaceHost::GoToRoom(const std::string&, TGameSpace*, int) {}
+void TGameSpaceHost::GoToRoomXo(const std::string&, TGameSpace*) {}
+void TGameSpaceHost::OnObjectToolApplied(TGameSpace*, TObject*, TTool*) {}
+void TGameSpaceHost::AskToolApplied(int, int, bool&) {}
+void TGameSpaceHost::OnToolApplyConfirmed(bool) {}

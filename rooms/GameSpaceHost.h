@@ -3,6 +3,7 @@
 // that the click executers report to, so a room answers one host pointer to
 // both. Nothing in this game implements it: every call is made only when a
 // host is set, and the defaults do nothing.
+#include "scene/ObjectEvent.h"
 #include "scene/ReactionLists.h"
 #include "scene/RoomServices.h"
 #include "scene/ToolRecord.h"
@@ -44,4 +45,16 @@ public:
     virtual void OnChangeObjects(const std::vector<std::string>& names, TObject* object);
     // An entry of the current item list was found.
     virtual void OnItemFound(const TToolRecord& record);
+    virtual void OnSignal15();
+    virtual void OnObjectMouseEnter(TObject* object, const TObjectEvent& event);
+    virtual void OnObjectMouseLeave(TObject* object, const TObjectEvent& event);
+    virtual void OnObjectMouseOver(TObject* object, const TObjectEvent& event);
+    virtual void OnObjectMouseDown(TObject* object, const TObjectEvent& event);
+    // A room or close-up target of a clicked object (or of a tool applied to it).
+    virtual void GoToRoom(const std::string& name, TGameSpace* space, int mode);
+    virtual void GoToRoomXo(const std::string& name, TGameSpace* space);
+    virtual void OnObjectToolApplied(TGameSpace* space, TObject* object, TTool* tool);
+    // Sets confirmed when the tool's use counts.
+    virtual void AskToolApplied(int maxUses, int holdToolAfterUse, bool& confirmed);
+    virtual void OnToolApplyConfirmed(bool value);
 };

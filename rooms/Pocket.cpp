@@ -1,12 +1,20 @@
 #include "rooms/Pocket.h"
 
+#include <algorithm>
+
+#include "app/BaseUserInfo.h"
+#include "graphics/Texture.h"
 #include "scene/Effector.h"
 #include "scene/EffectorsFactory.h"
+#include "scene/Object.h"
+#include "scene/ShowPocketEffector.h"
+#include "ui/FaderShadow.h"
 
 TPocket::TPocket()
 {
     // A room shows the back hint; a pocket only when its element asks.
     mCanShowBackHint = false;
+    mFrameImage.SetVisible(false);
 }
 
 int TPocket::GetKind() const
@@ -43,6 +51,12 @@ void TPocket::ReadDescription(const TXmlElement* element)
     {
         mFrameY = XmlGetInt(element, "framey", 0);
         mFrameX = XmlGetInt(element, "framex", 0);
+        mFrameImage.SetPosition(float(mFrameX), float(mFrameY));
+        mFrameImage.SetVisible(true);
+    }
+    else
+    {
+        mFrameImage.SetVisible(false);
     }
     mAppearTime = XmlGetFloat(element, "appeartime", 0.3f);
     mDisappearTime = XmlGetFloat(element, "disappeartime", 0.3f);
@@ -71,4 +85,185 @@ TEffector* TPocket::GetEffector(int index) const
 int TPocket::GetEffectorCount() const
 {
     return mOwnerRoom ? mOwnerRoom->GetEffectorCount() : 0;
+}
+
+void TPocket::Show()
+{
+    LoadTextures();
+    TBaseRoom::Show();
+    auto* effector = dynamic_cast<TShowPocketEffector*>(mShowEffector);
+    if (!effector || !(mAppearTime > 0.0f))
+        return;
+    // The animation starts at the start point as given, on every renderer.
+    effector->mStartPointX = mStartX;
+    effector->mStartPointY = mStartY;
+    effector->mEndPointX = float(mRectX);
+    effector->mEndPointY = float(mRectY);
+    effector->mScaleFromX = 0.2f;
+    effector->mScaleFromY = 0.2f;
+    effector->mScaleToX = 1.0f;
+    effector->mScaleToY = 1.0f;
+    effector->mDuration = mAppearTime;
+    effector->mMode = 0;
+    effector->mDoneListener = nullptr;
+    effector->Start();
+    effector->SetTarget(this);
+    SetScale(0.2f);
+    SetPosition(mStartX, mStartY);
+}
+
+void TPocket::Hide()
+{
+    auto* effector = dynamic_cast<TShowPocketEffector*>(mShowEffector);
+    if (effector && mDisappearTime > 0.0f)
+    {
+        effector->mStartPointX = mX;
+        effector->mStartPointY = mY;
+        effector->mEndPointX = mStartX;
+        effector->mEndPointY = mStartY;
+        effector->mScaleFromX = 1.0f;
+        effector->mScaleFromY = 1.0f;
+        effector->mScaleToX = 0.2f;
+        effector->mScaleToY = 0.2f;
+        effector->mDuration = mDisappearTime;
+        effector->mMode = 1;
+        effector->Start();
+        effector->SetTarget(this);
+        effector->mDoneListener = mOwnerRoom;
+    }
+    // A hidden pocket closes everything open inside it.
+    ClosePocket(true);
+    DropCurrentPocket();
+    delete mPocketShadow;
+    mPocketShadow = nullptr;
+    TBaseRoom::Hide();
+    if (TBaseUserInfo* user = CurrentUserInfo())
+        user->AddPair("PH", (mOwnerRoom ? mOwnerRoom->mName : std::string()) + "." + mName);
+}
+
+void TPocket::Complete()
+{
+    TBaseRoom::Complete();
+    const int p = TSpaceActionLists::kPlain;
+    if (!mLists.mUnlock[p].empty())
+        OnUnlockObjects(mLists.mUnlock[p][0]);
+    if (!mLists.mLock[p].empty())
+        OnLockObjects(mLists.mLock[p][0]);
+    if (!mLists.mVisible[p].empty())
+        OnShowObjects(mLists.mVisible[p][0]);
+    if (!mLists.mHide[p].empty())
+        OnHideObjects(mLists.mHide[p][0]);
+    if (!mLists.mActivate[p].empty())
+        OnActivateObjects(mLists.mActivate[p][0]);
+    if (!mLists.mDeactivate[p].empty())
+        OnDeactivateObjects(mLists.mDeactivate[p][0]);
+    ApplySpaceStageFlags(0, mLists.mFlags[p]);
+    ApplySpaceStageStates(0, mLists.mStates[p]);
+    if (TBaseUserInfo* user = CurrentUserInfo())
+        user->AddPair("PD", (mOwnerRoom ? mOwnerRoom->mName : std::string()) + "." + mName);
+}
+
+void TPocket::DrawLayer0()
+{
+    TRoom::DrawLayer0();
+    mFrameImage.Draw(1.0f);
+    DrawLayer(3);
+}
+
+bool TPocket::OnMouseDown(const TObjectEvent& event)
+{
+    mHintText.clear();
+    return TRoom::OnMouseDown(event);
+}
+
+bool TPocket::OnMouseMove(const TObjectEvent& event)
+{
+    if (ContainsPoint(event.x, event.y) && !mInputLocked)
+    {
+        if (mCurrentPocket)
+            mCurrentPocket->OnMouseMove(event);
+        else
+            TGameSpace::OnMouseMove(event);
+    }
+    return false;
+}
+
+bool TPocket::OnMouseUp(const TObjectEvent& event)
+{
+    return TRoom::OnMouseUp(event);
+}
+
+void TPocket::LoadTextures()
+{
+    if (mTexturesLoaded)
+        return;
+    TRoom::LoadTextures();
+    // The frame is only drawn, never hit-tested: no pixel mask.
+    const bool buildAlphaMaps = gBuildAlphaMaps;
+    gBuildAlphaMaps = false;
+    mFrameImage.SetImage(mFrame);
+    gBuildAlphaMaps = buildAlphaMaps;
+    FitRectangle();
+}
+
+void TPocket::UnloadTextures()
+{
+    if (!mTexturesLoaded)
+        return;
+    TRoom::UnloadTextures();
+    mFrameImage.ReleaseTexture();
+}
+
+void TPocket::FitRectangle()
+{
+    mRectX = mSavedRect[0];
+    mRectY = mSavedRect[1];
+    mRectW = mSavedRect[2];
+    mRectH = mSavedRect[3];
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    for (const TObject* object : mObjects)
+    {
+        if (!object->IsVisible())
+            continue;
+        const TObjectBounds b = object->GetBounds();
+        if (right - left == 0.0f)
+        {
+            left = b.x;
+            top = b.y;
+            right = b.x + b.w;
+            bottom = b.y + b.h;
+            continue;
+        }
+        left = std::min(left, b.x);
+        top = std::min(top, b.y);
+        right = std::max(right, b.x + b.w);
+        bottom = std::max(bottom, b.y + b.h);
+    }
+    if (mRectX == 0)
+        mRectX = int32_t(left);
+    if (mRectY == 0)
+        mRectY = int32_t(top);
+    if (mRectW == 0)
+        mRectW = int32_t(right - left);
+    if (mRectH == 0)
+        mRectH = int32_t(bottom - top);
+}
+
+void TPocket::SettleAfterAnimation()
+{
+    SetScale(1.0f);
+    SetPosition(mTweenX.mCurrent, mTweenY.mCurrent);
+}
+
+void TPocket::MoveObjectsBy(int dx, int dy)
+{
+    TBaseRoom::MoveObjectsBy(dx, dy);
+}
+
+void TPocket::PlaceBackButton(const TXmlElement*)
+{
+    // The back button's window never exists in this game.
 }

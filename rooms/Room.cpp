@@ -2,18 +2,25 @@
 
 #include "app/GameMessage.h"
 #include "app/Log.h"
+#include "app/BaseUserInfo.h"
+#include "app/Renderer.h"
+#include "graphics/RenderHelpers.h"
 #include "rooms/Pocket.h"
 #include "scene/Object.h"
+#include "ui/FaderShadow.h"
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
 
 #include <algorithm>
+#include <cfloat>
 
 TRoom::TRoom() = default;
 
 TRoom::~TRoom()
 {
     TRoom::Clear(true);
+    delete mPocketShadow;
+    mPocketShadow = nullptr;
 }
 
 void TRoom::Clear(bool deleteObjects)
@@ -62,25 +69,57 @@ void TRoom::OnFirstShow()
 
 void TRoom::Hide()
 {
-    // Pockets open only through the room's object events, which come with
-    // the pockets work; a hide closes whatever is open.
-    if (mCurrentPocket)
-        mCurrentPocket->mOpen = false;
-    mCurrentPocket = nullptr;
+    ClosePocket(true);
+    DropCurrentPocket();
+    delete mPocketShadow;
+    mPocketShadow = nullptr;
     TBaseRoom::Hide();
+}
+
+void TRoom::DropCurrentPocket()
+{
+    // A closing pocket keeps its place until its hide animation ends; when
+    // it is let go before that, its animation ends here, or the animation
+    // would keep a target that is no longer drawn and its textures stay.
+    TPocket* pocket = mCurrentPocket;
+    mCurrentPocket = nullptr;
+    if (!pocket || pocket->mOpen || !pocket->mShowEffector || !pocket->mShowEffector->mTarget)
+        return;
+    pocket->mShowEffector->SetTarget(nullptr);
+    pocket->SettleAfterAnimation();
+    pocket->UnloadTextures();
 }
 
 bool TRoom::Update(float dt)
 {
     TBaseRoom::Update(dt);
+    if (mPocketShadow)
+        mPocketShadow->Update(dt);
     if (mCurrentPocket)
         mCurrentPocket->Update(dt);
+    if (mCloseAfterAllToolsTakenUpdate && AllToolsTaken())
+    {
+        mCloseAfterAllToolsTakenUpdate = false;
+        if (GetKind() == 8)
+            PostGameMessage(TGameMessage("closepocket", 500, ""), false);
+        else
+            PostGameMessage(TGameMessage("goback", 100, ""), false);
+    }
     return false;
 }
 
 void TRoom::DrawLayer0()
 {
+    // While the show effector moves this space, everything of the room part
+    // is drawn through the space's own position and scale.
+    const bool zoom = gRenderer && mShowEffector && mShowEffector->mTarget;
+    if (zoom)
+        SetZoomViewportChained(*gRenderer, mX, mY, mScaleX, mScaleY);
     TBaseRoom::DrawLayer0();
+    if (zoom)
+        ResetViewport(*gRenderer);
+    if (mPocketShadow)
+        mPocketShadow->Draw();
     if (mCurrentPocket)
         mCurrentPocket->DrawLayer0();
 }
@@ -94,6 +133,8 @@ void TRoom::DrawLayer1()
 
 void TRoom::DrawEffects()
 {
+    if (DrawObject* marker = HintMarker(2))
+        marker->Draw(1.0f);
     for (TPocket* pocket : mPockets)
         pocket->DrawEffects();
 }
@@ -300,6 +341,119 @@ bool TRoom::CompleteCurrentPocket(bool flag)
     return true;
 }
 
+void TRoom::ShowPocket(TPocket* pocket, float startX, float startY)
+{
+    if (!pocket)
+        return;
+    if (mCurrentPocket != pocket)
+        DropCurrentPocket();
+    mCurrentPocket = pocket;
+    if (pocket->mStartX == FLT_MAX)
+        pocket->mStartX = startX;
+    if (pocket->mStartY == FLT_MAX)
+        pocket->mStartY = startY;
+    pocket->mOpen = true;
+    pocket->Show();
+    if (TBaseUserInfo* user = CurrentUserInfo())
+        user->AddPair("IHelpShown", "WAS_SHOW_POCKET");
+    if (pocket->mActivateShadow)
+        ShowShadow();
+}
+
+bool TRoom::ClosePocket(bool closeAll)
+{
+    // A pocket whose hide animation still runs is no longer open.
+    TPocket* pocket = mCurrentPocket;
+    if (!pocket || !pocket->mOpen)
+        return false;
+    if (pocket->ClosePocket(closeAll))
+        return !closeAll;
+    pocket->mOpen = false;
+    pocket->Hide();
+    delete mPocketShadow;
+    mPocketShadow = nullptr;
+    if (!pocket->mShowEffector || pocket->mDisappearTime == 0.0f)
+        mCurrentPocket = nullptr;
+    if (GetKind() == 8 && mCloseAfterAllToolsTaken && AllToolsTaken())
+    {
+        const bool animated = mCurrentPocket && mCurrentPocket->mShowEffector;
+        TGameMessage message("closepocket", animated ? 350 : 150, "");
+        message.mReserved1 = 1;
+        PostGameMessage(message, true);
+    }
+    return !closeAll;
+}
+
+void TRoom::ShowShadow()
+{
+    if (mParentSpace)
+    {
+        auto* parent = dynamic_cast<TRoom*>(mParentSpace);
+        if (parent && parent->RootHasShadow())
+            return;
+    }
+    else if (mPocketShadow)
+    {
+        return;
+    }
+    delete mPocketShadow;
+    mPocketShadow = new TFaderShadow();
+    mPocketShadow->mStopWhenCovered = true;
+    mPocketShadow->StartFade(0.0f, 0.7f, 0.2f);
+}
+
+bool TRoom::RootHasShadow() const
+{
+    if (auto* parent = dynamic_cast<const TRoom*>(mParentSpace))
+        return parent->RootHasShadow();
+    return mPocketShadow != nullptr;
+}
+
+bool TRoom::AllToolsTaken() const
+{
+    for (const TObject* object : mObjects)
+        if (!object->AllToolRecordsUsed())
+            return false;
+    for (const TObject* object : mLockedToCloseObjects)
+        if (!object->IsLocked())
+            return false;
+    for (const TPocket* pocket : mPockets)
+        if (!pocket->AllToolsTaken())
+            return false;
+    return true;
+}
+
+bool TRoom::AnyObjectGivesTool(const std::string& toolName) const
+{
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
+        if ((*it)->HasToolRecord(toolName))
+            return true;
+    return false;
+}
+
+void TRoom::OnShowPocketEffectorListenerDone(TShowPocketEffector* effector)
+{
+    if (!effector)
+        return;
+    effector->SetTarget(nullptr);
+    if (effector->mMode == 0)
+        return;
+    // Only the pocket this animation belongs to is let go: another pocket may
+    // be current by now.
+    for (TPocket* pocket : mPockets)
+    {
+        if (pocket->mShowEffector != effector)
+            continue;
+        if (pocket->mOpen)
+            return;
+        pocket->SettleAfterAnimation();
+        pocket->UnloadTextures();
+        if (mCurrentPocket == pocket)
+            mCurrentPocket = nullptr;
+        return;
+    }
+}
+
 TPocket* TRoom::CreatePocket(const std::string& name, const std::string&)
 {
     // No pocket factory is installed in this game: every type is a plain pocket.
@@ -332,19 +486,6 @@ void TRoom::CollectToolsToOpenPockets()
 void TRoom::CollectToolsToOpenMiniGames()
 {
     // No mini-game kind exists in this game, so no list is filled.
-}
-
-bool TRoom::HasHintTargets() const
-{
-    // Guards the rooms that point at each other through their targets.
-    if (mHintCheckGuard)
-        return false;
-    mHintCheckGuard = true;
-    std::vector<TObject*> hintable;
-    for (TObject* object : mObjects)
-        object->CollectHintable(hintable);
-    mHintCheckGuard = false;
-    return !hintable.empty();
 }
 
 bool TRoom::HasWorkLeftForMap(std::vector<const TGameSpace*>& asked)

@@ -4,11 +4,14 @@
 // the open pocket above it.
 #include "rooms/BaseRoom.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+class TFaderShadow;
 class TPocket;
+class TTool;
 class TToolList;
 
 class TRoom : public TBaseRoom
@@ -18,6 +21,10 @@ public:
     ~TRoom() override;
 
     void Clear(bool deleteObjects) override;
+    void LoadState(TBaseBuffer& buffer) override;
+    void SaveState(TBaseBuffer& buffer) override;
+    bool ShowHint() override;
+    bool LastHintFoundObject() const override;
     // Reads the room file; a file that does not load leaves the room empty.
     void Load(const std::string& fileName) override;
     void ReadDescription(const TXmlElement* element) override;
@@ -48,6 +55,24 @@ public:
     TObjectSpace* FindPocket(const std::string& name) override;
     bool HasHintTargets() const override;
 
+    // TObjectListener: what a room does with its objects' events.
+    void OnGiveTools(const std::vector<TToolRecord*>& records, TObject* object, float delay) override;
+    void OnObjectToolApplied(TObject* object, TTool* tool, bool applied) override;
+    void OnObjectClicked(TObject* object) override;
+    void OnSetFlag(const TFlagRecord& flag, TObject* object) override;
+    void OnUnlockObjects(const std::vector<TObjectRef>& entries) override;
+    void OnLockObjects(const std::vector<TObjectRef>& entries) override;
+    void OnObjectMouseEnter(TObject* object, const TObjectEvent& event) override;
+    void OnObjectMouseLeave(TObject* object, const TObjectEvent& event) override;
+    void OnObjectMouseOver(TObject* object, const TObjectEvent& event) override;
+    void OnObjectMouseDown(TObject* object, const TObjectEvent& event) override;
+    // TItemsListListener: the completed list's lists, in order.
+    void OnItemsListComplete(ItemsList* list) override;
+    // TShowPocketEffectorListener: the end of a pocket's hide animation.
+    void OnShowPocketEffectorListenerDone(TShowPocketEffector* effector) override;
+    // A scene message named by the sender, with its delay and an empty parameter.
+    void PostMessage(const std::string& name, uint32_t delayMs, TObject* sender);
+
     virtual void UnloadPockets();
     virtual void PlaceBackButton(const TXmlElement* element);
     virtual void SetHost(TGameSpaceHost* host);
@@ -56,7 +81,30 @@ public:
     virtual TPocket* CreatePocket(const std::string& name, const std::string& type);
     virtual void CollectToolsToOpenPockets();
     virtual void CollectToolsToOpenMiniGames();
+    // False when there is no place to point at (no back-hint point and no panel).
+    virtual bool ShowBackHint();
 
+    // Opens the pocket over this room, its animation starting at (x, y)
+    // unless the pocket has its own start point.
+    void ShowPocket(TPocket* pocket, float startX, float startY);
+    // Closes the deepest open pocket, or every open one with closeAll;
+    // false when none is open.
+    bool ClosePocket(bool closeAll);
+    void ShowShadow();
+    bool RootHasShadow() const;
+    bool AllToolsTaken() const;
+    bool AnyObjectGivesTool(const std::string& toolName) const;
+    void CollectHintCandidates(std::vector<TObject*>& out) const;
+    // One target per candidate: the object a candidate's first given tool is used on.
+    bool FindToolTargets(const std::vector<TObject*>& candidates, std::vector<TObject*>& targets);
+    // Runs an object's click or after-tool target (indexes into mTargets order).
+    void RunTarget(TObject* object, const std::array<std::string, 6>& targets, bool byTool);
+    // "closepocket" from a pocket, "goback" from a room, when the closing
+    // decision holds.
+    void PostCloseMessage(bool pocketDelays, uint32_t roomDelay, bool allowDuplicate);
+
+    // Lets go of the current pocket, ending its hide animation when one runs.
+    void DropCurrentPocket();
     // The room keys of "Common" and of every pocket element.
     void ReadRoomKeys(const TXmlElement* element);
     void ReadPockets(const TXmlElement* element);
@@ -67,6 +115,8 @@ public:
 
     std::vector<TPocket*> mPockets;
     TPocket* mCurrentPocket = nullptr;
+    // Owned; under the open pocket.
+    TFaderShadow* mPocketShadow = nullptr;
     std::vector<std::string> mToolsToClosePocket;
     bool mCloseAfterAllToolsTaken = false;
     bool mCloseAfterAllToolsTakenUpdate = false;
@@ -78,6 +128,9 @@ public:
     std::unique_ptr<TToolList> mGlobalTools;
     std::vector<std::string> mObjNeedLockedToClose;
     std::vector<TObject*> mLockedToCloseObjects;
+    // Where the last hint pointed, in screen points.
+    std::array<int32_t, 2> mHintPoint1{0, 0};
+    std::array<int32_t, 2> mHintPoint2{0, 0};
 };
 
 // Makes rooms; nothing in this game asks it for one.

@@ -242,6 +242,9 @@ public:
     // "room", "roomxo", "pocket", "minigame", "dialog", "dialog2".
     std::array<std::string, 6> mTargets;
     std::array<std::string, 6> mAfterToolTargets;
+    // A room runs the click targets only when it is empty or "simple"; no
+    // description key sets it.
+    std::string mClickMode;
     enum
     {
         kAfterClick = 0,

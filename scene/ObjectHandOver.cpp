@@ -291,9 +291,15 @@ void TObject::ApplyTool(const TObjectEvent& event)
         tool->StartPower(mToolPower);
     if (tool)
         tool->Apply(event.x, event.y, mToolStage);
+    // Through the owning space like the click sound, so the space's sound
+    // side hears it; an object without a space goes to the manager itself.
     if (!mSounds[kSoundTool].empty())
-        if (TSoundManager* sounds = TSoundManager::Existing())
+    {
+        if (GetRootSpace())
+            PlayThroughRoot(mSounds[kSoundTool]);
+        else if (TSoundManager* sounds = TSoundManager::Existing())
             sounds->PlaySound(mSounds[kSoundTool]);
+    }
     mToolApplied = true;
     Activate(mToolStage + 1, event.x, event.y);
     RunAfterToolLists(event.x, event.y);

@@ -11,6 +11,8 @@ void TShowPocketEffector::LoadDescription(const TXmlElement* element)
 
 void TShowPocketEffector::Start()
 {
+    // Each start is one move of its own: keys of an earlier start would run on after it.
+    mPath.mKeys.clear();
     mPath.Move(mStartPointX, mStartPointY, mEndPointX, mEndPointY, mDuration, 0.0f, 0, true);
     mScaleXRun.Set(mScaleFromX, mScaleToX, mDuration, true);
     mScaleYRun.Set(mScaleFromY, mScaleToY, mDuration, true);

@@ -904,6 +904,28 @@ def board_pictures():
     c.paint(rounded_rect(c.x, c.y, 4, 6, w - 1, h - 1, 16), PALETTE["ink"], 0.18)
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 4, h - 5, 16), PALETTE["panel"], 0.85)
     save(c.image(), "textures/gui/gamescreen/sidepanel.png")
+# ---------------------------------------------------------------- pockets
+
+
+def pocket_pictures():
+    """The back arrow a room's hint shows, and the frame drawn over a pocket."""
+    c = Canvas(64, 48)
+    head = (c.x > 4) & (c.x < 28) & (np.abs(c.y - 24) < (c.x - 4))
+    shaft = (c.x >= 26) & (c.x < 60) & (np.abs(c.y - 24) < 8)
+    c.paint(head | shaft, PALETTE["ink"])
+    inner = (c.x > 8) & (c.x < 28) & (np.abs(c.y - 24) < (c.x - 8) * 0.8)
+    inner |= (c.x >= 26) & (c.x < 57) & (np.abs(c.y - 24) < 5)
+    c.paint(inner, PALETTE["sun"])
+    save(c.image(), "textures/gui/backarrow.png")
+
+    w, h = 220, 170
+    c = Canvas(w, h)
+    outer = rounded_rect(c.x, c.y, 0, 0, w, h, 14)
+    hole = rounded_rect(c.x, c.y, 12, 12, w - 12, h - 12, 6)
+    c.paint(outer & ~hole, PALETTE["plum"])
+    c.paint(rounded_rect(c.x, c.y, 4, 4, w - 4, h - 4, 11) & ~rounded_rect(c.x, c.y, 8, 8, w - 8, h - 8, 8),
+            PALETTE["sun"])
+    save(c.image(), "textures/scene/pocketframe.png")
 
 
 def main():
@@ -933,6 +955,7 @@ def main():
     effect_pictures()
     scene_pictures()
     board_pictures()
+    pocket_pictures()
 
 
 if __name__ == "__main__":

@@ -86,11 +86,29 @@ TEST_F(GameMessageTest, DelayedMessageBlocksItsNameForTheRun)
 
 TEST_F(GameMessageTest, BlockedNamesAreDroppedUnlessDuplicatesAreAllowed)
 {
+    Handler h;
+    gGameMessageHandler = &h;
     BlockedGameMessageNames().push_back("locklocation");
     PostGameMessage(TGameMessage("locklocation", 100, ""), false);
     EXPECT_FALSE(IsGameMessagePending("locklocation"));
     PostGameMessage(TGameMessage("locklocation", 100, ""), true);
     EXPECT_TRUE(IsGameMessagePending("locklocation"));
+}
+
+// Kept without a handler, a delayed message would only grow the list for the
+// whole run and keep its name from being posted again.
+TEST_F(GameMessageTest, DelayedMessageWithoutHandlerIsDroppedAndBlocksNothing)
+{
+    PostGameMessage(TGameMessage("goback", 100, ""), false);
+    PostGameMessage(TGameMessage("goback", 100, ""), true);
+    EXPECT_EQ(PendingGameMessageCount(), 0u);
+    EXPECT_FALSE(IsGameMessagePending("goback"));
+    Handler h;
+    gGameMessageHandler = &h;
+    PostGameMessage(TGameMessage("goback", 100, "late"), false);
+    ASSERT_EQ(PendingGameMessages().size(), 1u);
+    EXPECT_EQ(PendingGameMessages()[0].mParams[0], "late");
+    EXPECT_TRUE(h.names.empty()) << "a delayed message waits for its time";
 }
 
 } // namespace

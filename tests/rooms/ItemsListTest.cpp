@@ -114,6 +114,7 @@ protected:
     {
         SetListItemFactory(nullptr);
         ClearPendingGameMessages();
+        gGameMessageHandler = nullptr;
         GivenToolRecords().clear();
     }
 
@@ -239,6 +240,12 @@ TEST_F(ItemsListTest, ItemsNeedAFactoryAndAKnownType)
 
 TEST_F(ItemsListTest, AnItemFoundTwiceIsReportedOnce)
 {
+    // Delayed messages wait only while a handler is installed.
+    struct : TGameMessageHandler
+    {
+        void OnGameMessage(std::string, TGameMessage) override {}
+    } handler;
+    gGameMessageHandler = &handler;
     ItemsList list;
     ListFoundCounter listener;
     list.mListener = &listener;

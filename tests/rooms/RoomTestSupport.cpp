@@ -65,6 +65,7 @@ void RoomTest::SetUp()
 void RoomTest::TearDown()
 {
     mRooms.clear();
+    gGameMessageHandler = nullptr;
     TToolList::Global().Clear();
     ClearPendingGameMessages();
     CurrentUserInfo()->Reset();

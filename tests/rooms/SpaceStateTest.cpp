@@ -136,8 +136,10 @@ TEST_F(SpaceState, PocketSectionsAddNoBytes)
     TGameSpace plain;
     plain.mName = "box";
     std::vector<uint8_t> expected = Saved(plain);
-    // A pocket appends its hint-on-show string like any room.
-    expected.insert(expected.end(), {0, 0});
+    // A pocket appends its hint-on-show string like any room, then the rest
+    // of the room record: map flag, not entered, show count, list index and
+    // the object block again.
+    expected.insert(expected.end(), {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(Saved(pocket), expected);
     EXPECT_EQ(pocket.mDottedName, "hall.box");
 }

@@ -1,0 +1,162 @@
+// A room's saved record as a game would write and read it: golden bytes of an
+// empty room, the list index -1, the pocket records, "not entered" kept,
+// round trips and damaged records, on real room files.
+#include "RoomTestSupport.h"
+
+#include "app/BufferBin.h"
+#include "rooms/Pocket.h"
+#include "scene/Object.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RoomState = RoomTest;
+
+std::vector<uint8_t> RoomRecord(TGameSpace& space)
+{
+    TBufferBin buffer;
+    space.SaveState(buffer);
+    return buffer.mData;
+}
+
+// The plain space record of a space named "ab" with no objects or effectors.
+std::vector<uint8_t> SpaceRecordOfAb()
+{
+    std::vector<uint8_t> bytes = {2, 0, 'a', 'b', 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int tween = 0; tween < 2; ++tween)
+    {
+        bytes.insert(bytes.end(), 20, 0);
+        bytes.insert(bytes.end(), {1, 0, 0, 1});
+    }
+    return bytes;
+}
+
+TEST_F(RoomState, GoldenBytesOfAnEmptyRoom)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="ab"/></room>)");
+    room.mCurrentListIndex = -1;
+    room.mShowCount = 0x01020304;
+    std::vector<uint8_t> expected = SpaceRecordOfAb();
+    // The object block of the space record: no objects, the empty hint string.
+    expected.insert(expected.end(), {0, 0});
+    // Map flag, not entered, show count, list index -1.
+    expected.insert(expected.end(), {0, 1, 4, 3, 2, 1, 0xFF, 0xFF, 0xFF, 0xFF});
+    // The object block again, and no pockets.
+    expected.insert(expected.end(), {0, 0});
+    EXPECT_EQ(RoomRecord(room), expected);
+    EXPECT_EQ(RoomRecord(room), expected) << "the same bytes saved twice";
+
+    TRoom& other = LoadRoom(R"(<room><Common name="ab"/></room>)", "other.xml");
+    TBufferBin buffer;
+    buffer.mData = expected;
+    buffer.mWritePos = buffer.mHighWater = int32_t(expected.size() * 8);
+    other.LoadState(buffer);
+    EXPECT_EQ(other.mCurrentListIndex, -1);
+    EXPECT_EQ(other.mShowCount, 0x01020304);
+    EXPECT_TRUE(other.mNotEntered) << "a room saved before its first show is still not entered";
+    EXPECT_TRUE(buffer.ReadAllExactly());
+}
+
+const char* const kTwoPocketRoom = R"(<room><Common name="hall" hint_on_show="hello"/><Objects>
+    <object id="door" x="10" y="10" w="40" h="40" checkonlybounds="1" pocket="box"/>
+    </Objects><pockets>
+    <pocket name="box"><object id="lid" x="120" y="120" w="20" h="20" checkonlybounds="1"/>
+      <pocket name="inner"><object id="gem" x="150" y="150" w="30" h="30" checkonlybounds="1"/></pocket>
+    </pocket></pockets></room>)";
+
+TEST_F(RoomState, APocketRecordIsNestedAndStartsWithItsOwnSpaceRecord)
+{
+    TRoom& room = LoadRoom(kTwoPocketRoom);
+    TPocket* box = room.FindPocketByName("box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->mDottedName, "hall.box");
+    const std::vector<uint8_t> pocket = RoomRecord(*box);
+    const std::vector<uint8_t> whole = RoomRecord(room);
+    // The room record ends with the pocket's as one nested buffer: a 32-bit
+    // length, the bytes, then a checksum.
+    ASSERT_GT(whole.size(), pocket.size() + 8);
+    const size_t start = whole.size() - pocket.size() - 8;
+    const uint32_t length = uint32_t(whole[start]) | uint32_t(whole[start + 1]) << 8 |
+                            uint32_t(whole[start + 2]) << 16 | uint32_t(whole[start + 3]) << 24;
+    EXPECT_EQ(length, pocket.size());
+    EXPECT_EQ(std::vector<uint8_t>(whole.begin() + long(start) + 4, whole.end() - 4), pocket);
+    // The pocket's record begins with its name: the section adds no bytes.
+    EXPECT_EQ(std::vector<uint8_t>(pocket.begin(), pocket.begin() + 5), (std::vector<uint8_t>{3, 0, 'b', 'o', 'x'}));
+}
+
+TEST_F(RoomState, ARoomWithPocketsComesBackAsItWasLeft)
+{
+    TRoom& room = LoadRoom(kTwoPocketRoom);
+    room.mShowCount = 3;
+    room.mNotEntered = false;
+    room.mMapFlag = true;
+    room.mCurrentListIndex = -1;
+    room.mHintOnShow = "later";
+    room.FindObject("door")->Lock();
+    TPocket* box = room.FindPocketByName("box");
+    box->mShowCount = 2;
+    box->mNotEntered = false;
+    box->FindObject("lid")->SetVisible(false);
+    TPocket* inner = room.FindPocketByName("inner");
+    inner->mShowCount = 1;
+    inner->FindObject("gem")->mClickStage = 0;
+    const std::vector<uint8_t> saved = RoomRecord(room);
+
+    TRoom& copy = LoadRoom(kTwoPocketRoom, "copy.xml");
+    TBufferBin buffer;
+    buffer.mData = saved;
+    buffer.mWritePos = buffer.mHighWater = int32_t(saved.size() * 8);
+    copy.LoadState(buffer);
+    EXPECT_TRUE(buffer.ReadAllExactly());
+    EXPECT_EQ(copy.mShowCount, 3);
+    EXPECT_FALSE(copy.mNotEntered);
+    EXPECT_TRUE(copy.mMapFlag);
+    EXPECT_EQ(copy.mCurrentListIndex, -1);
+    EXPECT_EQ(copy.mHintOnShow, "later");
+    EXPECT_TRUE(copy.FindObject("door")->IsLocked());
+    EXPECT_EQ(copy.FindPocketByName("box")->mShowCount, 2);
+    EXPECT_FALSE(copy.FindPocketByName("box")->mNotEntered);
+    EXPECT_FALSE(copy.FindObject("lid")->IsVisible());
+    EXPECT_EQ(copy.FindPocketByName("inner")->mShowCount, 1);
+    EXPECT_TRUE(copy.FindPocketByName("inner")->mNotEntered);
+    EXPECT_EQ(copy.FindObject("gem")->mClickStage, 0);
+    EXPECT_EQ(RoomRecord(copy), saved);
+}
+
+TEST_F(RoomState, ADamagedRecordLoadsZeroValues)
+{
+    TRoom& room = LoadRoom(kTwoPocketRoom);
+    room.mShowCount = 3;
+    room.FindPocketByName("box")->mShowCount = 2;
+    std::vector<uint8_t> saved = RoomRecord(room);
+    // The pocket's nested length claims more than remains.
+    const size_t pocketSize = RoomRecord(*room.FindPocketByName("box")).size();
+    const size_t start = saved.size() - pocketSize - 8;
+    saved[start + 3] = 0x7F;
+    TRoom& copy = LoadRoom(kTwoPocketRoom, "copy.xml");
+    TPocket* copyBox = copy.mPockets[0];
+    copyBox->mShowCount = 9;
+    TBufferBin buffer;
+    buffer.mData = saved;
+    buffer.mWritePos = buffer.mHighWater = int32_t(saved.size() * 8);
+    copy.LoadState(buffer);
+    EXPECT_EQ(copy.mShowCount, 3) << "what came before the damage is read";
+    // The pocket's record reads as empty: zero values throughout (its name
+    // too, as the space record reads the name back).
+    EXPECT_EQ(copyBox->mShowCount, 0);
+    EXPECT_NE(Log().find("does not fit"), std::string::npos);
+
+    // A record cut short after the flags: the rest reads as zero.
+    TRoom& cut = LoadRoom(kTwoPocketRoom, "cut.xml");
+    cut.mShowCount = 5;
+    TBufferBin shorter;
+    const std::vector<uint8_t> full = RoomRecord(room);
+    shorter.mData.assign(full.begin(), full.begin() + 20);
+    shorter.mWritePos = shorter.mHighWater = 20 * 8;
+    cut.LoadState(shorter);
+    EXPECT_EQ(cut.mShowCount, 0);
+    EXPECT_EQ(cut.mCurrentListIndex, 0);
+}
+
+} // namespace
