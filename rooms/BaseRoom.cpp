@@ -125,6 +125,12 @@ void TBaseRoom::Complete()
 {
     if (!mHost)
         return;
+    HandOverCompletionLists();
+    mHost->OnSpaceComplete(this);
+}
+
+void TBaseRoom::HandOverCompletionLists()
+{
     const int p = TSpaceActionLists::kPlain;
     if (!mLists.mUnlock[p].empty())
         OnUnlockObjects(mLists.mUnlock[p][0]);
@@ -140,7 +146,6 @@ void TBaseRoom::Complete()
         OnDeactivateObjects(mLists.mDeactivate[p][0]);
     ApplySpaceStageFlags(0, mLists.mFlags[p]);
     ApplySpaceStageStates(0, mLists.mStates[p]);
-    mHost->OnSpaceComplete(this);
 }
 
 void TBaseRoom::DrawLayer0()

@@ -28,6 +28,9 @@ public:
     void Show() override;
     void Hide() override;
     void Complete() override;
+    // The first stage of the plain lists and the stage-0 flags and states,
+    // as a completion hands them over.
+    void HandOverCompletionLists();
     void DrawLayer0() override;
     void LoadObjectsState(TBaseBuffer& buffer) override;
     void SaveObjectsState(TBaseBuffer& buffer) override;

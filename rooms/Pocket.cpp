@@ -143,22 +143,10 @@ void TPocket::Hide()
 
 void TPocket::Complete()
 {
+    // The room's completion (only with a host), then the pocket's own
+    // hand-over, host or not.
     TBaseRoom::Complete();
-    const int p = TSpaceActionLists::kPlain;
-    if (!mLists.mUnlock[p].empty())
-        OnUnlockObjects(mLists.mUnlock[p][0]);
-    if (!mLists.mLock[p].empty())
-        OnLockObjects(mLists.mLock[p][0]);
-    if (!mLists.mVisible[p].empty())
-        OnShowObjects(mLists.mVisible[p][0]);
-    if (!mLists.mHide[p].empty())
-        OnHideObjects(mLists.mHide[p][0]);
-    if (!mLists.mActivate[p].empty())
-        OnActivateObjects(mLists.mActivate[p][0]);
-    if (!mLists.mDeactivate[p].empty())
-        OnDeactivateObjects(mLists.mDeactivate[p][0]);
-    ApplySpaceStageFlags(0, mLists.mFlags[p]);
-    ApplySpaceStageStates(0, mLists.mStates[p]);
+    HandOverCompletionLists();
     if (TBaseUserInfo* user = CurrentUserInfo())
         user->AddPair("PD", (mOwnerRoom ? mOwnerRoom->mName : std::string()) + "." + mName);
 }
