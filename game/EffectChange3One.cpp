@@ -1,6 +1,7 @@
 #include "game/EffectChange3One.h"
 
 #include "game/GameRandom.h"
+#include "game/PulseCycle.h"
 #include "graphics/DrawParams.h"
 
 #include <cmath>
@@ -63,24 +64,13 @@ void EffectChange3One::Draw(float parentAlpha)
         return;
     if (mAdditive)
         mPicture.mParams.mBlend = kBlendAdd;
-    mPicture.SetScale(mScaleRun.mCurrent);
-    mPicture.SetPosition(mPosX, mPosY, 1);
-    mPicture.mAlpha = mAlphaRun.mCurrent * parentAlpha;
-    mPicture.Draw(1.0f);
+    DrawPulsePicture(*this, parentAlpha);
 }
 
 bool EffectChange3One::Update(float dt)
 {
     if (mFinished)
         return true;
-    mScaleRun.Update(dt);
-    mAlphaRun.Update(dt);
-    if (mScaleRun.mFinished)
-    {
-        ++mCyclesDone;
-        Start();
-    }
-    if (mRepeatCount != -1)
-        mFinished = mCyclesDone >= mRepeatCount;
+    mFinished = StepPulseCycles(*this, dt);
     return mFinished;
 }

@@ -1,6 +1,7 @@
 #include "game/EffectOneBomb.h"
 
 #include "game/GameRandom.h"
+#include "game/PulseCycle.h"
 
 #include <cmath>
 
@@ -35,25 +36,14 @@ void EffectOneBomb::Draw(float parentAlpha)
 {
     if (mFinished)
         return;
-    mPicture.SetScale(mScaleRun.mCurrent);
-    mPicture.SetPosition(mPosX, mPosY, 1);
-    mPicture.mAlpha = mAlphaRun.mCurrent * parentAlpha;
-    mPicture.Draw(1.0f);
+    DrawPulsePicture(*this, parentAlpha);
 }
 
 bool EffectOneBomb::Update(float dt)
 {
     if (mFinished)
         return true;
-    mScaleRun.Update(dt);
-    mAlphaRun.Update(dt);
-    if (mScaleRun.mFinished)
-    {
-        ++mCyclesDone;
-        Start();
-    }
-    if (mRepeatCount != -1)
-        mFinished = mCyclesDone >= mRepeatCount;
+    mFinished = StepPulseCycles(*this, dt);
     if (mFinished && mListener)
         mListener->OnEffectOneBombFinished(this);
     return mFinished;
