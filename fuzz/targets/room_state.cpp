@@ -2,9 +2,9 @@
 // room used as after a restore: shown, updated, drawn, saved again, hidden.
 #include "FuzzSupport.h"
 #include "RoomStateRoom.h"
+#include "SilentRoomSounds.h"
 
 #include "app/BufferBin.h"
-#include "rooms/GameSoundPlayer.h"
 #include "rooms/Pocket.h"
 #include "rooms/Room.h"
 #include "scene/EffectorsFactory.h"
@@ -12,27 +12,11 @@
 #include "scene/ReactionLists.h"
 #include "scene/ToolList.h"
 
-namespace {
-
-class MutedRoomSounds : public TSpaceSoundSystem
-{
-public:
-    void PlaySound(const std::string&) override {}
-    void StopSound(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void StopMusic() override {}
-    void AddSoundList(const std::string&, const TXmlElement*) override {}
-    void LoadStreams(const std::string&) override {}
-    void ReleaseStreams(const std::string&) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSetUp(true);
     static bool prepared = false;
-    static MutedRoomSounds muted;
+    static FuzzSilentRoomSounds muted;
     if (!prepared)
     {
         prepared = true;

@@ -2,9 +2,9 @@
 // textures loaded, shown, updated, pressed, saved and read back, hidden and
 // deleted. The menu's backdrop scene and its pictures are there to be named.
 #include "FuzzSupport.h"
+#include "SilentRoomSounds.h"
 
 #include "app/BufferBin.h"
-#include "rooms/GameSoundPlayer.h"
 #include "rooms/Room.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
@@ -12,28 +12,11 @@
 #include "scene/ToolList.h"
 #include "scene/kinds/InteractiveKinds.h"
 
-namespace {
-
-// No audio device for the fuzzer: the room's sound calls go nowhere.
-class SilentSounds : public TSpaceSoundSystem
-{
-public:
-    void PlaySound(const std::string&) override {}
-    void StopSound(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void StopMusic() override {}
-    void AddSoundList(const std::string&, const TXmlElement*) override {}
-    void LoadStreams(const std::string&) override {}
-    void ReleaseStreams(const std::string&) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSetUp(true);
     static bool prepared = false;
-    static SilentSounds silent;
+    static FuzzSilentRoomSounds silent;
     if (!prepared)
     {
         prepared = true;
