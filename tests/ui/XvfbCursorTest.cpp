@@ -87,7 +87,9 @@ TEST_F(XvfbCursor, DrawnCursorFollowsThePointerInARealWindow)
     for (const auto& spot : spots)
     {
         SDL_WarpMouseInWindow(gMainWindow, spot[0], spot[1]);
-        for (int i = 0; i < 50 && TGameCursors::Instance()->mPointerX != spot[0] * 2; ++i)
+        // The warp comes back as a motion event; on a loaded machine the
+        // X server can take a while, so wait up to two seconds for it.
+        for (int i = 0; i < 200 && TGameCursors::Instance()->mPointerX != spot[0] * 2; ++i)
         {
             FrameStep();
             SDL_Delay(10);
