@@ -30,7 +30,7 @@ bool OverlapsShape(const TRectF& object, const TRectF& shape)
 
 bool CatcherShape(TTool* tool, float refX, float refY, TRectF& shape)
 {
-    StaticImage* image = tool ? tool->GetCurrentImage() : nullptr;
+    StaticImage* image = tool ? tool->GetShapeImage() : nullptr;
     if (!image)
         return false;
     shape.w = float(image->GetWidth());
@@ -177,7 +177,7 @@ void TBaseRoom::UpdateGhostMask(TObject* ghost, float dt)
     if (slot && CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) &&
         OverlapsShape(rect, shape))
     {
-        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetCurrentImage());
+        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
         ghost->Update(dt);
         masked->mUnderCatcher = true;
         return;
@@ -198,7 +198,7 @@ void TBaseRoom::UpdateInfraredMask(TObject* object, float dt)
         CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) && OverlapsShape(rect, shape))
     {
         masked->mCatcherRect = IntersectRectF(rect, shape);
-        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetCurrentImage());
+        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
         object->Update(dt);
         masked->mUnderCatcher = true;
         return;

@@ -26,7 +26,7 @@ TRectF IntersectRectF(const TRectF& a, const TRectF& b);
 bool OverlapsShape(const TRectF& object, const TRectF& shape);
 
 // The catcher shape of a held tool about a reference point: the tool's
-// current image, its hand point at the reference point (the image's centre
+// shape image, its hand point at the reference point (the image's centre
 // when the hand point is (0, 0)). False without an image.
 bool CatcherShape(TTool* tool, float refX, float refY, TRectF& shape);
 

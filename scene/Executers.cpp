@@ -46,6 +46,7 @@ namespace {
 
 TGameSpaceRegistry::TFind gFindSpace = nullptr;
 TGameSpaceRegistry::TCurrent gCurrentSpace = nullptr;
+float gGhostFleeSpeed = 0.0f;
 
 } // namespace
 
@@ -69,6 +70,16 @@ void TGameSpaceRegistry::Uninstall()
 {
     gFindSpace = nullptr;
     gCurrentSpace = nullptr;
+}
+
+float TGameSpaceRegistry::GetGhostFleeSpeed()
+{
+    return gGhostFleeSpeed;
+}
+
+void TGameSpaceRegistry::SetGhostFleeSpeed(float speed)
+{
+    gGhostFleeSpeed = speed;
 }
 
 namespace {

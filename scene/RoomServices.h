@@ -67,4 +67,8 @@ public:
     static TObjectSpace* Current();
     static void Install(TFind find, TCurrent current);
     static void Uninstall();
+    // How fast a ghost flees the catcher (its flight takes distance x 0.002 / S
+    // seconds). Nothing in this game sets it: 0, which the ghost reads as 1.
+    static float GetGhostFleeSpeed();
+    static void SetGhostFleeSpeed(float speed);
 };

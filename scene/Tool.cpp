@@ -399,6 +399,11 @@ TIntPoint TTool::GetCurrentHotSpot() const
     return mHotSpots.empty() ? TIntPoint{} : mHotSpots.front();
 }
 
+StaticImage* TTool::GetShapeImage()
+{
+    return GetCurrentImage();
+}
+
 StaticImage* TTool::GetCurrentImage()
 {
     if (!mFlyImageNames.empty() && mAppearanceIndex >= 0 &&

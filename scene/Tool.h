@@ -65,6 +65,9 @@ public:
     virtual void ReleaseImages();
     virtual void LoadWindowImage();
     virtual void ReleaseWindowImage();
+    // The picture rooms reveal ghosts and infrared objects through while the
+    // tool is held: the current image; the ghost catcher answers its shape.
+    virtual StaticImage* GetShapeImage();
 
     // The current part's id while there are parts, else the tool's own.
     std::string GetCurrentPartName() const;

@@ -15,6 +15,13 @@ namespace {
 TToolList* gGlobalToolList = nullptr;
 std::map<std::string, TEffectRegistry::TMaker>* gEffectMakers = nullptr;
 
+// Plain function pointers only: nothing to free at shut-down.
+std::map<std::string, TToolMaker>& ToolMakers()
+{
+    static std::map<std::string, TToolMaker> makers;
+    return makers;
+}
+
 } // namespace
 
 TToolList& TToolList::Global()
@@ -87,8 +94,20 @@ void TToolList::Clear()
     mTools.clear();
 }
 
+void RegisterToolMaker(const std::string& type, TToolMaker maker)
+{
+    if (maker)
+        ToolMakers()[type] = maker;
+    else
+        ToolMakers().erase(type);
+}
+
 std::unique_ptr<TTool> CreateTool(const std::string& type)
 {
+    const auto found = ToolMakers().find(type);
+    if (found != ToolMakers().end())
+        if (std::unique_ptr<TTool> tool = found->second())
+            return tool;
     if (type == "ghostcatcher")
         LOG("tools: the ghost catcher is made as a plain tool");
     return std::make_unique<TTool>();

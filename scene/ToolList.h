@@ -40,8 +40,15 @@ private:
     template <typename Op> void ForSelected(bool perRoom, const std::string& roomName, Op op);
 };
 
-// A plain tool for any type word; "ghostcatcher" is a kind still to come.
+// The tool of a registered type word (the interactive kinds register the
+// ghost catcher's maker at start-up), else a plain tool; an unregistered
+// "ghostcatcher" is made plain with a log line.
 std::unique_ptr<TTool> CreateTool(const std::string& type);
+
+using TToolMaker = std::unique_ptr<TTool> (*)();
+// Sets the maker of a tool type word (a lower library cannot name the class
+// it makes); a null maker removes the word.
+void RegisterToolMaker(const std::string& type, TToolMaker maker);
 
 // Effects by name. The registry keeps makers, so every tool that takes an
 // effect owns its own copy and nothing is deleted twice. Empty in this game.
