@@ -5,7 +5,9 @@
 // Build and run from the source tree:
 //   cmake -S . -B build-tools -G Ninja -DORV_TOOLS=ON && cmake --build build-tools --target make_media
 //   build-tools/tools/make_media .
-// It rewrites assets/sounds/*.ogg, tests/media/data/* and bench/data/*.
+// It rewrites assets/sounds/*.ogg, assets/textures/scene/flame.ogv,
+// tests/media/data/*, tests/scene/kinds/data/textures/*/*.ogv and
+// bench/data/*.
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
@@ -479,6 +481,107 @@ bool MakeVideos(const std::string& root)
     return ok;
 }
 
+// Coverage-free disc test on a plane at full or half resolution.
+bool InEllipse(int x, int y, double cx, double cy, double rx, double ry)
+{
+    const double dx = (x + 0.5 - cx) / rx;
+    const double dy = (y + 0.5 - cy) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+// An alpha clip of width w (the visible half) by h: colour(f, x, y) gives
+// luma, cb, cr of the visible half; alpha(f, x, y) 0..255 goes to the right
+// half's luma (0 there reads back as fully clear, 245 as fully opaque).
+template <class Colour, class Alpha>
+bool WriteAlphaTheora(const std::string& path, int w, int h, int frames, int quality, Colour colour, Alpha alpha)
+{
+    return WriteTheora(path, 2 * w, h, 10, frames, quality, [&](int f, TheoraPicture& p) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                uint8_t yy = 16, cb = 128, cr = 128;
+                colour(f, x, y, yy, cb, cr);
+                p.y[static_cast<size_t>(y * p.width + x)] = yy;
+                if (x % 2 == 0 && y % 2 == 0)
+                {
+                    p.cb[static_cast<size_t>(y / 2 * p.width / 2 + x / 2)] = cb;
+                    p.cr[static_cast<size_t>(y / 2 * p.width / 2 + x / 2)] = cr;
+                }
+                const int a = alpha(f, x, y);
+                p.y[static_cast<size_t>(y * p.width + w + x)] = static_cast<uint8_t>(a <= 0 ? 0 : 15 + a * 230 / 255);
+            }
+    });
+}
+
+// The clips of the video objects and the ghost hunt: three for the tests of
+// the interactive kinds (tests/scene/kinds/data/textures/) and the menu
+// backdrop's lantern flame (assets/textures/scene/flame.ogv), all 64x48 at
+// 10 frames per second.
+bool MakeKindVideos(const std::string& root)
+{
+    const std::string dir = root + "/tests/scene/kinds/data/textures/kinds/";
+    const std::string catcher = root + "/tests/scene/kinds/data/textures/tools/catcher/";
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(catcher);
+    bool ok = true;
+    // Plain, 1.5 s: frame f is flat grey with luma 40 + 10 f.
+    ok = ok && WriteTheora(dir + "cues.ogv", 64, 48, 10, 15, 63, [](int f, TheoraPicture& p) {
+        std::fill(p.y.begin(), p.y.end(), static_cast<uint8_t>(40 + 10 * f));
+    });
+    // A pale ghost, 1 s: a round head and a body, clear around it; opaque
+    // inside the 40 x 28 block at (12, 12).
+    ok = ok && WriteAlphaTheora(
+                   dir + "ghost.ogv", 64, 48, 10, 63,
+                   [](int, int, int, uint8_t& y, uint8_t& cb, uint8_t& cr) {
+                       y = 200;
+                       cb = 150;
+                       cr = 118;
+                   },
+                   [](int f, int x, int y) {
+                       const bool head = InEllipse(x, y, 32, 18, 22, 16);
+                       const bool body = x >= 10 && x < 54 && y >= 18 && y < 44 - (((x + f) / 4) % 2) * 3;
+                       return head || body ? 255 : 0;
+                   });
+    // The catcher's flash, 1 s: a green ring growing from the centre.
+    ok = ok && WriteAlphaTheora(
+                   catcher + "catch.ogv", 64, 48, 10, 63,
+                   [](int, int, int, uint8_t& y, uint8_t& cb, uint8_t& cr) {
+                       y = 170;
+                       cb = 90;
+                       cr = 80;
+                   },
+                   [](int f, int x, int y) {
+                       const double r = 4.0 + 2.0 * f;
+                       const bool outer = InEllipse(x, y, 32, 24, r + 3, r + 3);
+                       const bool inner = InEllipse(x, y, 32, 24, r, r);
+                       return outer && !inner ? 255 - 20 * f : 0;
+                   });
+    // The lantern's flame, 1 s, looped by the backdrop: a flickering drop.
+    const std::string assets = root + "/assets/textures/scene/";
+    std::filesystem::create_directories(assets);
+    ok = ok && WriteAlphaTheora(
+                   assets + "flame.ogv", 64, 48, 10, 40,
+                   [](int, int x, int y, uint8_t& yy, uint8_t& cb, uint8_t& cr) {
+                       const bool core = InEllipse(x, y, 32, 30, 5, 9);
+                       yy = core ? 235 : 180;
+                       cb = core ? 110 : 70;
+                       cr = core ? 150 : 190;
+                   },
+                   [](int f, int x, int y) {
+                       const double sway = std::sin(f * kPi / 5.0) * 2.0;
+                       const double height = 16.0 + ((f * 7) % 5);
+                       if (y < 8 || y > 44)
+                           return 0;
+                       const double t = (44.0 - y) / height;
+                       const double half = t > 1.0 ? 0.0 : 9.0 * std::sqrt(1.0 - t * t) * (y > 36 ? (44.0 - y) / 8.0 + 0.3 : 1.0);
+                       const double dx = std::fabs(x + 0.5 - 32.0 - sway * (1.0 - t));
+                       if (dx > half)
+                           return 0;
+                       return static_cast<int>(255.0 * std::min(1.0, (half - dx) / 2.5));
+                   });
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -487,6 +590,7 @@ int main(int argc, char** argv)
     bool ok = MakeSounds(root);
     ok = MakeTestSounds(root) && ok;
     ok = MakeVideos(root) && ok;
+    ok = MakeKindVideos(root) && ok;
     if (!ok)
         std::fprintf(stderr, "make_media: writing failed\n");
     return ok ? 0 : 1;

@@ -117,8 +117,7 @@ void TVideoObject::OpenMovie(const std::string& path, bool stretch, int loops, b
     // picture, and nothing reads a half-opened stream.
     if (rate == 0.0f)
     {
-        LOG("Failed to initialize movie: %s", path.c_str());
-        mDecoder.reset();
+        FailMovie(path);
         return;
     }
     mFramePeriod = 1.0f / rate;
@@ -129,12 +128,20 @@ void TVideoObject::OpenMovie(const std::string& path, bool stretch, int loops, b
     mFrameTexture = TTexture::CreateBlank(FrameWidth(), FrameHeight(), TTexture::kAccessStreaming);
     if (!mFrameTexture)
     {
-        LOG("Failed to initialize movie: %s", path.c_str());
-        mDecoder.reset();
+        FailMovie(path);
         return;
     }
     mStretch = stretch;
     mClosed = false;
+}
+
+void TVideoObject::FailMovie(const std::string& path)
+{
+    // One line per object: a missing movie is tried again at every play.
+    if (!mFailureLogged)
+        LOG("Failed to initialize movie: %s", path.c_str());
+    mFailureLogged = true;
+    mDecoder.reset();
 }
 
 int TVideoObject::FrameWidth() const

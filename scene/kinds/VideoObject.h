@@ -97,6 +97,9 @@ public:
     bool mHideFrame = true;
 
 protected:
+    // A movie that cannot be played leaves no decoder behind.
+    void FailMovie(const std::string& path);
+    bool mFailureLogged = false;
     // The current frame into the frame texture, with alpha when the movie
     // carries it, and the alpha map when hits test it.
     void CopyFrame();
