@@ -146,9 +146,11 @@ int TInventoryPanel::ShowToolSlot(const TTool* tool)
 
 namespace {
 
+// Where the object stands (a scene object keeps its place in its anchor, not
+// in the drawable's own x and y, which stay 0).
 TRectF ObjectRect(const TObject* object)
 {
-    return TRectF{object->mX, object->mY, float(object->GetWidth()), float(object->GetHeight())};
+    return TRectF{object->GetX(), object->GetY(), float(object->GetWidth()), float(object->GetHeight())};
 }
 
 } // namespace

@@ -145,13 +145,11 @@ TEST_F(InventoryPanelByFakePanel, GhostsAndInfraredShowOnlyUnderTheCatcher)
 {
     TRoom& room = LoadRoom(R"(<room><Common name="hall"/></room>)");
     auto* ghost = new FakeMaskedKind(22);
-    ghost->mX = 100.0f;
-    ghost->mY = 100.0f;
+    ghost->SetPosition(100.0f, 100.0f);
     ghost->mW = 20.0f;
     ghost->mH = 20.0f;
     auto* infrared = new FakeMaskedKind(23);
-    infrared->mX = 300.0f;
-    infrared->mY = 100.0f;
+    infrared->SetPosition(300.0f, 100.0f);
     infrared->mW = 20.0f;
     infrared->mH = 20.0f;
     room.mObjects.push_back(ghost);
