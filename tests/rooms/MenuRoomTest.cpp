@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
+#include "scene/ObjectFactory.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,23 @@
 
 namespace {
 
+// The backdrop's flame is a video object, a kind of a higher library that
+// the game registers at start-up (its own tests play the real flame): here a
+// plain stand-in takes its word, so an unregistered word logs nothing.
+class MenuFlameStandIn : public TObject
+{
+public:
+    void LoadTextures() override {}
+};
+
 class MenuRoom : public RoomTest
 {
 protected:
     void SetUp() override
     {
         RoomTest::SetUp();
+        mVideoCreator = TBaseObjectFactory::FindCreator("video");
+        TBaseObjectFactory::RegisterCreator("video", &CreateSceneObject<MenuFlameStandIn>);
         namespace fs = std::filesystem;
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -36,9 +48,11 @@ protected:
     {
         mRooms.clear();
         mCanvas.Close();
+        TBaseObjectFactory::RegisterCreator("video", mVideoCreator);
         RoomTest::TearDown();
     }
     TestCanvas mCanvas;
+    TObjectCreator mVideoCreator = nullptr;
 };
 
 TEST_F(MenuRoom, LoadsShowsRunsAndDraws)

@@ -60,6 +60,15 @@ TEST_F(BackdropContent, EveryFileItNamesExists)
         SCOPED_TRACE(id);
         // Pictures are read below textures/: the scene gives them no folder.
         EXPECT_FALSE(XmlGetBool(object, "udf", true));
+        // A movie is opened by its name as given, below textures/.
+        if (XmlGetString(object, "type", "") == "video")
+        {
+            const std::string movie = XmlGetString(object, "name", "");
+            ++named;
+            EXPECT_TRUE(movie.size() > 4 && movie.compare(movie.size() - 4, 4, ".ogv") == 0) << movie;
+            EXPECT_TRUE(AssetExists("textures/" + movie)) << movie;
+            continue;
+        }
         for (const char* key : {"name", "imgback", "imgclouds", "imgclouds2"})
         {
             const std::string picture = XmlGetString(object, key, "");
