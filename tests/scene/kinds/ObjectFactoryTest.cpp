@@ -220,7 +220,9 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
     const char* const registered[] = {"",           "switcher",         "hidden",      "particle",
                                       "cloud",      "cadrobj",          "labyrinth_object",
                                       "morph_obj",  "double_morph_obj", "morph_obj2",  "doublescore",
-                                      "sound_obj",  "dialog_obj"};
+                                      "sound_obj",  "dialog_obj",
+                                      // Video objects and the ghost hunt.
+                                      "video", "finish_video_wrapper", "ghost", "infrared"};
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));
