@@ -28,6 +28,7 @@
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
 #include "scene/kinds/InteractiveKinds.h"
+#include "ui/GameCursors.h"
 #include "ui/UIInfoHolder.h"
 
 #include <SDL.h>
@@ -81,6 +82,10 @@ private:
     void Shoot(const std::string& name);
     void NextTool();
     TObjectEvent EventAt(int x, int y, int button) const;
+    // The ghost catcher held at the pointer: a panel slot of its own drags
+    // there, so rooms reveal ghosts and infrared objects through its shape.
+    void HoldCatcher(float dt);
+    void DrawCatcher();
 
     TSandboxOptions mOptions;
     std::unique_ptr<TRoom> mRoom;
@@ -91,6 +96,12 @@ private:
     bool mPaused = false;
     bool mButtonDown = false;
     int mShots = 0;
+    // Where the last pointer event was, in design points.
+    mutable int mPointerX = 0;
+    mutable int mPointerY = 0;
+    TInventoryPanel mCatcherPanel;
+    std::vector<TTool*> mCatcherTools;
+    TTool* mCatcher = nullptr;
 };
 
 bool ReadOptions(int argc, char** argv, TSandboxOptions& options)
@@ -187,6 +198,9 @@ bool TSandbox::Open(const TSandboxOptions& options)
 void TSandbox::LoadRoom()
 {
     mHeld = nullptr;
+    mCatcher = nullptr;
+    if (gInventoryPanel == &mCatcherPanel)
+        gInventoryPanel = nullptr;
     if (mRoom)
     {
         mRoom->Hide();
@@ -232,11 +246,61 @@ TObjectEvent TSandbox::EventAt(int x, int y, int button) const
     event.y = y;
     event.button = button;
     event.tool = mHeld;
+    mPointerX = x;
+    mPointerY = y;
     return event;
+}
+
+void TSandbox::HoldCatcher(float dt)
+{
+    TTool* catcher = mHeld && mHeld->GetKind() == 3 ? mHeld : nullptr;
+    if (catcher && catcher != mCatcher)
+    {
+        catcher->LoadImages();
+        catcher->Take();
+    }
+    mCatcher = catcher;
+    mRoom->mHeldTool = mHeld;
+    if (!catcher)
+    {
+        if (gInventoryPanel == &mCatcherPanel)
+            gInventoryPanel = nullptr;
+        return;
+    }
+    mCatcherTools.assign(1, catcher);
+    mCatcherPanel.mTools = &mCatcherTools;
+    mCatcherPanel.mFirstRow.resize(1);
+    mCatcherPanel.Refill(false);
+    TInventorySlot& slot = mCatcherPanel.mFirstRow[0];
+    slot.mDragX = mPointerX;
+    slot.mDragY = mPointerY;
+    slot.mDragging = true;
+    gInventoryPanel = &mCatcherPanel;
+    TGameCursors::Instance()->mPointerX = mPointerX;
+    TGameCursors::Instance()->mPointerY = mPointerY;
+    catcher->Update(dt);
+}
+
+void TSandbox::DrawCatcher()
+{
+    StaticImage* shape = mCatcher ? mCatcher->GetShapeImage() : nullptr;
+    if (!shape)
+        return;
+    // The tool's drawing origin: the shape's corner, centred on the pointer.
+    const float x = float(mPointerX) - float(shape->GetWidth()) / 2.0f;
+    const float y = float(mPointerY) - float(shape->GetHeight()) / 2.0f;
+    mCatcher->DrawEffectsBack(x, y, 1.0f, 1.0f);
+    if (StaticImage* fly = mCatcher->GetCurrentImage())
+    {
+        fly->SetPosition(x, y, 0);
+        fly->Draw(1.0f);
+    }
+    mCatcher->DrawEffectsFront(x, y, 1.0f, 1.0f);
 }
 
 void TSandbox::Step(float dt)
 {
+    HoldCatcher(dt);
     mRoom->Update(dt);
     if (TMyMessageManager* bus = TMyMessageManager::Existing())
         bus->Update(dt);
@@ -253,6 +317,7 @@ void TSandbox::Draw()
     mRoom->DrawLayer1();
     mRoom->DrawLayer2();
     mRoom->DrawEffects();
+    DrawCatcher();
 }
 
 void TSandbox::Shoot(const std::string& name)
