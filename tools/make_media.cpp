@@ -7,7 +7,7 @@
 //   build-tools/tools/make_media .
 // It rewrites assets/sounds/*.ogg, assets/textures/scene/flame.ogv,
 // tests/media/data/*, tests/scene/kinds/data/textures/*/*.ogv and
-// bench/data/*.
+// bench/data/* (ghost256.ogv among them).
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
@@ -555,6 +555,23 @@ bool MakeKindVideos(const std::string& root)
                        const bool outer = InEllipse(x, y, 32, 24, r + 3, r + 3);
                        const bool inner = InEllipse(x, y, 32, 24, r, r);
                        return outer && !inner ? 255 - 20 * f : 0;
+                   });
+    // The ghost-hunt benchmark's ghost: 256 x 256 (512 x 256 with its alpha),
+    // a soft blob drifting across a gradient.
+    const std::string bench = root + "/bench/data/";
+    std::filesystem::create_directories(bench);
+    ok = ok && WriteAlphaTheora(
+                   bench + "ghost256.ogv", 256, 256, 10, 24,
+                   [](int, int x, int y, uint8_t& yy, uint8_t& cb, uint8_t& cr) {
+                       yy = static_cast<uint8_t>(120 + (x + y) / 8);
+                       cb = 150;
+                       cr = 118;
+                   },
+                   [](int f, int x, int y) {
+                       const double dx = (x - 100.0 - 6.0 * f) / 90.0;
+                       const double dy = (y - 128.0) / 110.0;
+                       const double d = dx * dx + dy * dy;
+                       return d >= 1.0 ? 0 : static_cast<int>(255.0 * std::min(1.0, (1.0 - d) * 3.0));
                    });
     // The lantern's flame, 1 s, looped by the backdrop: a flickering drop.
     const std::string assets = root + "/assets/textures/scene/";
