@@ -1,7 +1,15 @@
 #include "scene/kinds/InteractiveKinds.h"
 
 #include "scene/ObjectFactory.h"
+#include "scene/kinds/AnimFileObject.h"
+#include "scene/kinds/AnimObject.h"
+#include "scene/kinds/BallShooterObject.h"
+#include "scene/kinds/CadrItemsObject.h"
 #include "scene/kinds/DialogObject.h"
+#include "scene/kinds/FlexibleObject.h"
+#include "scene/kinds/MovingClockArrow.h"
+#include "scene/kinds/ShutterObject.h"
+#include "scene/kinds/SliderObject.h"
 #include "scene/kinds/SoundObject.h"
 // Video objects and the ghost hunt.
 #include "scene/ToolList.h"
@@ -10,6 +18,9 @@
 #include "scene/kinds/GhostObject.h"
 #include "scene/kinds/InfraredObject.h"
 #include "scene/kinds/VideoObject.h"
+#include "scene/kinds/SpinStarObject.h"
+#include "scene/kinds/TextObjects.h"
+#include "scene/kinds/TransparentObject.h"
 
 void RegisterInteractiveKinds()
 {
@@ -22,4 +33,22 @@ void RegisterInteractiveKinds()
     TBaseObjectFactory::RegisterCreator("ghost", &CreateSceneObject<TGhostObject>);
     TBaseObjectFactory::RegisterCreator("infrared", &CreateSceneObject<TInfraredObject>);
     RegisterToolMaker("ghostcatcher", &MakeGhostCatcherTool);
+    // Containers, sliders, texts, walkers, the self-turning hand, the star,
+    // flexing and frame sets, the launcher and the shutter.
+    TBaseObjectFactory::RegisterCreator("transp", &CreateSceneObject<TTransparentObject>);
+    TBaseObjectFactory::RegisterCreator("slider", &CreateSceneObject<TSliderObject>);
+    TBaseObjectFactory::RegisterCreator("dragslider", &CreateSceneObject<TDragSliderObject>);
+    TBaseObjectFactory::RegisterCreator("springedobj", &CreateSceneObject<TSpringedObject>);
+    TBaseObjectFactory::RegisterCreator("text_obj", &CreateSceneObject<TTextObject>);
+    TBaseObjectFactory::RegisterCreator("textinfo", &CreateSceneObject<TTextInfoObject>);
+    TBaseObjectFactory::RegisterCreator("textinfoswitch", &CreateSceneObject<TTextInfoSwitchImageObject>);
+    TBaseObjectFactory::RegisterCreator("anim", &CreateSceneObject<TAnimObject>);
+    TBaseObjectFactory::RegisterCreator("animlinemover", &CreateSceneObject<TLineMovingAnimObject>);
+    TBaseObjectFactory::RegisterCreator("moving_clock_arrow", &CreateSceneObject<TMovingClockArrowObject>);
+    TBaseObjectFactory::RegisterCreator("asterix", &CreateSceneObject<TSpinStarObject>);
+    TBaseObjectFactory::RegisterCreator("udflex", &CreateSceneObject<TUDFlexibleObject>);
+    TBaseObjectFactory::RegisterCreator("cadritemsobj", &CreateSceneObject<TCadrItemsObject>);
+    TBaseObjectFactory::RegisterCreator("animfile", &CreateSceneObject<TAnimFileObject>);
+    TBaseObjectFactory::RegisterCreator("ball_shooter_object", &CreateSceneObject<TBallShooterObject>);
+    TBaseObjectFactory::RegisterCreator("shutter_object", &CreateSceneObject<TShutterObject>);
 }
