@@ -293,21 +293,21 @@ TEST_F(MechanismKinds, AShutterOpensThenDropsItsBall)
 
 // ---- saved state ----------------------------------------------------------------
 
-std::vector<uint8_t> MoverBytes(const TLineMover& mover)
+std::vector<uint8_t> MechanismMoverBytes(const TLineMover& mover)
 {
     TBaseBuffer buffer;
     mover.Save(buffer);
     return buffer.mData;
 }
 
-std::vector<uint8_t> IncBytes(const IncValue& value)
+std::vector<uint8_t> MechanismIncBytes(const IncValue& value)
 {
     TBaseBuffer buffer;
     value.Save(buffer);
     return buffer.mData;
 }
 
-void Append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more)
+void MechanismAppend(std::vector<uint8_t>& out, const std::vector<uint8_t>& more)
 {
     out.insert(out.end(), more.begin(), more.end());
 }
@@ -318,7 +318,7 @@ TEST_F(MechanismKinds, EachKindSavesItsOwnBytesAfterTheObjectRecord)
         <movedat pause="1" dont_move="0" endX="5"/><movedat/></object>)");
     walker->mSegmentIndex = -2;
     std::vector<uint8_t> golden{0xFE, 0xFF, 1, 0, 1, 1};
-    Append(golden, MoverBytes(walker->mLineMover));
+    MechanismAppend(golden, MechanismMoverBytes(walker->mLineMover));
     EXPECT_EQ(KindBytes(*walker), golden) << "walker";
 
     auto* hand = MakeAs<TMovingClockArrowObject>(R"(<object type="moving_clock_arrow" id="h" div_num="12"/>)");
@@ -327,7 +327,7 @@ TEST_F(MechanismKinds, EachKindSavesItsOwnBytesAfterTheObjectRecord)
     hand->mTackTimer.Start(0.667f);
     golden = {2};
     PutInt32(golden, 7);
-    Append(golden, IncBytes(hand->mTurn));
+    MechanismAppend(golden, MechanismIncBytes(hand->mTurn));
     PutInt32(golden, 667);
     golden.push_back(1);
     EXPECT_EQ(KindBytes(*hand), golden) << "clock hand";
@@ -342,7 +342,7 @@ TEST_F(MechanismKinds, EachKindSavesItsOwnBytesAfterTheObjectRecord)
     auto* shutter = MakeAs<TShutterObject>(R"(<object type="shutter_object" id="s"/>)");
     shutter->mState = TShutterObject::kDropping;
     golden = {2};
-    Append(golden, MoverBytes(shutter->mSlide));
+    MechanismAppend(golden, MechanismMoverBytes(shutter->mSlide));
     EXPECT_EQ(KindBytes(*shutter), golden) << "shutter";
 
     auto* launcher = MakeAs<TBallShooterObject>(R"(<object type="ball_shooter_object" id="l"/>)");
@@ -352,13 +352,13 @@ TEST_F(MechanismKinds, EachKindSavesItsOwnBytesAfterTheObjectRecord)
     golden = {3, 0};
     PutInt32(golden, -4500);
     PutInt32(golden, 1060);
-    Append(golden, MoverBytes(launcher->mGlide));
+    MechanismAppend(golden, MechanismMoverBytes(launcher->mGlide));
     EXPECT_EQ(KindBytes(*launcher), golden) << "launcher";
 
     auto* spring = MakeAs<TSpringedObject>(R"(<object type="springedobj" id="s" length="10" val="0.25"/>)");
     golden.clear();
     PutInt32(golden, 250);
-    Append(golden, IncBytes(spring->mSpring));
+    MechanismAppend(golden, MechanismIncBytes(spring->mSpring));
     EXPECT_EQ(KindBytes(*spring), golden) << "springed slider";
 
     for (const char* none : {R"(<object type="udflex" id="u"/>)", R"(<object type="animfile" id="a"/>)",
