@@ -2,22 +2,33 @@
 
 #include "mosaic/MosaicLayout.h"
 
-std::vector<std::vector<int32_t>> EffectBlinkColls::BuildGroups(MosaicLayout_t* layout)
+std::vector<std::vector<int32_t>> EffectBlinkColls::BuildGroups(const MosaicLayout_t* layout)
+{
+    std::vector<std::vector<int32_t>> values;
+    if (layout)
+        for (const auto& row : layout->mGrid)
+        {
+            std::vector<int32_t>& line = values.emplace_back();
+            for (const MosaicItem_t* cell : row)
+                line.push_back(cell ? cell->mValue : 0);
+        }
+    return BuildGroups(values);
+}
+
+std::vector<std::vector<int32_t>> EffectBlinkColls::BuildGroups(const std::vector<std::vector<int32_t>>& values)
 {
     std::vector<std::vector<int32_t>> groups;
-    if (!layout)
-        return groups;
-    const int32_t rows = int32_t(layout->mGrid.size());
+    const int32_t rows = int32_t(values.size());
     int32_t columns = 0;
-    for (const auto& row : layout->mGrid)
+    for (const auto& row : values)
         columns = std::max(columns, int32_t(row.size()));
     if (rows == 0 || columns == 0)
         return groups;
     std::vector<uint8_t> marked(size_t(rows) * size_t(columns), 0);
     int32_t lastColumn = -1;
     for (int32_t r = 0; r < rows; ++r)
-        for (int32_t c = 0; c < int32_t(layout->mGrid[size_t(r)].size()); ++c)
-            if (const MosaicItem_t* cell = layout->mGrid[size_t(r)][size_t(c)]; cell && cell->mValue != 0)
+        for (int32_t c = 0; c < int32_t(values[size_t(r)].size()); ++c)
+            if (values[size_t(r)][size_t(c)] != 0)
             {
                 marked[size_t(r * columns + c)] = 1;
                 lastColumn = std::max(lastColumn, c);

@@ -21,9 +21,11 @@ public:
     explicit EffectBlinkColls(MosaicLayout_t* layout);
     ~EffectBlinkColls() override;
 
-    // Cell indexes (row x column count + column) of the touched cells of a
-    // grid, grouped by anti-diagonal in sweep order.
-    static std::vector<std::vector<int32_t>> BuildGroups(MosaicLayout_t* layout);
+    // Cell indexes (row x column count + column) of the touched (non-zero)
+    // cells of a grid of recorded values, grouped by anti-diagonal in sweep
+    // order. Rows may be shorter than the widest.
+    static std::vector<std::vector<int32_t>> BuildGroups(const std::vector<std::vector<int32_t>>& values);
+    static std::vector<std::vector<int32_t>> BuildGroups(const MosaicLayout_t* layout);
 
     void OnCadrImageCycle(TCadrImage& glint) override;
     void Draw(float parentAlpha) override;
