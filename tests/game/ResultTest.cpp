@@ -231,6 +231,20 @@ TEST_F(ResultTest, ASecondCompletionChangesNothing)
     EXPECT_NE(NewLogLines().find("map screen is not built yet"), std::string::npos);
 }
 
+// A player's record shorter than the catalogue (an older file): the level
+// still ends with its window; only the record of that level is not kept.
+TEST_F(ResultTest, ALevelWithoutAProgressEntryStillEnds)
+{
+    UseStages(ResultStages());
+    PlayLevel(0, 2);
+    TUserInfo::Instance()->CurrentMode().mLevels.resize(1);
+    CompleteNow();
+    ASSERT_NE(WaitForResultWindow(), nullptr);
+    EXPECT_EQ(Board()->mLevelSummary.stars, 3);
+    EXPECT_NE(NewLogLines().find("has no progress entry"), std::string::npos);
+    EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevels.size(), 1u);
+}
+
 // Once the time has run out the skip-maze button completes nothing.
 TEST_F(ResultTest, SkipAfterTheTimeRanOutCompletesNothing)
 {
