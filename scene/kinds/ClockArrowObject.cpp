@@ -1,7 +1,6 @@
 #include "scene/kinds/ClockArrowObject.h"
 
 #include "app/BaseBuffer.h"
-#include "media/SoundManager.h"
 #include "rooms/GameSoundPlayer.h"
 #include "scene/Executer.h"
 #include "scene/ObjectListener.h"
@@ -170,12 +169,8 @@ bool TClockArrowObject::DragHover(const TObjectEvent& event, bool& hoverTaken)
 {
     if (!mDragging)
         return false;
-    if (!mSlideSound.empty())
-    {
-        TSoundManager* sounds = TSoundManager::Existing();
-        if (!sounds || !sounds->IsSoundPlaying(mSlideSound))
-            SpaceSounds()->PlaySound(mSlideSound);
-    }
+    if (!mSlideSound.empty() && !SpaceSounds()->IsSoundPlaying(mSlideSound))
+        SpaceSounds()->PlaySound(mSlideSound);
     DragTo(event.x, event.y);
     hoverTaken = true;
     return true;
