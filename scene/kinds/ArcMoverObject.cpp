@@ -109,8 +109,10 @@ bool TArcMoverObject::Update(float dt)
 
 void TArcMoverObject::Activate(int, int, int)
 {
-    // A new pass from wherever the object stands.
+    // A new pass from wherever the object stands. The arrival of the last
+    // pass is forgotten, or every update of this one would report arriving.
     mArc.running = true;
+    mArc.finished = false;
     mArc.passes = 0;
     mArc.elapsed = 0.0f;
     if (TObjectSpace* root = GetRootSpace())
