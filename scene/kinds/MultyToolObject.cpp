@@ -138,6 +138,7 @@ void TMultyToolObject::ClickWithoutTool(const TObjectEvent& event)
 
 bool TMultyToolObject::OnMouseDown(const TObjectEvent& event)
 {
+    mWrongTool = false;
     const bool hit = HitTest(event.x, event.y, true);
     if (!hit || mAllToolsGiven)
         return false;
