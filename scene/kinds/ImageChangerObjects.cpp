@@ -148,6 +148,31 @@ void TChangeOnClickObject::LoadState(TBaseBuffer& buffer)
         mPrevious = 0;
 }
 
+TObjectKind TChangeOnClickParentObject::GetKind() const
+{
+    return 71;
+}
+
+bool TChangeOnClickParentObject::AllChangersRight() const
+{
+    for (const TObject* child : mChildren)
+        if (child->GetKind() == 70)
+            if (auto* changer = dynamic_cast<const TChangeOnClickObject*>(child); changer && !changer->ShowsCorrectImage())
+                return false;
+    return true;
+}
+
+bool TChangeOnClickParentObject::OnMouseDown(const TObjectEvent& event)
+{
+    if (mLocked)
+        return false;
+    if (!TTransparentObject::OnMouseDown(event))
+        return false;
+    if (AllChangersRight())
+        RunAfterEventLists(0);
+    return true;
+}
+
 TObjectKind TChangeOnActivateObject::GetKind() const
 {
     return 76;

@@ -5,6 +5,7 @@
 // nothing of its own.
 #include "graphics/AlphaStaticImage.h"
 #include "scene/Object.h"
+#include "scene/kinds/TransparentObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,17 @@ public:
     TChangerImages mImages;
     int32_t mCurrent = 0;
     int32_t mPrevious = 0;
+};
+
+// Completes, at every press it takes, while every click changer among its
+// children shows its right picture.
+class TChangeOnClickParentObject : public TTransparentObject
+{
+public:
+    TObjectKind GetKind() const override;
+    bool OnMouseDown(const TObjectEvent& event) override;
+
+    bool AllChangersRight() const;
 };
 
 class TChangeOnActivateObject : public TObject

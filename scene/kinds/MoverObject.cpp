@@ -5,6 +5,7 @@
 #include "app/StringUtils.h"
 #include "scene/ObjectSpace.h"
 #include "scene/kinds/MechanismMath.h"
+#include "scene/kinds/TextObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,67 @@ void TMoverObject::LoadState(TBaseBuffer& buffer)
     }
     if (mActive)
         StartStep();
+}
+
+void TFinderMoverObject::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    TMoverObject::LoadDescription(element, folder);
+    mTextX = XmlGetInt(element, "textx", 0);
+    mTextY = XmlGetInt(element, "texty", 0);
+    mCount = XmlGetInt(element, "count", 0);
+    mFoundCount = XmlGetInt(element, "curcount", 0);
+    mMoveWhenComplete = XmlGetBool(element, "movewhencomplete", true);
+    mAwayTime = XmlGetFloat(element, "awaytime", 1.0f);
+    mOnClick = false;
+}
+
+std::string TFinderMoverObject::LabelText() const
+{
+    return std::to_string(mFoundCount) + "/" + std::to_string(mCount);
+}
+
+void TFinderMoverObject::PlaceLabel(bool withText)
+{
+    // The label is the first text child, looked for at every placing.
+    mLabel = nullptr;
+    for (TObject* child : mChildren)
+        if ((mLabel = dynamic_cast<TTextObject*>(child)))
+            break;
+    if (!mLabel)
+        return;
+    // The count never changes after loading: the text is set when shown or
+    // loaded, not rebuilt at every update.
+    if (withText)
+        mLabel->SetText(LabelText());
+    mLabel->SetPosition(float(TruncInt(GetX()) + int64_t(mTextX)), float(TruncInt(GetY()) + int64_t(mTextY)), 1);
+}
+
+void TFinderMoverObject::OnAfterShow()
+{
+    TObject::OnAfterShow();
+    PlaceLabel(true);
+}
+
+bool TFinderMoverObject::Update(float dt)
+{
+    TMoverObject::Update(dt);
+    PlaceLabel(false);
+    if (mMoveWhenComplete && mAwayTimer.mRunning && mAwayTimer.Update(dt))
+        Activate(0, 0, 0);
+    return false;
+}
+
+void TFinderMoverObject::SaveState(TBaseBuffer& buffer)
+{
+    TObject::SaveState(buffer);
+    buffer.WriteInt32(mFoundCount);
+}
+
+void TFinderMoverObject::LoadState(TBaseBuffer& buffer)
+{
+    TObject::LoadState(buffer);
+    mFoundCount = buffer.ReadInt32();
+    PlaceLabel(true);
 }
 
 TObjectKind TTargetObject::GetKind() const

@@ -75,7 +75,7 @@ public:
     float mAwayTime = 1.0f;
 
 private:
-    void PlaceLabel();
+    void PlaceLabel(bool withText);
 };
 
 class TTargetObject : public TMoverObject
