@@ -119,4 +119,37 @@ TEST_F(ImageChangerTest, TheActivateParentCompletesOnceAndLocks)
     EXPECT_EQ(CountOccurrences(JoinLines(mListener.mCalls), "addtasks open"), 1u);
 }
 
+TEST_F(ImageChangerTest, TheClickParentCompletesAtEveryPressWhileEveryChangerIsRight)
+{
+    TRoom& room = LoadRoom(R"(<object type="change_on_clickp" id="safe" etasks="open" x="0" y="0" w="100" h="40"
+        checkonlybounds="1">
+        <object type="change_on_click" id="d1" x="0" y="0" w="20" h="20" checkonlybounds="1" correct_idx="1">
+          <img filename="textures/a"/><img filename="textures/b"/></object>
+        <object type="change_on_click" id="d2" x="50" y="0" w="20" h="20" checkonlybounds="1" correct_idx="0">
+          <img filename="textures/a"/><img filename="textures/b"/></object>
+        <object id="plain" x="80" y="0" w="10" h="10" checkonlybounds="1"/></object>
+        <object type="change_on_clickp" id="empty" etasks="always" x="200" y="0" w="20" h="20" checkonlybounds="1"/>)");
+    ShowRoom(room);
+    auto* safe = FindAs<TChangeOnClickParentObject>(room, "safe");
+    auto* empty = FindAs<TChangeOnClickParentObject>(room, "empty");
+    ASSERT_TRUE(safe && empty);
+    safe->SetListener(&mListener);
+    empty->SetListener(&mListener);
+    auto opened = [this] { return CountOccurrences(JoinLines(mListener.mCalls), "addtasks open"); };
+    EXPECT_TRUE(Press(*safe, 5, 5)); // d1 shows 1 now: both right
+    EXPECT_EQ(opened(), 1u);
+    EXPECT_TRUE(Press(*safe, 85, 5)); // the plain child: still right
+    EXPECT_EQ(opened(), 2u);
+    EXPECT_TRUE(Press(*safe, 55, 5)); // d2 shows 1: wrong
+    EXPECT_EQ(opened(), 2u);
+    safe->Lock();
+    EXPECT_FALSE(Press(*safe, 55, 5));
+    // No changer children: every accepted press completes it.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Press(*empty, 205, 5));
+    EXPECT_EQ(CountOccurrences(JoinLines(mListener.mCalls), "addtasks always"), 3u);
+    EXPECT_FALSE(Press(*empty, 300, 300));
+    EXPECT_EQ(CountOccurrences(JoinLines(mListener.mCalls), "addtasks always"), 3u);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/kinds/KindsHarness.h"
 
 #include "scene/kinds/MoverObject.h"
+#include "scene/kinds/TextObjects.h"
 
 namespace {
 
@@ -186,6 +187,32 @@ TEST_F(MoverTest, ATargetSwingsThroughHomeAndIsSolvedNearItsAnchor)
         EXPECT_EQ(target->IsSolved(), row.solved) << row.x << "," << row.y;
         EXPECT_EQ(target->mSolved, row.solved);
     }
+}
+
+TEST_F(MoverTest, AFinderCarriesItsCountLabelWhereverItGoesAndSavesTheCount)
+{
+    TRoom& room = LoadRoom(R"(<object type="finder_mover" id="finder" poss="10,20;110,20" time="1" textx="4"
+        texty="-8" count="5" curcount="2" w="10" h="10" checkonlybounds="1">
+        <object type="text_obj" id="label"/></object>)");
+    ShowRoom(room);
+    auto* finder = FindAs<TFinderMoverObject>(room, "finder");
+    ASSERT_NE(finder, nullptr);
+    ASSERT_NE(finder->mLabel, nullptr);
+    EXPECT_EQ(finder->LabelText(), "2/5");
+    EXPECT_FALSE(finder->mOnClick);
+    EXPECT_FLOAT_EQ(finder->mLabel->mStartX, 14.0f);
+    EXPECT_FLOAT_EQ(finder->mLabel->mStartY, 12.0f);
+    // A click does not move it; an activation does, and the label follows.
+    Press(*finder, 15, 25);
+    EXPECT_EQ(finder->mMoving, 0);
+    finder->Activate(0, 0, 0);
+    Run(*finder, 1.2f, 0.1f);
+    EXPECT_FLOAT_EQ(finder->mStartX, 110.0f);
+    EXPECT_FLOAT_EQ(finder->mLabel->mStartX, 114.0f);
+    // Its record is the object's and the count alone.
+    std::vector<uint8_t> count;
+    PutInt32(count, 2);
+    EXPECT_EQ(KindBytes(*finder), count);
 }
 
 } // namespace
