@@ -5,6 +5,7 @@
 
 #include "graphics/Trajectory.h"
 #include "rooms/Room.h"
+#include "scene/kinds/ClockArrowObject.h"
 
 #include <filesystem>
 
@@ -45,6 +46,28 @@ TEST_F(MechanismRoomsTest, EveryFixtureRoomLoadsRunsAndDrawsWithoutALogLine)
                 drawn = PixelAt(x, y) != 0xFF000000u;
         EXPECT_TRUE(drawn);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MechanismRoomsTest, TheFixtureClocksHourHandFollowsThePointerThroughTheRoom)
+{
+    UseKindsData();
+    UseTextures(512, 384);
+    auto& room = *mRooms.emplace_back(std::make_unique<TRoom>());
+    room.Load("rooms/mech_clock.xml");
+    ShowRoom(room);
+    auto* hour = FindAs<TClockArrowObject>(room, "hour");
+    ASSERT_NE(hour, nullptr);
+    Move(room, 240, 206);
+    // The hand's bar runs 6 points below its anchor row.
+    Press(room, 240, 206);
+    Release(room, 240, 206);
+    EXPECT_TRUE(hour->IsDragging());
+    Move(room, 200, 280);
+    EXPECT_GT(hour->mAngle, 0.5f);
 }
 
 } // namespace
