@@ -11,6 +11,25 @@
 
 namespace {
 
+const bool kArcRows = AddDegenerateRows({
+    {"a flat arc", R"(<object type="arc_mover" id="flat" rectX="10" rectY="20" rectW="0" rectH="60"
+        startAngle="0" sweepAngle="90" time="0.5" play="1" loop="3"/>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* arc = dynamic_cast<TArcMoverObject*>(room.FindObject("flat"));
+         ASSERT_NE(arc, nullptr);
+         // Every point on the centre; three passes of half a second, then at rest.
+         arc->Activate(0, 0, 0);
+         for (int i = 0; i < 16; ++i)
+         {
+             arc->Update(0.1f);
+             EXPECT_EQ(arc->mArc.x, 10);
+             EXPECT_EQ(arc->mArc.y, 50);
+         }
+         EXPECT_FALSE(arc->mArc.running);
+     }},
+});
+
 class ArcMoverTest : public KindsTest
 {
 protected:

@@ -9,6 +9,17 @@
 
 namespace {
 
+const bool kGunBallRows = AddDegenerateRows({
+    {"a gun ball whose barrier is missing",
+     R"(<object type="gun_ball" id="lost" x="5" y="50" w="8" h="8" endX="5" endY="0" barrier="nowhere" active="1"/>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* ball = dynamic_cast<TGunBallObject*>(room.FindObject("lost"));
+         ASSERT_NE(ball, nullptr);
+         EXPECT_EQ(ball->mBarrier, nullptr);
+     }},
+});
+
 class GunBallTest : public KindsTest
 {
 protected:

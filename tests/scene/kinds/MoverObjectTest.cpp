@@ -10,6 +10,20 @@
 
 namespace {
 
+const bool kMoverRows = AddDegenerateRows({
+    // "onclick" is on by default: a click once stepped to point -1.
+    {"a mover without points", R"(<object type="mover" id="still" x="5" y="5" w="10" h="10" time="1"/>)", "",
+     [](KindsTest&, TRoom& room) {
+         auto* mover = dynamic_cast<TMoverObject*>(room.FindObject("still"));
+         ASSERT_NE(mover, nullptr);
+         EXPECT_EQ(mover->mMoving, 0);
+         EXPECT_FALSE(mover->IsActive());
+         EXPECT_FLOAT_EQ(mover->mStartX, 5.0f);
+     }},
+    {"a mover with a point that is not x,y", R"(<object type="mover" id="half" poss="oops;4,5" time="1"/>)",
+     "point \"oops\" is not x,y and is skipped", nullptr},
+});
+
 class MoverTest : public KindsTest
 {
 protected:

@@ -13,6 +13,16 @@
 
 namespace {
 
+const bool kButtonRows = AddDegenerateRows({
+    {"a click button with one picture",
+     R"(<object type="click_button" id="one" x="0" y="0" w="10" h="10" checkonlybounds="1"><img filename="textures/up"/></object>)",
+     "a click button needs two \"img\" pictures; the missing ones are empty", nullptr},
+    {"a light check button without pictures", R"(<object type="light_checkbutton" id="dark" unpushtime="0.1"/>)", "",
+     nullptr},
+    {"a sequence control without buttons", R"(<object type="button_seq_control" id="none" right_seq="a,b"/>)", "",
+     nullptr},
+});
+
 std::vector<std::string>& AskedTips()
 {
     static std::vector<std::string> tips;
