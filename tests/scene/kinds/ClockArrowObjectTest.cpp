@@ -7,6 +7,8 @@
 
 #include "scene/kinds/ClockArrowObject.h"
 #include "scene/kinds/MechanismMath.h"
+#include "ui/GameCursor.h"
+#include "ui/GameCursors.h"
 
 #include <cmath>
 
@@ -274,6 +276,26 @@ TEST_F(ClockObjectTest, KeepOrderRefusesTheSecondHandsToolFirst)
         <object type="clockarrow" id="h2" x="100" y="150" w="40" h="10" checkonlybounds="1" tool="B"/>)");
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(free->AcceptsTool(b));
+}
+
+TEST_F(ClockObjectTest, APressOnTheClockSelectsTheActiveCursor)
+{
+    TGameCursors* cursors = TGameCursors::Instance();
+    for (const char* name : {"default", "active"})
+    {
+        auto* cursor = new TGameCursor();
+        cursor->mName = name;
+        cursors->mCursors.push_back(cursor);
+    }
+    cursors->SelectCursor("default");
+    TClockObject* clock = LoadClock("", R"(
+        <object type="clockarrow" id="h1" x="100" y="100" w="40" h="10" checkonlybounds="1" rightangle="90"/>)");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(Press(*clock, 400, 400));
+    EXPECT_EQ(cursors->GetCurrent()->mName, "default");
+    Press(*clock, 20, 20);
+    EXPECT_EQ(cursors->GetCurrent()->mName, "active");
+    TGameCursors::Destroy();
 }
 
 } // namespace
