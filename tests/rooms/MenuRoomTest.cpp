@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
+#include "scene/ObjectFactory.h"
+#include "scene/kinds/InteractiveKinds.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@ protected:
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         orv::SeedRand(1);
+        // As the start-up does: the backdrop scene names interactive kinds.
+        RegisterInteractiveKinds();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         ASSERT_TRUE(mCanvas.Open(683, 384));
         // The frame's stretch of the design space, here to half size.

@@ -74,14 +74,23 @@ TEST_F(TrajectoryImageTest, TheMenuBackdropsLeafFliesItsPathWithoutALogLine)
     ASSERT_NE(element, nullptr);
     tinyxml2::XMLPrinter printer;
     element->Accept(&printer);
+    UseTextures(1366, 768);
     const size_t mark = LogMark();
     auto* leaf = MakeAs<TrajectoryMoverCadrImage2Object>(printer.CStr());
     ASSERT_NE(leaf, nullptr);
     ASSERT_NE(leaf->mMover.mMover.mTrajectory, nullptr);
     const float x0 = leaf->mMover.mMover.mX;
     Run(*leaf, 5.0f, 0.016f);
-    // Left to right along the wave.
+    // Left to right along the wave, drawn where it flies.
     EXPECT_GT(leaf->mMover.mMover.mX, x0 + 200.0f);
+    DrawAlone(*leaf);
+    int lit = 0;
+    const int cx = int(leaf->mMover.mMover.mX + float(leaf->mMover.mPathOffsetX));
+    const int cy = int(leaf->mMover.mMover.mY + float(leaf->mMover.mPathOffsetY));
+    for (int y = cy - 12; y <= cy + 12; ++y)
+        for (int x = cx - 12; x <= cx + 12; ++x)
+            lit += PixelAt(x, y) != 0xFF000000u ? 1 : 0;
+    EXPECT_GT(lit, 20) << cx << "," << cy;
     EXPECT_EQ(LogSince(mark), "");
 }
 
