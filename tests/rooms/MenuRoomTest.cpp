@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -32,6 +33,13 @@ protected:
         // As the start-up does: the backdrop scene names interactive kinds.
         RegisterInteractiveKinds();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
+        // The walker and the star are interactive kinds, a library above
+        // the rooms: plain objects stand in for them here.
+        for (size_t i = 0; i < mStandIns.size(); ++i)
+        {
+            mOldCreators[i] = TBaseObjectFactory::FindCreator(mStandIns[i]);
+            TBaseObjectFactory::RegisterCreator(mStandIns[i], &CreateSceneObject<TObject>);
+        }
         ASSERT_TRUE(mCanvas.Open(683, 384));
         // The frame's stretch of the design space, here to half size.
         SDL_RenderSetScale(mCanvas.renderer, 0.5f, 0.5f);
@@ -40,9 +48,13 @@ protected:
     {
         mRooms.clear();
         mCanvas.Close();
+        for (size_t i = 0; i < mStandIns.size(); ++i)
+            TBaseObjectFactory::RegisterCreator(mStandIns[i], mOldCreators[i]);
         RoomTest::TearDown();
     }
     TestCanvas mCanvas;
+    const std::array<const char*, 2> mStandIns{"animlinemover", "asterix"};
+    std::array<TObjectCreator, 2> mOldCreators{nullptr, nullptr};
 };
 
 TEST_F(MenuRoom, LoadsShowsRunsAndDraws)
