@@ -31,8 +31,17 @@ void TEffectBackHint::DrawImage()
     mImage.Draw(1.0f);
 }
 
+namespace {
+TShowTipObserver gShowTipObserver = nullptr;
+} // namespace
+
+void SetShowTipObserver(TShowTipObserver observer)
+{
+    gShowTipObserver = observer;
+}
+
 void ShowTip(const std::string& textKey, float fadeTime)
 {
-    (void)textKey;
-    (void)fadeTime;
+    if (gShowTipObserver)
+        gShowTipObserver(textKey, fadeTime);
 }

@@ -30,3 +30,6 @@ public:
 // adventure profile carries that option and this game has none, so it shows
 // nothing and plays no sound.
 void ShowTip(const std::string& textKey, float fadeTime);
+// Lets a test see every tip asked for; null stops it.
+using TShowTipObserver = void (*)(const std::string& textKey, float fadeTime);
+void SetShowTipObserver(TShowTipObserver observer);

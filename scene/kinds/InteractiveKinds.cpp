@@ -7,6 +7,7 @@
 #include "scene/kinds/CadrItemsObject.h"
 #include "scene/kinds/DialogObject.h"
 #include "scene/kinds/FlexibleObject.h"
+#include "scene/kinds/MechanismKinds.h"
 #include "scene/kinds/MovingClockArrow.h"
 #include "scene/kinds/ShutterObject.h"
 #include "scene/kinds/SliderObject.h"
@@ -51,4 +52,7 @@ void RegisterInteractiveKinds()
     TBaseObjectFactory::RegisterCreator("animfile", &CreateSceneObject<TAnimFileObject>);
     TBaseObjectFactory::RegisterCreator("ball_shooter_object", &CreateSceneObject<TBallShooterObject>);
     TBaseObjectFactory::RegisterCreator("shutter_object", &CreateSceneObject<TShutterObject>);
+
+    // Mechanisms: hands and clock, movers, balance, buttons, changers.
+    RegisterMechanismKinds();
 }

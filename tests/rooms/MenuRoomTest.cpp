@@ -9,6 +9,7 @@
 #include "scene/Effector.h"
 #include "scene/Object.h"
 #include "scene/ObjectFactory.h"
+#include "scene/kinds/InteractiveKinds.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ protected:
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         orv::SeedRand(1);
+        // As the start-up does: the backdrop scene names interactive kinds.
+        RegisterInteractiveKinds();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         // The walker and the star are interactive kinds, a library above
         // the rooms: plain objects stand in for them here.

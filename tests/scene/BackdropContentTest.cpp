@@ -77,6 +77,14 @@ TEST_F(BackdropContent, EveryFileItNamesExists)
             ++named;
             EXPECT_TRUE(PictureExists(picture)) << key << "=" << picture;
         }
+        // A picture sequence names each picture with its folder.
+        for (const TXmlElement* item = object->FirstChildElement("item"); item;
+             item = item->NextSiblingElement("item"))
+        {
+            ++named;
+            const std::string picture = XmlGetString(item, "name", "");
+            EXPECT_TRUE(AssetExists(picture + ".png")) << "item " << picture;
+        }
         // A frame strip is named with its folder ("anim", or a walker's "filename").
         for (const char* key : {"anim", "filename"})
         {

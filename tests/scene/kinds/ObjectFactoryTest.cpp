@@ -227,7 +227,14 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
                                       // launcher and shutter.
                                       "transp", "slider", "dragslider", "springedobj", "text_obj", "textinfo",
                                       "textinfoswitch", "anim", "animlinemover", "moving_clock_arrow", "asterix",
-                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object"};
+                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object",
+                                      // Mechanisms: hands and clock, balance, movers, arc, trajectory picture,
+                                      // gun ball, changers, buttons, multi-tool.
+                                      "clockarrow", "limitedarrow", "clock", "balance_object", "mover",
+                                      "finder_mover", "target", "arc_mover", "trajectorymovercadr2", "gun_ball",
+                                      "change_on_click", "change_on_clickp", "change_on_activate",
+                                      "change_on_activatep", "light_checkbutton", "light_checkbutton2",
+                                      "click_button", "button_seq_control", "multytool"};
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));

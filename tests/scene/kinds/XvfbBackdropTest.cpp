@@ -8,6 +8,7 @@
 #include "support/XvfbWindow.h"
 
 #include "app/Xml.h"
+#include "graphics/Trajectory.h"
 #include "platform/Random.h"
 #include "rooms/Room.h"
 #include "scene/Effector.h"
@@ -178,6 +179,8 @@ protected:
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         orv::SeedRand(1);
+        // As the start-up loads it: the backdrop's leaf flies a named path.
+        TTrajectoryLibrary::Global().Load("trajectories.dat");
         RegisterInteractiveKinds();
         TObjectFactory::Instance();
         TEffectorsFactory::Instance();
@@ -186,6 +189,7 @@ protected:
     {
         TEffectorsFactory::Destroy();
         TObjectFactory::Destroy();
+        TTrajectoryLibrary::Global().Clear();
         XvfbWindowTest::TearDown();
     }
 };
