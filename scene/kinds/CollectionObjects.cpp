@@ -3,8 +3,8 @@
 #include "app/StringUtils.h"
 #include "app/Termins.h"
 #include "graphics/StaticImage.h"
-#include "media/SoundManager.h"
-#include "mosaic/UserInfo.h"
+#include "app/BaseUserInfo.h"
+#include "rooms/GameSoundPlayer.h"
 #include "rooms/Collections.h"
 #include "scene/RoomServices.h"
 #include "ui/SimpleTextImage.h"
@@ -51,9 +51,8 @@ bool TCollectionItemObject::OnMouseDown(const TObjectEvent& event)
     if (!item)
         return false;
     item->mFound = true;
-    TUserInfo::Instance()->AddCounter(item->mPoints);
-    if (TSoundManager* sounds = TSoundManager::Existing())
-        sounds->PlaySound("collection_item_catch");
+    CurrentUserInfo()->AddCounter(item->mPoints);
+    SpaceSounds()->PlaySound("collection_item_catch");
     const std::string message = CollectionEffectMessage(mIid);
     if (TCollectionEffects* effects = TGameSpaceRegistry::GetCollectionEffects())
     {

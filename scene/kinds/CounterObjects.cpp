@@ -1,7 +1,7 @@
 #include "scene/kinds/CounterObjects.h"
 
 #include "app/BaseBuffer.h"
-#include "media/SoundManager.h"
+#include "rooms/GameSoundPlayer.h"
 #include "scene/ObjectSpace.h"
 
 #include <algorithm>
@@ -13,10 +13,6 @@ namespace {
 
 const char* const kClockTicking = "clockticking";
 
-TSoundManager* CounterSounds()
-{
-    return TSoundManager::Existing();
-}
 
 } // namespace
 
@@ -90,9 +86,8 @@ bool TTimerObject::Update(float dt)
         ++mClickStage;
         mElapsed = 0.0f;
         mActive = false;
-        TObjectEvent event;
-        event.Clear();
-        ClickAction(event);
+        // An empty event: no tool, point (0, 0).
+        ClickAction(TObjectEvent{});
         GiveToolRecord(0, mToolRecords);
     }
     return false;
@@ -216,8 +211,7 @@ void TDoubleHOCadrObject::Deactivate(int stage, int x, int y)
 {
     TCadrObject::Deactivate(stage, x, y);
     mRemaining = 0.0f;
-    if (TSoundManager* sounds = CounterSounds())
-        sounds->StopSound(kClockTicking);
+    SpaceSounds()->StopSound(kClockTicking);
 }
 
 bool TDoubleHOCadrObject::IsActive() const
@@ -232,9 +226,7 @@ bool TDoubleHOCadrObject::Update(float dt)
     TCadrObject::Update(dt);
     if (mRemaining >= 0.0f)
         mRemaining = std::max(0.0f, mRemaining - dt);
-    TSoundManager* sounds = CounterSounds();
-    if (!sounds)
-        return false;
+    TSpaceSoundSystem* sounds = SpaceSounds();
     // The clock ticks while the countdown runs and falls silent with it.
     if (mRemaining == 0.0f)
         sounds->StopSound(kClockTicking);
@@ -329,8 +321,8 @@ bool TDelayLoopsSoundObject::Update(float dt)
 
 void TDelayLoopsSoundObject::OnTimerEnd()
 {
-    if (TSoundManager* sounds = CounterSounds())
-        sounds->PlaySound(mSound);
+    if (!mSound.empty())
+        SpaceSounds()->PlaySound(mSound);
     if (mNextDelay >= mDelays.size())
     {
         if (mLoop == -1)

@@ -8,7 +8,7 @@
 #include "scene/kinds/CollectionObjects.h"
 #include "scene/kinds/CounterObjects.h"
 #include "scene/kinds/FadingObjects.h"
-#include "scene/kinds/GroupObjects.h"
+//GROUPS #include "scene/kinds/GroupObjects.h"
 #include "scene/kinds/MapObject.h"
 #include "scene/kinds/ShapeObject.h"
 #include "scene/kinds/UVObject.h"
@@ -25,11 +25,11 @@ void RegisterCollectionAndTimedKinds()
         {"collection_item", &CreateSceneObject<TCollectionItemObject>},
         {"note_collection", &CreateSceneObject<TNoteCollectionObject>},
         {"note_collection_item", &CreateSceneObject<TNoteCollectionItemObject>},
-        {"group", &CreateSceneObject<TGroupObject>},
-        {"fgroup", &CreateSceneObject<TFoudedGroupObject>},
-        {"bring_to_top", &CreateSceneObject<TBringToTopObject>},
-        {"me_group", &CreateSceneObject<TMouseEventsGroup>},
-        {"mouse_enter", &CreateSceneObject<TMouseEnterObject>},
+//GROUPS        {"group", &CreateSceneObject<TGroupObject>},
+//GROUPS        {"fgroup", &CreateSceneObject<TFoudedGroupObject>},
+//GROUPS        {"bring_to_top", &CreateSceneObject<TBringToTopObject>},
+//GROUPS        {"me_group", &CreateSceneObject<TMouseEventsGroup>},
+//GROUPS        {"mouse_enter", &CreateSceneObject<TMouseEnterObject>},
         {"shape", &CreateSceneObject<TShapeObject>},
         {"counter", &CreateSceneObject<TActivateCounter>},
         {"timer", &CreateSceneObject<TTimerObject>},
