@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+const int64_t kMaxShapeSpan = int64_t(1) << 30;
+}
+
 std::vector<TShapePoint> ParseShapePoints(const std::string& text)
 {
     std::vector<TShapePoint> points;
@@ -49,9 +53,10 @@ void TShapeObject::LoadDescription(const TXmlElement* element, const std::string
         }
         mStartX = float(minX);
         mStartY = float(minY);
-        // In 64 bits: atoi gives any int, and the difference may not fit.
-        mW = float(int64_t(maxX) - minX + 1);
-        mH = float(int64_t(maxY) - minY + 1);
+        // In 64 bits: atoi gives any int, and the difference may not fit;
+        // the size is held where a whole-number width can still be taken.
+        mW = float(std::min<int64_t>(int64_t(maxX) - minX + 1, kMaxShapeSpan));
+        mH = float(std::min<int64_t>(int64_t(maxY) - minY + 1, kMaxShapeSpan));
         mDesignX = minX;
         mDesignY = minY;
     }
