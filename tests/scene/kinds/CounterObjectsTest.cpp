@@ -35,8 +35,9 @@ const bool kCounterRows = AddDegenerateRows({
          room.FindObject("c")->Activate(0, 0, 0);
          room.FindObject("t")->Activate(0, 0, 0);
      }},
-    {"a double-score countdown of no time", R"(<object type="doublescorecounter" id="dsc" time="0" frames="0"/>)", "",
-     nullptr},
+    {"a double-score countdown of no time and no frames",
+     R"(<object type="doublescorecounter" id="dsc" time="0" frames="0"/>)",
+     "cadrobj dsc: frames 0, shown as one still frame", nullptr},
 });
 
 using CounterKinds = KindsTest;
