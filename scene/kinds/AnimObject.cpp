@@ -47,7 +47,7 @@ void TAnimObject::StopAnimation()
 
 void TAnimObject::SetImagePosition(int32_t x, int32_t y)
 {
-    mFrames.SetPosition(float(x), float(y), 0);
+    mFrames.mImage.SetPosition(float(x), float(y), 0);
 }
 
 void TAnimObject::Reset()
@@ -98,7 +98,7 @@ void TAnimObject::LoadDescription(const TXmlElement* element, const std::string&
     const bool test = XmlGetBool(element, "test", false);
     mFrames.mFileName = folder + fileName;
     mFrames.Setup(speed, frames, frameWidth, frameHeight);
-    mFrames.SetPosition(std::trunc(GetX()), std::trunc(GetY()), 0);
+    mFrames.mImage.SetPosition(std::trunc(GetX()), std::trunc(GetY()), 0);
     mFrames.SetScale(mScaleX);
     mFrames.SetVisible(mVisible);
     if (test)
@@ -271,7 +271,7 @@ void TLineMovingAnimObject::StartSegment(int32_t sx, int32_t sy, int32_t ex, int
 bool TLineMovingAnimObject::UpdateMove(float dt)
 {
     mLineMover.Update(dt);
-    mFrames.SetPosition(std::trunc(mLineMover.mX), std::trunc(mLineMover.mY), 0);
+    mFrames.mImage.SetPosition(std::trunc(mLineMover.mX), std::trunc(mLineMover.mY), 0);
     if (mLineMover.mFinished)
     {
         NextSegment();
