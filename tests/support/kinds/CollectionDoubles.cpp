@@ -1,6 +1,7 @@
 #include "support/kinds/CollectionDoubles.h"
 
 #include "app/MyMessageManager.h"
+#include "app/Xml.h"
 #include "rooms/Room.h"
 
 #include <cstdio>
@@ -38,6 +39,22 @@ TestCollectionRegistry::~TestCollectionRegistry()
 {
     if (gCollectionRegistry == &mRegistry)
         gCollectionRegistry = nullptr;
+}
+
+bool TestCollectionRegistry::Load(const std::string& path)
+{
+    TXmlDocument* document = nullptr;
+    const TXmlElement* root = XmlLoadDocument(path, document);
+    if (root)
+        for (const TXmlElement* c = root->FirstChildElement("collection"); c; c = c->NextSiblingElement("collection"))
+        {
+            TCollection& collection = AddCollection(XmlGetString(c, "name", ""), XmlGetString(c, "picture", ""));
+            for (const TXmlElement* i = c->FirstChildElement("item"); i; i = i->NextSiblingElement("item"))
+                AddItem(collection, XmlGetString(i, "name", ""), XmlGetString(i, "picture", ""),
+                        XmlGetInt(i, "points", 0), XmlGetBool(i, "found", false));
+        }
+    delete document;
+    return root != nullptr;
 }
 
 TCollection& TestCollectionRegistry::AddCollection(const std::string& name, const std::string& picture)

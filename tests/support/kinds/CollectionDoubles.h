@@ -20,6 +20,10 @@ public:
     TestCollectionRegistry(const TestCollectionRegistry&) = delete;
     TestCollectionRegistry& operator=(const TestCollectionRegistry&) = delete;
 
+    // Adds the "collection" children of a list like the kinds' data file
+    // kindcollections.xml ("item" children: name, picture, points, found);
+    // false when the file does not read.
+    bool Load(const std::string& path);
     TCollection& AddCollection(const std::string& name, const std::string& picture);
     TCollectionItem& AddItem(TCollection& collection, const std::string& name, const std::string& picture,
                              int32_t points, bool found = false);
