@@ -1109,8 +1109,8 @@ def collection_kinds_pictures():
     # A soft glow that fades to nothing at its edge (tests and the backdrop).
     c = Canvas(96, 96)
     r = np.hypot(c.x - 48, c.y - 48) / 47
-    c.paint(np.clip(1 - r, 0, 1) ** 1.6, PALETTE["sun"])
-    c.paint(np.clip(1 - r * 2.2, 0, 1) ** 2, PALETTE["paper"], 0.8)
+    c.paint(np.clip(1 - r, 0, 1) ** 1.1, PALETTE["sun"])
+    c.paint(np.clip(1 - r * 1.8, 0, 1) ** 1.5, PALETTE["paper"], 0.9)
     save_kinds(c.image(), "textures/kinds/glow.png")
     save(c.image(), "textures/scene/glow.png")
     # A texture that repeats without seams both ways: waves and dots whose

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
+#include "scene/ObjectFactory.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ protected:
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         orv::SeedRand(1);
+        // The backdrop's glow is an interactive kind, above the rooms: here
+        // it stands in as a plain object (the kinds' tests run it as itself).
+        TBaseObjectFactory::RegisterCreator("light_obj", &CreateSceneObject<TObject>);
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         ASSERT_TRUE(mCanvas.Open(683, 384));
         // The frame's stretch of the design space, here to half size.

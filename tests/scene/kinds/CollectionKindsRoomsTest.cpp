@@ -6,6 +6,10 @@
 #include "support/kinds/KindsHarness.h"
 
 #include "app/BaseUserInfo.h"
+#include "scene/kinds/FadingObjects.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -61,6 +65,41 @@ TEST_F(CollectionKindsRooms, TheCollectionRoomsNotesAreDimUntilFoundAndItsItemsC
     EXPECT_FALSE(shell->mVisible);
     EXPECT_EQ(CurrentUserInfo()->mCounter, 50);
     EXPECT_EQ(mSounds.Played("collection_item_catch"), 1);
+}
+
+// The menu's backdrop room as it ships, with the kinds: the lantern's glow
+// flickers within its bands, and nothing is logged.
+TEST_F(CollectionKindsRooms, TheMenuRoomsGlowFlickersWithoutALogLine)
+{
+    namespace fs = std::filesystem;
+    fs::copy(SourceDir() + "/assets", mRoot + "/assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    UseTextures(683, 384);
+    const size_t mark = LogMark();
+    TRoom& room = *mRooms.emplace_back(std::make_unique<TRoom>());
+    room.Load("mainmenu.xml");
+    ShowRoom(room);
+    auto* glow = FindAs<TLightObject>(room, "lanternglow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->mDrawLayer, 0);
+    float low = 1.0f, high = 0.0f;
+    int changes = 0;
+    float last = glow->mAlpha;
+    for (int tick = 0; tick < 600; ++tick)
+    {
+        Step(room, 1);
+        low = std::min(low, glow->mAlpha);
+        high = std::max(high, glow->mAlpha);
+        changes += glow->mAlpha != last ? 1 : 0;
+        last = glow->mAlpha;
+    }
+    // From its first alpha of 1 it sinks into 0.25..0.55, then swings
+    // between that band and 0.6..0.9.
+    EXPECT_GE(low, 0.25f - 1e-4f);
+    EXPECT_LE(low, 0.55f);
+    EXPECT_GE(high, 0.6f);
+    EXPECT_GT(changes, 500);
+    DrawRoom(room);
+    EXPECT_EQ(LogSince(mark), "");
 }
 
 } // namespace
