@@ -35,6 +35,9 @@ const bool kCounterRows = AddDegenerateRows({
          room.FindObject("c")->Activate(0, 0, 0);
          room.FindObject("t")->Activate(0, 0, 0);
      }},
+    {"a double-score countdown that runs out while the room runs",
+     R"(<object type="doublescorecounter" id="dsc2" time="0.3" frames="1" x="0" y="0" w="8" h="8"/>)", "",
+     [](KindsTest&, TRoom& room) { room.FindObject("dsc2")->Activate(0, 0, 0); }},
     {"a double-score countdown of no time and no frames",
      R"(<object type="doublescorecounter" id="dsc" time="0" frames="0"/>)",
      "cadrobj dsc: frames 0, shown as one still frame", nullptr},
