@@ -9,6 +9,8 @@
 //   <seconds> tool ID | notool | activate NAME | shot NAME | quit
 // Content: a scratch folder beside the program gets a copy of assets/, then
 // of every --data DIR (a folder laid out like assets/) over it.
+#include "SandboxRegistries.h"
+
 #include "app/AppEnvironment.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
@@ -209,6 +211,7 @@ void TSandbox::LoadRoom()
     mRoom.reset();
     TToolList::Global().Clear();
     mRoom = std::make_unique<TRoom>();
+    UseSandboxRegistries(mRoom.get());
     mRoom->Load(mOptions.mRoom);
     mRoom->LoadTextures();
     mRoom->mOpen = true;
@@ -474,6 +477,7 @@ void TSandbox::Close()
         mRoom->Hide();
         mRoom->UnloadTextures();
     }
+    UseSandboxRegistries(nullptr);
     mRoom.reset();
     TToolList::DestroyGlobal();
     TMyMessageManager::Destroy();

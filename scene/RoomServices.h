@@ -54,6 +54,19 @@ public:
     TItemsListView* LookUpCurrentList();
 };
 
+// The flight of a picked-up collection item to its collection. Whoever
+// shows it installs itself in the registry; the game installs none.
+class TCollectionEffects
+{
+public:
+    virtual ~TCollectionEffects() = default;
+    // From the item's centre; when the flight ends, the message named
+    // message is posted so the item can finish it.
+    virtual void StartCollectionEffect(int centreX, int centreY, const std::string& picture, float time,
+                                       const std::string& message, int points, const std::string& item) = 0;
+    virtual void FinishCollectionEffect(const std::string& item) = 0;
+};
+
 // The rooms' registry of spaces. The rooms install its lookup; with none
 // installed every name answers null.
 class TGameSpaceRegistry
@@ -71,4 +84,8 @@ public:
     // seconds). Nothing in this game sets it: 0, which the ghost reads as 1.
     static float GetGhostFleeSpeed();
     static void SetGhostFleeSpeed(float speed);
+
+    // Not owned; null (the default) when nothing shows collection flights.
+    static TCollectionEffects* GetCollectionEffects();
+    static void SetCollectionEffects(TCollectionEffects* effects);
 };

@@ -663,6 +663,44 @@ bool MakeResultSounds(const std::string& root)
     return ok;
 }
 
+// The sounds of the collection, counter and map kinds: an item caught, a
+// clock's ticking (one second, played again while a countdown runs, so not
+// looping), the pointer entering a map marker (in assets/, as the kinds name
+// them), and an ambient chime the delayed-sound kind plays in the tests'
+// rooms. The noise sequence is put back afterwards.
+bool MakeCollectionKindsSounds(const std::string& root)
+{
+    const std::string assets = root + "/assets/sounds/";
+    const std::string tests = root + "/tests/scene/kinds/data/sounds/";
+    std::filesystem::create_directories(assets);
+    std::filesystem::create_directories(tests);
+    const int rate = 22050;
+    const auto noiseSeed = gSeed;
+    bool ok = true;
+    std::vector<float> caught = Silence(0.45, rate);
+    AddTone(caught, rate, 0, 0.18, Note(14), 0.3, 0.0, 0.003, 0.12);
+    AddTone(caught, rate, 0.09, 0.3, Note(21), 0.28, 0.0, 0.003, 0.25);
+    AddNoise(caught, rate, 0, 0.04, 0.15, 0.2, 0.001, 0.03);
+    ok = ok && WriteVorbis(assets + "collection_item_catch.ogg", caught, 1, rate, 0.0f);
+    std::vector<float> ticking = Silence(1.0, rate);
+    for (int i = 0; i < 2; ++i)
+    {
+        AddNoise(ticking, rate, i * 0.5, 0.03, 0.35, 0.15, 0.001, 0.02);
+        AddTone(ticking, rate, i * 0.5, 0.04, Note(i == 0 ? 24 : 19), 0.25, 0.0, 0.001, 0.03);
+    }
+    ok = ok && WriteVorbis(assets + "clockticking.ogg", ticking, 1, rate, 0.0f);
+    std::vector<float> enter = Silence(0.15, rate);
+    AddTone(enter, rate, 0, 0.14, Note(9), 0.25, 0.1, 0.01, 0.1);
+    ok = ok && WriteVorbis(assets + "mapmouseenter.ogg", enter, 1, rate, 0.0f);
+    std::vector<float> chime = Silence(1.6, rate);
+    const int chord[] = {0, 7, 12, 16};
+    for (int i = 0; i < 4; ++i)
+        AddTone(chime, rate, i * 0.15, 1.3, Note(-2 + chord[i]), 0.16, 0.0, 0.02, 1.0);
+    ok = ok && WriteVorbis(tests + "ambient.ogg", chime, 1, rate, 0.0f);
+    gSeed = noiseSeed;
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
@@ -672,6 +710,7 @@ int main(int argc, char** argv)
     ok = MakeKindVideos(root) && ok;
     ok = MakeKindsSounds(root) && ok;
     ok = MakeResultSounds(root) && ok;
+    ok = MakeCollectionKindsSounds(root) && ok;
     if (!ok)
         std::fprintf(stderr, "make_media: writing failed\n");
     return ok ? 0 : 1;

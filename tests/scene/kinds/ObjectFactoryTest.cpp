@@ -238,6 +238,16 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));
+    // Collections, groups and pointer helpers, counters and timers, the map
+    // marker, fading and texture-window kinds.
+    const char* const collectionAndTimedKinds[] = {
+        "collection_item", "note_collection", "note_collection_item", "group",        "fgroup",
+        "bring_to_top",    "me_group",        "mouse_enter",          "shape",        "counter",
+        "timer",           "seq_show",        "doublescorecounter",   "delay_loops_sound", "map_obj",
+        "blending_obj",    "light_obj",       "fading_video",         "focuser",      "uv_obj",
+        "uvspin_obj"};
+    for (const char* word : collectionAndTimedKinds)
+        EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
 }
 
 TEST_F(ObjectFactoryTest, NearMissWordsMakeNothingAndLogNothing)
