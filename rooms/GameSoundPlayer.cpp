@@ -20,6 +20,12 @@ void TSpaceSoundSystem::StopSound(const std::string& id)
         sounds->StopSound(id);
 }
 
+bool TSpaceSoundSystem::IsSoundPlaying(const std::string& id)
+{
+    TSoundManager* sounds = TSoundManager::Existing();
+    return sounds && sounds->IsSoundPlaying(id);
+}
+
 void TSpaceSoundSystem::PlayMusic(const std::string& id)
 {
     if (TSoundManager* sounds = TSoundManager::Instance())

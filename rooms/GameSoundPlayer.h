@@ -21,6 +21,8 @@ public:
     virtual ~TSpaceSoundSystem();
     virtual void PlaySound(const std::string& id);
     virtual void StopSound(const std::string& id);
+    // Only a manager that exists can be playing it.
+    virtual bool IsSoundPlaying(const std::string& id);
     virtual void PlayMusic(const std::string& id);
     virtual void StopMusic();
     // The element's "sound" children as the play list named group.
