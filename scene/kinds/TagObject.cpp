@@ -3,10 +3,10 @@
 #include "app/BaseBuffer.h"
 #include "app/BufferBin.h"
 #include "app/Log.h"
+#include "platform/Random.h"
 #include "scene/kinds/PuzzleSupport.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 TTagObject::~TTagObject() = default;
@@ -45,7 +45,7 @@ void TTagObject::Deal(std::vector<TTagEntry>& entries)
     do
     {
         for (size_t i = entries.size(); i > 1; --i)
-            std::swap(entries[i - 1], entries[size_t(std::rand()) % i]);
+            std::swap(entries[i - 1], entries[size_t(orv::Rand()) % i]);
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i].mValue == 13)
             {
