@@ -1,7 +1,6 @@
 #include "scene/kinds/PlacesObjects.h"
 
 #include "app/BaseBuffer.h"
-#include "app/Log.h"
 #include "graphics/XmlImage.h"
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
@@ -266,10 +265,7 @@ bool TPlacesItemsObject::GiveToolRecord(int index, std::vector<std::unique_ptr<T
 {
     // With no item shown there is no picture to hand out.
     if (mIndex < 0 || size_t(mIndex) >= mChildren.size())
-    {
-        LOG("places: \"%s\" shows no item (index %d), nothing to give", mName.c_str(), int(mIndex));
         return false;
-    }
     return GivePicture(index, records, mChildren[size_t(mIndex)]->mImageName);
 }
 
@@ -417,9 +413,15 @@ void TPlacesItemsHandleObject::OnAfterShow()
         return;
     mAligned = true;
     // The places' positions name their centres from now on; each stays where
-    // it was drawn.
+    // it was drawn. A place takes its item's position at every show, so the
+    // items are re-anchored with it.
     for (TObject* child : mChildren)
     {
+        if (auto* place = dynamic_cast<TPlacesItemsObject*>(child))
+        {
+            for (TObject* item : place->mChildren)
+                item->AnchorAtCenter();
+        }
         child->AnchorAtCenter();
         child->SetPosition(std::trunc(child->mStartX), std::trunc(child->mStartY), 0);
     }

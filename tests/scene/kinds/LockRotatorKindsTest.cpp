@@ -11,7 +11,7 @@
 
 namespace {
 
-int CountCalls(const std::vector<std::string>& lines, const std::string& part)
+int LockCalls(const std::vector<std::string>& lines, const std::string& part)
 {
     return int(CountOccurrences(JoinLines(lines), part));
 }
@@ -78,7 +78,7 @@ TEST_F(LockKinds, TheWindowReadsWithFullStopsAndTheLastBandSpinsBackAtTripleSpee
     EXPECT_TRUE(Press(*wheel, 5, 5));
     EXPECT_EQ(wheel->mCurrent, 1);
     EXPECT_FLOAT_EQ(wheel->mRoll.mTo, 40.0f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked w"), 3);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "clicked w"), 3);
 }
 
 TEST_F(LockKinds, TheLockChecksAtARollsEndAndRunsTheSecondStageAfterItsDelay)
@@ -96,13 +96,13 @@ TEST_F(LockKinds, TheLockChecksAtARollsEndAndRunsTheSecondStageAfterItsDelay)
     a->Roll();
     // Right from the roll's start, but nothing until it ends.
     Step(room, 1, 0.05f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "first"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "first"), 0);
     Step(room, 1, 0.11f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "first"), 1) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "first"), 1) << JoinLines(mListener.mCalls);
     Run(room, 1.875f, 0.125f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "second"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 0);
     Step(room, 1, 0.125f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "second"), 1) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 1) << JoinLines(mListener.mCalls);
 
     // Another right roll runs stage 0 again and restarts the delay: b goes
     // all the way round (4 rolls) and ends on 0 again.
@@ -112,11 +112,11 @@ TEST_F(LockKinds, TheLockChecksAtARollsEndAndRunsTheSecondStageAfterItsDelay)
         Run(room, 0.25f, 0.05f);
     }
     EXPECT_EQ(b->mCurrent, 0);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "first"), 2);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "first"), 2);
     Run(room, 1.5f, 0.05f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "second"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 1);
     Run(room, 0.6f, 0.05f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "second"), 2);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 2);
 }
 
 TEST_F(LockKinds, ANewLockWaitsOneSecondAndADelayOfNothingNeverRunsTheSecondStage)
@@ -127,8 +127,8 @@ TEST_F(LockKinds, ANewLockWaitsOneSecondAndADelayOfNothingNeverRunsTheSecondStag
     ASSERT_NE(lock, nullptr);
     lock->OnRotated();
     Run(*lock, 3.0f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "first"), 1);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "second"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "first"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 0);
 }
 
 TEST_F(LockKinds, LockingTheLockLocksItsWheelsWhichThenRefusePresses)
@@ -206,7 +206,7 @@ TEST_F(RotatorKinds, ActivatingTwiceTurnsOnceAndCompletesOnce)
     Step(*rotator, 1, 0.25f);
     EXPECT_NEAR(rotator->mPicture.GetAngle(), 2 * 6.2831855f, 1e-3);
     Run(*rotator, 1.0f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 1);
     EXPECT_TRUE(rotator->mEffects.empty());
 }
 
@@ -215,17 +215,17 @@ TEST_F(RotatorKinds, NoTurnsCompleteAtTheFirstUpdateAndTheDefaultTimeIsOneSecond
     auto* still = MakeAs<TRotatorObject>(Rotator("turns=\"0\""));
     ASSERT_NE(still, nullptr);
     still->Activate(0, 0, 0);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 0);
     Step(*still, 1);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 1);
 
     mListener.mCalls.clear();
     auto* slow = MakeAs<TRotatorObject>(Rotator("turns=\"1\""));
     slow->Activate(0, 0, 0);
     Run(*slow, 0.95f, 0.05f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 0);
     Step(*slow, 2, 0.05f);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 1);
 }
 
 TEST_F(RotatorKinds, SavedMidTurnItCompletesAfterTheLoadWithoutTurning)
@@ -239,13 +239,13 @@ TEST_F(RotatorKinds, SavedMidTurnItCompletesAfterTheLoadWithoutTurning)
     mListener.mCalls.clear();
     auto* copy = MakeAs<TRotatorObject>(Rotator("turns=\"1\""));
     ASSERT_TRUE(LoadBytes(*copy, SaveBytes(*rotator)));
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 0);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 0);
     Step(*copy, 1);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 1);
     EXPECT_FLOAT_EQ(copy->mPicture.GetAngle(), 0.0f);
     EXPECT_TRUE(copy->mEffects.empty());
     Step(*copy, 5);
-    EXPECT_EQ(CountCalls(mListener.mCalls, "done"), 1);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "done"), 1);
 }
 
 } // namespace

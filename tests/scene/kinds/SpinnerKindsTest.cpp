@@ -10,7 +10,7 @@
 
 namespace {
 
-int CountIn(const std::vector<std::string>& lines, const std::string& part)
+int SpinnerCalls(const std::vector<std::string>& lines, const std::string& part)
 {
     return int(CountOccurrences(JoinLines(lines), part));
 }
@@ -82,7 +82,7 @@ TEST_F(SpinnerKinds, EachClickRollsToThePreviousPictureAndAClickDuringARollOnlyC
         EXPECT_EQ(wheel->mOutgoing, -1);
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{2, 1, 0}));
-    EXPECT_EQ(CountIn(mListener.mCalls, "clicked w"), 6);
+    EXPECT_EQ(SpinnerCalls(mListener.mCalls, "clicked w"), 6);
     // Only the current picture stays visible after the rolls.
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(wheel->mPictures[i]->IsVisible(), i == 0) << i;
@@ -130,14 +130,14 @@ TEST_F(SpinnerKinds, TheSequenceCompletesOnceAndLocksItsWheels)
     b->Roll();
     EXPECT_EQ(b->GetShownIndex(), 1);
     Step(room, 1, 0.05f);
-    EXPECT_EQ(CountIn(mListener.mCalls, "activate"), 0);
+    EXPECT_EQ(SpinnerCalls(mListener.mCalls, "activate"), 0);
     Run(room, 0.3f);
-    EXPECT_EQ(CountIn(mListener.mCalls, "activate"), 1) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(SpinnerCalls(mListener.mCalls, "activate"), 1) << JoinLines(mListener.mCalls);
     EXPECT_TRUE(seq->mLocked);
     EXPECT_TRUE(a->mLocked);
     EXPECT_TRUE(b->mLocked);
     Run(room, 1.0f);
-    EXPECT_EQ(CountIn(mListener.mCalls, "activate"), 1);
+    EXPECT_EQ(SpinnerCalls(mListener.mCalls, "activate"), 1);
     // A locked wheel refuses the press and does not roll.
     EXPECT_FALSE(a->OnMouseDown(At(5, 5)));
     EXPECT_EQ(a->mCurrent, 2);
@@ -149,7 +149,7 @@ TEST_F(SpinnerKinds, ASequenceWithoutWheelsCompletesAtOnceAndAMissingEntryFails)
     ASSERT_NE(empty, nullptr);
     Step(*empty, 1);
     EXPECT_TRUE(empty->mLocked);
-    EXPECT_EQ(CountIn(mListener.mCalls, "activate"), 1);
+    EXPECT_EQ(SpinnerCalls(mListener.mCalls, "activate"), 1);
 
     TRoom& room = LoadRoom("<object type=\"spinner_seq\" id=\"short\" correct=\"0\">" + Wheel("a", 0) + Wheel("b", 0) +
                            "</object>");
