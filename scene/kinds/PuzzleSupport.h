@@ -3,6 +3,8 @@
 // sound manager, and the comma lists of numbers their descriptions hold.
 #include "scene/Object.h"
 
+class StaticImage;
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,3 +15,7 @@ void PlayPuzzleRootSound(const TObject& object, const std::string& name);
 void PlayPuzzleManagerSound(const std::string& name);
 // Each item converted as atoi does: a word that is no number counts as 0.
 std::vector<int32_t> ParsePuzzleIntList(const std::string& text, char separator);
+// The picture's pixel test at a point of the scene: the test itself reads
+// texture pixels, so the point is first taken into the picture (a centred
+// picture's position is its middle).
+bool PuzzlePictureHit(const StaticImage& picture, int x, int y);

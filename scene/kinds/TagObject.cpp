@@ -164,7 +164,7 @@ bool TTagObject::OnMouseDown(const TObjectEvent& event)
         for (int32_t k = 0; k < kCellCount; ++k)
         {
             const TTagCell& cell = mCells[size_t(k)];
-            if (!cell.mTile || !cell.mTile->HitTest(event.x, event.y))
+            if (!cell.mTile || !PuzzlePictureHit(*cell.mTile, event.x, event.y))
                 continue;
             const int32_t free = FreeNeighbour(k);
             if (free >= 0)
@@ -233,7 +233,9 @@ void TTagObject::LoadTextures()
     TObject::LoadTextures();
     for (TTagCell& cell : mCells)
         if (cell.mTile)
-            LoadPicture(*cell.mTile, cell.mTile->mImageName);
+            // The tiles take presses by their pixels even when the board
+            // itself is hit by its bounds.
+            cell.mTile->SetImageWithCopies(cell.mTile->mImageName, true, false);
 }
 
 void TTagObject::ReleaseTextures()
