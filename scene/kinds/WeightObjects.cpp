@@ -222,6 +222,10 @@ bool TWeightSystemObject::MoveWeight(TTool* tool, TWeightPartObject* plate)
         objects.erase(std::remove(objects.begin(), objects.end(), weight), objects.end());
     }
     plate->AddChild(weight);
+    weight->mParentObject = plate;
+    // This beam starts at once: waiting for the message would leave it at
+    // rest for a frame with the new total, and complete before the swing.
+    Balance();
     TMyMessageManager::Instance()->Post(kWeightBalanceMessage, 0.0f);
     return true;
 }
