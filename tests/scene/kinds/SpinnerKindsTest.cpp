@@ -6,7 +6,6 @@
 #include "rooms/Pocket.h"
 #include "scene/kinds/SpinnerObjects.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -237,8 +236,7 @@ TEST_F(SpinnerKinds, AClippedRollDrawsBothPicturesInsideTheWindow)
     EXPECT_EQ(PixelAt(20, 34), 0xFF28A03Cu);
     EXPECT_EQ(PixelAt(20, 4), 0xFF000000u);
     EXPECT_EQ(PixelAt(20, 44), 0xFF000000u);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/spinner_roll.bmp");
+    EXPECT_TRUE(MatchesReference(Surface(), "spinner_clipped_roll", 2));
 }
 
 } // namespace
