@@ -9,6 +9,7 @@ class FuzzSilentRoomSounds : public TSpaceSoundSystem
 public:
     void PlaySound(const std::string&) override {}
     void StopSound(const std::string&) override {}
+    bool IsSoundPlaying(const std::string&) override { return false; }
     void PlayMusic(const std::string&) override {}
     void StopMusic() override {}
     void AddSoundList(const std::string&, const TXmlElement*) override {}

@@ -43,7 +43,7 @@ constexpr TObjectKeyword kObjectKeywords[] = {
     {"placesitems_handle_object", "TPlacesItemsHandleObject", 32},
     {"placesitems_handle_object2", "TPlacesItemsHandleObject", 32},
     {"ball_shooter_object", "TBallShooterObject", 16},
-    {"asterix", "TAsterixObject", 14},
+    {"asterix", "TSpinStarObject", 14},
     {"gun_ball", "TGunBallObject", 0},
     {"moving_clock_arrow", "TMovingClockArrowObject", 30},
     {"button_seq_control", "TButtonSequenceControlObject", 17},

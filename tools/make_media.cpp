@@ -5,7 +5,8 @@
 // Build and run from the source tree:
 //   cmake -S . -B build-tools -G Ninja -DORV_TOOLS=ON && cmake --build build-tools --target make_media
 //   build-tools/tools/make_media .
-// It rewrites assets/sounds/*.ogg, tests/media/data/* and bench/data/*.
+// It rewrites assets/sounds/*.ogg, tests/media/data/*, bench/data/* and
+// tests/scene/kinds/data/sounds/*.
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
@@ -481,12 +482,41 @@ bool MakeVideos(const std::string& root)
 
 } // namespace
 
+// The interactive kinds' test sounds: a clock hand's tick, a slider's slide,
+// a launcher's shot and the ball's kick off the bar. The noise sequence is
+// put back afterwards so the files made after these stay as they were.
+bool MakeKindsSounds(const std::string& root)
+{
+    const std::string dir = root + "/tests/scene/kinds/data/sounds/";
+    std::filesystem::create_directories(dir);
+    const int rate = 22050;
+    const auto noiseSeed = gSeed;
+    bool ok = true;
+    std::vector<float> tick = Silence(0.06, rate);
+    AddNoise(tick, rate, 0, 0.02, 0.4, 0.2, 0.001, 0.015);
+    AddTone(tick, rate, 0, 0.05, Note(27), 0.3, 0.0, 0.001, 0.04);
+    ok = ok && WriteVorbis(dir + "tick.ogg", tick, 1, rate, 0.0f);
+    std::vector<float> slide = Silence(0.3, rate);
+    AddNoise(slide, rate, 0, 0.3, 0.25, 0.7, 0.03, 0.1);
+    ok = ok && WriteVorbis(dir + "slide.ogg", slide, 1, rate, 0.0f);
+    std::vector<float> shot = Silence(0.25, rate);
+    AddNoise(shot, rate, 0, 0.05, 0.5, 0.4, 0.001, 0.04);
+    AddTone(shot, rate, 0, 0.22, Note(-12), 0.45, 0.6, 0.002, 0.15);
+    ok = ok && WriteVorbis(dir + "shot.ogg", shot, 1, rate, 0.0f);
+    std::vector<float> kick = Silence(0.12, rate);
+    AddTone(kick, rate, 0, 0.1, Note(10), 0.4, -0.3, 0.001, 0.08);
+    ok = ok && WriteVorbis(dir + "kick.ogg", kick, 1, rate, 0.0f);
+    gSeed = noiseSeed;
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
     bool ok = MakeSounds(root);
     ok = MakeTestSounds(root) && ok;
     ok = MakeVideos(root) && ok;
+    ok = MakeKindsSounds(root) && ok;
     if (!ok)
         std::fprintf(stderr, "make_media: writing failed\n");
     return ok ? 0 : 1;

@@ -3,6 +3,7 @@
 // other word the factory knows), then used as a room uses them: shown,
 // updated, pressed on their cells, saved and loaded.
 #include "FuzzSupport.h"
+#include "SilentRoomSounds.h"
 
 #include "app/BaseBuffer.h"
 #include "scene/LabyrinthObject.h"
@@ -41,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSetUp(false);
     RegisterInteractiveKinds();
+    // The kinds' own sounds (ticks, slides, shots) go nowhere.
+    static FuzzSilentRoomSounds silent;
+    SetSpaceSounds(&silent);
     TXmlDocument doc;
     if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return 0;

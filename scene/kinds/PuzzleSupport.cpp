@@ -2,7 +2,7 @@
 
 #include "app/StringUtils.h"
 #include "graphics/StaticImage.h"
-#include "media/SoundManager.h"
+#include "scene/kinds/KindHelpers.h"
 #include "scene/ObjectSpace.h"
 
 #include <cmath>
@@ -20,8 +20,7 @@ void PlayPuzzleManagerSound(const std::string& name)
 {
     if (name.empty())
         return;
-    if (TSoundManager* sounds = TSoundManager::Existing())
-        sounds->PlaySound(name);
+    PlayKindSound(name);
 }
 
 std::vector<int32_t> ParsePuzzleIntList(const std::string& text, char separator)

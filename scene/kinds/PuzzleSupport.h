@@ -11,7 +11,7 @@ class StaticImage;
 
 // Through the sound player of the object's root space; nothing without one.
 void PlayPuzzleRootSound(const TObject& object, const std::string& name);
-// Through the sound manager when it exists; it is never made for this.
+// Through the spaces' sound side, as the sound manager plays.
 void PlayPuzzleManagerSound(const std::string& name);
 // Each item converted as atoi does: a word that is no number counts as 0.
 std::vector<int32_t> ParsePuzzleIntList(const std::string& text, char separator);

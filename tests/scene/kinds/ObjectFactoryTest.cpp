@@ -71,7 +71,7 @@ constexpr TExpectedKind kExpectedKinds[] = {
     {"placesitems_handle_object", "TPlacesItemsHandleObject", 32},
     {"placesitems_handle_object2", "TPlacesItemsHandleObject", 32},
     {"ball_shooter_object", "TBallShooterObject", 16},
-    {"asterix", "TAsterixObject", 14},
+    {"asterix", "TSpinStarObject", 14},
     {"gun_ball", "TGunBallObject", 0},
     {"moving_clock_arrow", "TMovingClockArrowObject", 30},
     {"button_seq_control", "TButtonSequenceControlObject", 17},
@@ -220,7 +220,12 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
     const char* const registered[] = {"",           "switcher",         "hidden",      "particle",
                                       "cloud",      "cadrobj",          "labyrinth_object",
                                       "morph_obj",  "double_morph_obj", "morph_obj2",  "doublescore",
-                                      "sound_obj",  "dialog_obj"};
+                                      "sound_obj",  "dialog_obj",
+                                      // Containers, sliders, texts, walkers, hand, star, flex, frame sets,
+                                      // launcher and shutter.
+                                      "transp", "slider", "dragslider", "springedobj", "text_obj", "textinfo",
+                                      "textinfoswitch", "anim", "animlinemover", "moving_clock_arrow", "asterix",
+                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object"};
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));
