@@ -225,7 +225,13 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
                                       // launcher and shutter.
                                       "transp", "slider", "dragslider", "springedobj", "text_obj", "textinfo",
                                       "textinfoswitch", "anim", "animlinemover", "moving_clock_arrow", "asterix",
-                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object"};
+                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object",
+                                      // Mini-puzzles: spinners, lock, rotator, places, tiles, scales.
+                                      "spinner", "spinner_seq", "spinner_echo", "slide_rotator", "case_lock",
+                                      "rotator", "places_object", "places_handle_object", "places_handle_object2",
+                                      "placesitems_object", "placesitems_handle_object",
+                                      "placesitems_handle_object2", "tag_object", "weight_system", "weight_part",
+                                      "conjunct_weight", "conjunct_weightp"};
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));
