@@ -2,6 +2,7 @@
 
 #include "common/ClampToInt.h"
 #include "graphics/DrawObject.h"
+#include "scene/Object.h"
 #include "scene/Repeater.h"
 
 #include <array>
@@ -84,7 +85,16 @@ void TShakeEffector::Update(float dt)
         mPath.Update(dt);
         float x = 0.0f;
         float y = 0.0f;
-        if (mTarget->GetAngle() == 0.0f)
+        if (auto* object = dynamic_cast<TObject*>(mTarget))
+        {
+            // The path runs through the object's corner (GetX, GetY); its
+            // anchor keeps its own distance from that corner, whatever the
+            // draw type, pivot or owner offset, so every repeat starts and
+            // ends where the object stood.
+            x = mPath.mX + (object->mStartX - object->GetX());
+            y = mPath.mY + (object->mStartY - object->GetY());
+        }
+        else if (mTarget->GetAngle() == 0.0f)
         {
             x = mPath.mX + 0.5f * static_cast<float>(mTarget->GetWidth()) * mTarget->GetScaleX();
             y = mPath.mY + 0.5f * static_cast<float>(mTarget->GetHeight()) * mTarget->GetScaleY();

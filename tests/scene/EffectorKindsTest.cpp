@@ -100,6 +100,63 @@ TEST_F(EffectorKinds, ShakePointsCircleTheTargetAtFourAngles)
         EXPECT_FLOAT_EQ(keys[k].duration, 0.2f + 0.1f * draws[4 + k]) << k;
 }
 
+// An object drawn from its corner (draw type 0) is shaken about that corner:
+// its anchor is the corner, so placing the anchor half a size off drifted it
+// by half its size at every repeat. Centred and pivoted objects likewise
+// come home.
+TEST_F(EffectorKinds, TenShakesOfAnObjectEndWhereItStood)
+{
+    struct TShakeCase
+    {
+        const char* what;
+        int32_t drawType;
+        int32_t tcx;
+        int32_t tcy;
+    };
+    const TShakeCase cases[] = {
+        {"drawn from its corner", 0, 0, 0},
+        {"drawn about its centre", 1, 0, 0},
+        {"with a pivot", 0, 6, 4},
+    };
+    for (const TShakeCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        orv::SeedRand(5);
+        auto shake = ReadKind<TShakeEffector>("<e/>");
+        TObject target;
+        target.mW = 40.0f;
+        target.mH = 20.0f;
+        target.mDrawType = c.drawType;
+        target.mTcx = c.tcx;
+        target.mTcy = c.tcy;
+        target.SetPosition(100.0f, 60.0f);
+        const float startX = target.GetX();
+        const float startY = target.GetY();
+        shake->SetTarget(&target);
+        // A repeat ends with its last move; the next starts in the same update.
+        int repeats = 0;
+        uint32_t lastKey = 0;
+        for (int tick = 0; tick < 100000 && repeats < 10; ++tick)
+        {
+            shake->Update(0.01f);
+            if (lastKey == 4 && shake->mPath.mKeyIndex == 0)
+                ++repeats;
+            lastKey = shake->mPath.mKeyIndex;
+            // Every repeat starts from the object's corner as it stood.
+            EXPECT_FLOAT_EQ(float(shake->mStartPointX), startX);
+            EXPECT_FLOAT_EQ(float(shake->mStartPointY), startY);
+            if (HasFailure())
+                break;
+        }
+        EXPECT_EQ(repeats, 10);
+        shake->Finish();
+        for (int tick = 0; tick < 100; ++tick)
+            shake->Update(0.01f);
+        EXPECT_FLOAT_EQ(target.GetX(), startX);
+        EXPECT_FLOAT_EQ(target.GetY(), startY);
+    }
+}
+
 // A target drifted past int is shaken about the nearest int point.
 TEST_F(EffectorKinds, ShakeAboutATargetPastIntHoldsItsStartPoint)
 {
