@@ -119,6 +119,25 @@ TEST_F(LockKinds, TheLockChecksAtARollsEndAndRunsTheSecondStageAfterItsDelay)
     EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 2);
 }
 
+TEST_F(LockKinds, TheDelayCountsFromTheUpdateAfterTheFirstStage)
+{
+    // A long frame ends the roll: that frame's time passed before the first
+    // stage and does not count toward the second.
+    TRoom& room = LoadRoom("<object type=\"case_lock\" id=\"lock\" combination=\"1\" delay=\"2\" aae=\"first;second\">" +
+                           LockWheel("a", 0) + "</object>");
+    auto* lock = FindAs<TCaseLockObject>(room, "lock");
+    ASSERT_NE(lock, nullptr);
+    lock->SetListener(&mListener);
+    ShowRoom(room);
+    dynamic_cast<TSlideImageRotator*>(lock->mChildren[0])->Roll();
+    Step(room, 1, 0.5f);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "first"), 1);
+    Step(room, 3, 0.5f);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 0) << "after 1.5 s";
+    Step(room, 1, 0.5f);
+    EXPECT_EQ(LockCalls(mListener.mCalls, "second"), 1);
+}
+
 TEST_F(LockKinds, ANewLockWaitsOneSecondAndADelayOfNothingNeverRunsTheSecondStage)
 {
     TCaseLockObject fresh;
