@@ -8,10 +8,12 @@
 #include "platform/Random.h"
 #include "scene/Effector.h"
 #include "scene/Object.h"
+#include "scene/ObjectFactory.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -28,6 +30,13 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         orv::SeedRand(1);
         TTrajectoryLibrary::Global().Load("trajectories.dat");
+        // The walker and the star are interactive kinds, a library above
+        // the rooms: plain objects stand in for them here.
+        for (size_t i = 0; i < mStandIns.size(); ++i)
+        {
+            mOldCreators[i] = TBaseObjectFactory::FindCreator(mStandIns[i]);
+            TBaseObjectFactory::RegisterCreator(mStandIns[i], &CreateSceneObject<TObject>);
+        }
         ASSERT_TRUE(mCanvas.Open(683, 384));
         // The frame's stretch of the design space, here to half size.
         SDL_RenderSetScale(mCanvas.renderer, 0.5f, 0.5f);
@@ -36,9 +45,13 @@ protected:
     {
         mRooms.clear();
         mCanvas.Close();
+        for (size_t i = 0; i < mStandIns.size(); ++i)
+            TBaseObjectFactory::RegisterCreator(mStandIns[i], mOldCreators[i]);
         RoomTest::TearDown();
     }
     TestCanvas mCanvas;
+    const std::array<const char*, 2> mStandIns{"animlinemover", "asterix"};
+    std::array<TObjectCreator, 2> mOldCreators{nullptr, nullptr};
 };
 
 TEST_F(MenuRoom, LoadsShowsRunsAndDraws)

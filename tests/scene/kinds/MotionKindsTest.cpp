@@ -289,6 +289,20 @@ TEST_F(MotionKinds, TheStarTurnsFromItsActivationEitherWayRound)
     }
 }
 
+TEST_F(MotionKinds, AStarDescribedActiveTurnsFromItsFirstShow)
+{
+    auto* idle = MakeAs<TSpinStarObject>(R"(<object type="asterix" id="i" rot_time="1"/>)");
+    auto* active = MakeAs<TSpinStarObject>(R"(<object type="asterix" id="a" rot_time="1" active="1"/>)");
+    ASSERT_TRUE(idle && active);
+    for (TSpinStarObject* star : {idle, active})
+    {
+        star->OnAfterShow();
+        Run(*star, 0.25f, 0.05f);
+    }
+    EXPECT_EQ(idle->GetAngle(), 0.0f);
+    EXPECT_NEAR(active->GetAngle(), 90.0f * kMotionDegree, 1e-3f);
+}
+
 TEST_F(MotionKinds, AnUpDownFlexKeepsItsBottomEdge)
 {
     UseTextures(64, 64);

@@ -357,6 +357,11 @@ TTool* KindsTest::HoldTool(const std::string& id)
 
 TObjectEvent KindsTest::At(int x, int y, TTool* tool, int button)
 {
+    return KindEventAt(x, y, tool, button);
+}
+
+TObjectEvent KindEventAt(int x, int y, TTool* tool, int button)
+{
     TObjectEvent event;
     event.x = x;
     event.y = y;

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+// A pointer event at (x, y); button 1 is a left press, 2 a right one.
+TObjectEvent KindEventAt(int x, int y, TTool* tool = nullptr, int button = 1);
 // Joins lines with "\n" (for readable failure messages).
 std::string JoinLines(const std::vector<std::string>& lines);
 // How many times part occurs in text.
