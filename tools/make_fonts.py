@@ -39,6 +39,8 @@ FONTS = [
     ("body", "DejaVuSans.ttf", 18, [1]),
     ("title", "DejaVuSans-Bold.ttf", 30, []),
     ("numbers", "DejaVuSans-Bold.ttf", 16, []),
+    # The combo badge's number.
+    ("big", "DejaVuSans-Bold.ttf", 28, []),
 ]
 
 # (id, description) of assets/fonts.xml; the text entry always uses "default".
@@ -47,6 +49,7 @@ REGISTRY = [
     ("body", "fonts/body.txt"),
     ("title", "fonts/title.txt"),
     ("defaultnumbers", "fonts/numbers.txt"),
+    ("big", "fonts/big.txt"),
 ]
 
 KERN_FIRST = "ATVWYLPFKRXfkrvwy"

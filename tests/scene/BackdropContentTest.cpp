@@ -68,10 +68,12 @@ TEST_F(BackdropContent, EveryFileItNamesExists)
             ++named;
             EXPECT_TRUE(PictureExists(picture)) << key << "=" << picture;
         }
-        // A frame strip is named with its folder.
-        const std::string strip = XmlGetString(object, "anim", "");
-        if (!strip.empty())
+        // A frame strip is named with its folder ("anim", or a walker's "filename").
+        for (const char* key : {"anim", "filename"})
         {
+            const std::string strip = XmlGetString(object, key, "");
+            if (strip.empty())
+                continue;
             ++named;
             EXPECT_TRUE(AssetExists(strip + ".png") || AssetExists(strip + ".jpg")) << strip;
         }
