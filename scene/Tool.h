@@ -14,6 +14,7 @@
 
 class DrawObject;
 class TBaseBuffer;
+class TObject;
 
 struct TToolPart
 {
@@ -77,6 +78,14 @@ public:
     StaticImage* GetPartImage(const std::string& name);
     bool IsCompletedByNextPart() const;
     void StartPower(float power);
+    // The scene object that last handed this tool out and asked to be
+    // remembered; null once that object is gone (it keeps the token alive).
+    TObject* GetSourceObject() const { return mSourceToken.expired() ? nullptr : mSourceObject; }
+    void SetSourceObject(TObject* object, const std::weak_ptr<const void>& token)
+    {
+        mSourceObject = object;
+        mSourceToken = token;
+    }
 
     std::array<std::string, 3> mParams;
     bool mReserved = false;
@@ -126,6 +135,8 @@ public:
     std::vector<std::unique_ptr<TToolSubPart>> mSubParts;
     // Non-zero: the sub-part image follows the collected count.
     int32_t mSubPartDrawing = 0;
+    TObject* mSourceObject = nullptr;
+    std::weak_ptr<const void> mSourceToken;
 
 private:
     void RestartTakeEffect();

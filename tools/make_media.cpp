@@ -701,6 +701,39 @@ bool MakeCollectionKindsSounds(const std::string& root)
     return ok;
 }
 
+// The puzzle kinds' test sounds: the tiles' win and refusal, a tile's move,
+// a weight or picture put down and a picture taken. The noise sequence is put
+// back afterwards, as above.
+bool MakePuzzleKindsSounds(const std::string& root)
+{
+    const std::string dir = root + "/tests/scene/kinds/data/sounds/";
+    std::filesystem::create_directories(dir);
+    const int rate = 22050;
+    const auto noiseSeed = gSeed;
+    bool ok = true;
+    std::vector<float> win = Silence(0.7, rate);
+    const int steps[] = {0, 4, 7, 12};
+    for (int i = 0; i < 4; ++i)
+        AddTone(win, rate, 0.12 * i, 0.3, Note(steps[i] + 12), 0.3, 0.0, 0.005, 0.2);
+    ok = ok && WriteVorbis(dir + "onwin.ogg", win, 1, rate, 0.0f);
+    std::vector<float> wrong = Silence(0.3, rate);
+    AddTone(wrong, rate, 0, 0.25, Note(-17), 0.35, -0.1, 0.005, 0.1);
+    AddTone(wrong, rate, 0, 0.25, Note(-16), 0.25, -0.1, 0.005, 0.1);
+    ok = ok && WriteVorbis(dir + "wrong.ogg", wrong, 1, rate, 0.0f);
+    std::vector<float> move = Silence(0.1, rate);
+    AddNoise(move, rate, 0, 0.08, 0.3, 0.5, 0.002, 0.05);
+    ok = ok && WriteVorbis(dir + "tilemove.ogg", move, 1, rate, 0.0f);
+    std::vector<float> drop = Silence(0.15, rate);
+    AddTone(drop, rate, 0, 0.12, Note(-5), 0.4, -0.4, 0.001, 0.1);
+    AddNoise(drop, rate, 0, 0.03, 0.3, 0.3, 0.001, 0.02);
+    ok = ok && WriteVorbis(dir + "drop.ogg", drop, 1, rate, 0.0f);
+    std::vector<float> take = Silence(0.15, rate);
+    AddTone(take, rate, 0, 0.12, Note(5), 0.3, 0.4, 0.002, 0.08);
+    ok = ok && WriteVorbis(dir + "take.ogg", take, 1, rate, 0.0f);
+    gSeed = noiseSeed;
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
@@ -709,6 +742,7 @@ int main(int argc, char** argv)
     ok = MakeVideos(root) && ok;
     ok = MakeKindVideos(root) && ok;
     ok = MakeKindsSounds(root) && ok;
+    ok = MakePuzzleKindsSounds(root) && ok;
     ok = MakeResultSounds(root) && ok;
     ok = MakeCollectionKindsSounds(root) && ok;
     if (!ok)

@@ -9,6 +9,7 @@
 #include "scene/kinds/FlexibleObject.h"
 #include "scene/kinds/MechanismKinds.h"
 #include "scene/kinds/MovingClockArrow.h"
+#include "scene/kinds/PuzzleKinds.h"
 #include "scene/kinds/ShutterObject.h"
 #include "scene/kinds/SliderObject.h"
 #include "scene/kinds/SoundObject.h"
@@ -102,4 +103,6 @@ void RegisterInteractiveKinds()
     // Mechanisms: hands and clock, movers, balance, buttons, changers.
     RegisterMechanismKinds();
     RegisterCollectionAndTimedKinds();
+    // Mini-puzzles: spinners, lock, rotator, places, tiles, scales.
+    RegisterPuzzleKinds();
 }

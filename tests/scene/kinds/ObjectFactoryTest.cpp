@@ -234,7 +234,13 @@ TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
                                       "finder_mover", "target", "arc_mover", "trajectorymovercadr2", "gun_ball",
                                       "change_on_click", "change_on_clickp", "change_on_activate",
                                       "change_on_activatep", "light_checkbutton", "light_checkbutton2",
-                                      "click_button", "button_seq_control", "multytool"};
+                                      "click_button", "button_seq_control", "multytool",
+                                      // Mini-puzzles: spinners, lock, rotator, places, tiles, scales.
+                                      "spinner", "spinner_seq", "spinner_echo", "slide_rotator", "case_lock",
+                                      "rotator", "places_object", "places_handle_object", "places_handle_object2",
+                                      "placesitems_object", "placesitems_handle_object",
+                                      "placesitems_handle_object2", "tag_object", "weight_system", "weight_part",
+                                      "conjunct_weight", "conjunct_weightp"};
     for (const char* word : registered)
         EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
     EXPECT_GE(made, int(std::size(registered)));
