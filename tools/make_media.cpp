@@ -626,6 +626,9 @@ bool MakeKindsSounds(const std::string& root)
     AddTone(kick, rate, 0, 0.1, Note(10), 0.4, -0.3, 0.001, 0.08);
     ok = ok && WriteVorbis(dir + "kick.ogg", kick, 1, rate, 0.0f);
     gSeed = noiseSeed;
+    return ok;
+}
+
 // The end of a level and the board's help: the level complete jingle, a star
 // awarded, a hint, a further combo stroke and bonus time reaching the clock.
 // Made after everything else, with the noise sequence put back, so every
