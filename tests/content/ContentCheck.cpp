@@ -102,6 +102,7 @@ public:
         CheckScreensOfTable();
         CheckStages();
         CheckHelp();
+        CheckRewards();
         return mProblems;
     }
 
@@ -485,6 +486,11 @@ private:
                 continue;
             }
             const bool particles = file == "ui/mainback.xml";
+            // A frame sequence (the combo badge) names only its pictures.
+            if (std::string(d->doc.RootElement()->Name()) == "sequence")
+                for (const Element* item = d->doc.RootElement()->FirstChildElement("item"); item;
+                     item = item->NextSiblingElement("item"))
+                    NeedPicture(item->Attribute("name") ? item->Attribute("name") : "", file);
             for (const Element* e = d->doc.RootElement()->FirstChildElement("style"); e;
                  e = e->NextSiblingElement("style"))
             {
@@ -690,6 +696,23 @@ private:
         }
         if (index < 3)
             Problem("help.xml: pages 0 to 2 wanted, " + std::to_string(index) + " found");
+    }
+
+    // The rewards, when the content has them: their pictures and texts.
+    void CheckRewards()
+    {
+        tinyxml2::XMLDocument doc;
+        if (!Exists("rewards.xml") || doc.LoadFile((mRoot / "rewards.xml").c_str()) != tinyxml2::XML_SUCCESS ||
+            !doc.RootElement())
+            return;
+        for (const Element* r = doc.RootElement()->FirstChildElement("reward"); r; r = r->NextSiblingElement("reward"))
+        {
+            const std::string where = std::string("rewards.xml: ") + (r->Attribute("type") ? r->Attribute("type") : "");
+            for (const char* attribute : {"image", "imagenotget", "small"})
+                NeedPicture(r->Attribute(attribute) ? r->Attribute(attribute) : "", where);
+            for (const char* attribute : {"hint", "hintcomplete"})
+                NeedText(r->Attribute(attribute) ? r->Attribute(attribute) : "", where);
+        }
     }
 
     fs::path mRoot;
