@@ -10,6 +10,7 @@
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
+#include "game/Rewards.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
@@ -18,6 +19,7 @@
 #include "mosaic/DeziroVettings.h"
 #include "mosaic/DeziroVtar.h"
 #include "mosaic/OverColorTable.h"
+#include "mosaic/RewardConnector.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
@@ -120,10 +122,18 @@ bool AppInit()
     // and held for the whole run (no log line of its own).
     TPreloadList::Load("resources.xml");
     TPreloadList::Instance()->LoadImages();
+    LoadRewards("rewards.xml");
+    LOG("load rewards complete");
     LoadTilesets("tilesets/tilesets.xml");
     LOG("load tilesets complete");
     SelectTileset(0);
     LOG("LayoutsInit complete");
+    // The statistics of this run start from nothing.
+    TRewardConnector& statistics = RewardConnector();
+    statistics.mScoresTotal = 0;
+    statistics.mNotUseShuffleCount = 0;
+    statistics.mRemovePairs10Count = 0;
+    statistics.mRemoveCollsCount = 0;
     LOG("int complete");
     return true;
 }
@@ -140,6 +150,8 @@ void ReleaseSingletons()
     TPreloadList::Shutdown();
     TGameCursors::Destroy();
     TTermins::Destroy();
+    // The rewards' pictures go while the renderer exists.
+    FreeRewards();
     // The board, before the factories: its layouts hold scene objects.
     TBoardMahjong::Destroy();
     // The factories, before the puzzle's presets.

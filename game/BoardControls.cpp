@@ -275,7 +275,7 @@ void TBoardMahjong::OnButtonClick(int32_t, TMyWindowContainer*, int32_t buttonId
         mTilesetPanel.Open(TUserInfo::Instance()->mTileVariant);
         break;
     case kHintButtonId:
-        LOG("hints are not built yet");
+        OnHintClick();
         break;
     case kMenuButtonId:
         if (TMyWindow* menu = CreateGameMenuWindow(this))

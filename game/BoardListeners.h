@@ -4,6 +4,7 @@
 // needs.
 class DrawObject;
 class EffectGo;
+class MosaicLayout_t;
 
 class EffectGoListener
 {
@@ -20,15 +21,19 @@ class EffectRemoverListener
 {
 public:
     virtual ~EffectRemoverListener() = default;
-    virtual void OnRemoverFinished(DrawObject* effect, int context) { (void)effect, (void)context; }
-    virtual void OnRemoverHit(DrawObject* effect, int index, int context) { (void)effect, (void)index, (void)context; }
+    // The context is the layout the owner handed the effect (null for none).
+    virtual void OnRemoverFinished(DrawObject* effect, MosaicLayout_t* context) { (void)effect, (void)context; }
+    virtual void OnRemoverHit(DrawObject* effect, int index, MosaicLayout_t* context)
+    {
+        (void)effect, (void)index, (void)context;
+    }
 };
 
 class EffectBonusTimeListener
 {
 public:
     virtual ~EffectBonusTimeListener() = default;
-    virtual void OnBonusTime(float amount) { (void)amount; }
+    virtual void OnBonusTime(int amount) { (void)amount; }
     virtual void OnBonusTimeShown(DrawObject* effect) { (void)effect; }
 };
 

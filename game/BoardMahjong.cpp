@@ -6,6 +6,8 @@
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "game/CellMover.h"
+#include "game/EffectBlinkColls.h"
+#include "game/EffectBonusTime.h"
 #include "game/HintButton.h"
 #include "game/LevelNameWindow.h"
 #include "game/RoomWindow.h"
@@ -112,6 +114,13 @@ TBoardMahjong::~TBoardMahjong()
     mCellMover = nullptr;
     delete mShadow;
     mShadow = nullptr;
+    // The badge's end would report to this board, which is going.
+    if (mBonusTimeEffect)
+        mBonusTimeEffect->mListener = nullptr;
+    delete mBonusTimeEffect;
+    mBonusTimeEffect = nullptr;
+    delete mBlinkEffect;
+    mBlinkEffect = nullptr;
     mHintEffects.Clear();
     mRingEffects.Clear();
     mMessageEffects.Clear();
@@ -300,6 +309,10 @@ void TBoardMahjong::Update(float dt)
     mTilesetPanel.Update(dt);
     if (mState == kBoardPlaying)
         PlayStep(dt);
+    if (mState == kBoardComplete && !mLevelCompleteWindow && mRingEffects.mItems.empty())
+        LevelResultStep();
+    if (mBonusTimeEffect && mBonusTimeEffect->Update(dt))
+        DeleteBonusTimeEffect();
 }
 
 void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame)
@@ -338,6 +351,8 @@ void TBoardMahjong::Draw()
     else if (mState == kBoardPlaying || mState == kBoardLost)
     {
         DrawFramedLayout(layout, mFramePicture);
+        if (mBlinkEffect)
+            mBlinkEffect->Draw(1.0f);
         if (layout->mActiveSecret)
         {
             mSecretShade.Draw(0.7f);
@@ -351,6 +366,8 @@ void TBoardMahjong::Draw()
         mMessageEffects.Draw();
         mRingEffects.Draw();
     }
+    if (mBonusTimeEffect)
+        mBonusTimeEffect->DrawEffect();
 }
 
 void TBoardMahjong::DrawAfterChildren()

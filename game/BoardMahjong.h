@@ -5,6 +5,7 @@
 // layouts, its effects, the windows it opens and its controls.
 #include "app/BaseUserInfo.h"
 #include "game/BoardListeners.h"
+#include "game/LevelCompleteWindow.h"
 #include "game/SelectTilesetPanel.h"
 #include "graphics/IncValue.h"
 #include "graphics/ObjectsManager.h"
@@ -29,6 +30,8 @@ class MosaicLayoutMysteryLand_t;
 class MosaicLayoutRome_t;
 class MosaicLayoutShowImage_t;
 class TBaseDeziroVettings;
+class EffectBlinkColls;
+class EffectBonusTime;
 class TCellMover;
 class THintButton;
 class TLevelInfoMosaic;
@@ -188,6 +191,21 @@ public:
 
     void OnIncValueFinished(IncValue& value) override;
 
+    // Hints, bonus time and blinking columns.
+    void OnHintClick();
+    void OnRegenerated(int32_t parentId, TMyWindowContainer* parent, int32_t buttonId, TMyWindow* button) override;
+    void OnRemoverHit(DrawObject* effect, int index, MosaicLayout_t* context) override;
+    void OnBonusTime(int amount) override;
+    void OnBonusTimeShown(DrawObject* effect) override;
+    void CreateBonusTimeEffect();
+    void DeleteBonusTimeEffect();
+    // After an action that applied count cells.
+    void BonusTimeStep(int32_t count);
+    void OnBlinkTimerEnd();
+    // The level result: stars, score, best record, rewards, the window.
+    void LevelResultStep();
+    void OnLevelCompleteClosed(int32_t result);
+
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;
     ObjectsManager mMessageEffects;
@@ -218,6 +236,9 @@ public:
     int32_t mHintsUsed = 0;
     TMosaicLevelResult mLevelResult;
     TMyWindow* mLevelCompleteWindow = nullptr;
+    TLevelSummary mLevelSummary;
+    EffectBonusTime* mBonusTimeEffect = nullptr;
+    EffectBlinkColls* mBlinkEffect = nullptr;
     int32_t mStageResult = 0;
     uint8_t mNoShuffle = 0;
     uint8_t mNoHint = 0;

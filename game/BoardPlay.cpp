@@ -5,6 +5,7 @@
 #include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/Settings.h"
+#include "game/EffectBlinkColls.h"
 #include "game/EffectGo.h"
 #include "game/EffectOneBomb.h"
 #include "game/HintButton.h"
@@ -91,6 +92,7 @@ void TBoardMahjong::PlayStep(float dt)
     const TBaseDeziroVettings& rules = Rules();
     if (LevelRunning() && rules.mUseTimer && !mTimer.mStopped && mTimer.mValue <= 0.0f)
     {
+        DeleteBonusTimeEffect();
         mTimer.mValue = 0.0f;
         TGameCursors::Instance()->SetDefaultCursor();
         SetLevelRunning(false);
@@ -118,6 +120,11 @@ void TBoardMahjong::PlayStep(float dt)
     mTutorialTimer.Update(dt);
     mSecretDelay.Update(dt);
     mBlinkTimer.Update(dt);
+    if (mBlinkEffect && mBlinkEffect->Update(dt))
+    {
+        delete mBlinkEffect;
+        mBlinkEffect = nullptr;
+    }
 }
 
 void TBoardMahjong::OnCellTouched(MosaicItem_t*)
@@ -210,19 +217,7 @@ void TBoardMahjong::CheckProgress(int32_t count)
         SelectNextColor(p, true);
     UpdateColorDoneMarks(p);
     UpdateShapeMarks();
-    // Two or more cells at once earn bonus time, which comes with the hints.
-    (void)count;
-}
-
-void TBoardMahjong::OnPictureComplete(MosaicLayout_t*)
-{
-    // The level result comes with the results screen; until then the
-    // finished picture only stops the clocks.
-    mCompleting = 1;
-    mTimeStopped = 1;
-    SetLevelRunning(false);
-    ApplyPauseState();
-    LOG("picture complete in %.1f s", double(mElapsed));
+    BonusTimeStep(count);
 }
 
 void TBoardMahjong::OnLayoutSolved(MosaicLayout_t*)
@@ -292,6 +287,8 @@ void TBoardMahjong::OnIncValueFinished(IncValue& value)
 {
     if (&value == &mSecretDelay)
         CheckProgress(mSecretDelayCount);
+    else if (&value == &mBlinkTimer)
+        OnBlinkTimerEnd();
 }
 
 void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
@@ -303,6 +300,9 @@ void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
         break;
     case kLoseMessageWindowId:
         StartLevel(mStageIndex, mLevelIndex);
+        break;
+    case kLevelCompleteWindowId:
+        OnLevelCompleteClosed(result);
         break;
     case kGameMenuWindowId:
         if (result == 5)

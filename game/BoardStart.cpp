@@ -5,12 +5,14 @@
 #include "app/Log.h"
 #include "app/Settings.h"
 #include "game/CellMover.h"
+#include "game/EffectBlinkColls.h"
 #include "game/LevelNameWindow.h"
 #include "media/SoundManager.h"
 #include "mosaic/DeziroVettings.h"
 #include "mosaic/LevelInfo.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/MosaicLayoutInfo.h"
+#include "mosaic/RewardConnector.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
@@ -179,6 +181,7 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     mNoHint = 1;
     mComboCount = 0;
     mHintsUsed = 0;
+    DeleteBonusTimeEffect();
     mChangeColorIndex = 1;
     ShowFirst(mColorImages, 0);
     // The shape and change-colour pictures wait for the level's layout too.
@@ -189,6 +192,8 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
             image->mHover = false;
         }
 
+    delete mBlinkEffect;
+    mBlinkEffect = nullptr;
     mBlinkTimer.StartUnit(2.0f);
     mBlinkTimer.mListener = this;
 
@@ -232,6 +237,7 @@ void TBoardMahjong::OnBoardAppeared()
     MosaicLayout_t* layout = GetLayout();
     layout->SetVisible(true);
     layout->ResetPlayState();
+    RewardConnector().mRemovePairs10Count = 0;
     if (mCompleting == 0 && layout->CheckSolved())
     {
         mTimeStopped = 1;
@@ -243,6 +249,7 @@ void TBoardMahjong::OnBoardAppeared()
     mTimer.mBackwards = true;
     ApplyPauseState();
     mComboCount = 0;
+    DeleteBonusTimeEffect();
 
     RefreshLayoutControls(layout);
     CheckFirst(mColorImages, 1);

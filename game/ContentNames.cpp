@@ -64,6 +64,13 @@ std::vector<TContentScreen> Screens()
                        "flywindow",
                        {Named("levelname_stage"), Named("levelname_gametype"), Named("star1_desc"),
                         Named("star2_desc"), Named("star3_desc")}});
+    screens.push_back({"ui/levelcomplete.xml",
+                       "flywindow",
+                       {Named("caption"), Named("imageback"), Named("image"), Named("imageframe"),
+                        Named("imagebackbig"), Named("imagebig"), Named("imageframebig"), Named("imagebackbig15"),
+                        Named("imagebig15"), Named("imageframebig15"), Descriptor("Star1"), Descriptor("Star2"),
+                        Descriptor("Star3"), Named("repeat", 1), Named("mainmenu", 2), Named("nextlevel", 3)}});
+    screens.push_back({"ui/combo.xml", "", {}});
     screens.push_back({"ui/mainmenu.xml",
                        "window",
                        {Named("main_play"), Named("main_options"), Named("main_help"), Named("main_profiles"),
@@ -117,10 +124,10 @@ TContentNames Build()
     n.screens = Screens();
     n.sounds = {"btnmouseenter", "btnmousedown", "flywindow", "showtutorial", "timeup", "mosaiccellover", "bomb",
                 "wrongmosaic", "loselevel", "puzzledone", "cellmove", "skip", "changemosaictileset",
-                "changemosaiccolor", "gamename"};
+                "changemosaiccolor", "gamename", "levelcomplete", "gotstar", "hint", "timerbonus", "newpair"};
     n.music = {"mainmenu"};
     n.musicLists = {"music", "music1"};
-    n.fonts = {"default", "default1"};
+    n.fonts = {"default", "default1", "big"};
     n.cursors = {"default", "hand"};
     n.pictures = {"textures/gui/sh1", "textures/gui/gamescreen/selecttileset", "textures/items/changecolorred",
                   "textures/items/changecolorblue", "textures/items/changecolorgreen", "textures/items/mistake",
@@ -130,9 +137,13 @@ TContentNames Build()
                   "textures/tilesets/prevcirclebig", "textures/tilesets/prevsquarebig", "textures/map/level",
                   "textures/map/goldstar", "textures/map/graystar", "textures/map/plashka_mini",
                   "textures/map/prevrome", "textures/map/prevlabyrinth", "textures/map/prevshema",
-                  "textures/map/prevgorod", "textures/map/prevtreecolor"};
+                  "textures/map/prevgorod", "textures/map/prevtreecolor", "textures/gui/levelcomplete/frame",
+                  "textures/gui/levelcomplete/frameback", "textures/gui/levelcomplete/framebig",
+                  "textures/gui/levelcomplete/framebackbig", "textures/gui/levelcomplete/framebig15",
+                  "textures/gui/levelcomplete/framebackbig15", "textures/gui/levelcomplete/star",
+                  "textures/gui/levelcomplete/starshape", "textures/loc/levelcompletetext"};
     n.files = {"termins.xml", "fonts.xml", "sounds.xml", "cursors.xml", "resources.xml", "settings.xml",
-               "stages.xml", "tilesets/tilesets.xml", "mainmenu.xml", "help.xml", "branding/splash1.png"};  // the screens' files come with their entries
+               "stages.xml", "tilesets/tilesets.xml", "mainmenu.xml", "help.xml", "rewards.xml", "branding/splash1.png"};  // the screens' files come with their entries
     n.textKeys = {"GameName", "MbOk", "MbCancel", "Stage", "Level", "GameThreeColor", "GameRome", "GameLabyrinth",
                   "GameMysteryLands", "GameMixColors", "BombMessageMosaic", "ToManyMistakesMosaic",
                   "timeisovermessageMosaic", "quit", "sureexit", "changedifficultytext", "NoMorePlayersAvalible",

@@ -1,6 +1,7 @@
 #include "mosaic/UserInfo.h"
 
 #include "app/BaseBuffer.h"
+#include "mosaic/RewardConnector.h"
 #include "mosaic/StageCatalogue.h"
 
 #include <algorithm>
@@ -237,6 +238,7 @@ void TUserInfo::AddScore(int32_t amount)
     TModeProgress& record = CurrentMode();
     const int64_t total = int64_t(record.mTotalScore) + amount;
     record.mTotalScore = int32_t(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max()));
+    RewardConnector().mScoresTotal = record.mTotalScore;
 }
 
 void TUserInfo::SetDeziroVettings(const TBaseDeziroVettings& preset)

@@ -47,6 +47,8 @@ FONTS = [
     ("numbers", "DejaVuSans-Bold.ttf", 16, []),
     ("small", "DejaVuSans-Bold.ttf", 14, []),
     ("large", "DejaVuSans-Bold.ttf", 40, []),
+    # The combo badge's number.
+    ("big", "DejaVuSans-Bold.ttf", 28, []),
 ]
 
 # (id, description) of assets/fonts.xml; the text entry always uses "default".
@@ -57,6 +59,7 @@ REGISTRY = [
     ("defaultnumbers", "fonts/numbers.txt"),
     ("default1", "fonts/small.txt"),
     ("large", "fonts/large.txt"),
+    ("big", "fonts/big.txt"),
 ]
 
 KERN_FIRST = "ATVWYLPFKRXfkrvwy"

@@ -309,13 +309,26 @@ def room_corpus():
     write("room_xml", "empty.xml", "<room/>")
 
 
+def rewards_corpus():
+    """The rewards: the bundled file, and kinds, values and pictures that are
+    odd, missing or unknown."""
+    write("rewards_xml", "bundled_rewards.xml", asset("rewards.xml"))
+    write("rewards_xml", "odd_rewards.xml",
+          '<r><reward type="Scores" value="1"/><reward value="2"/><reward type="percent" value="-5"/>'
+          '<reward type="percent" value="99999999999999"/><reward type="pairs10" value="0" x="a" y=""/>'
+          '<reward type="hint" image="nosuch" imagenotget="" small="../../x"/><other type="scores"/>'
+          '<reward type="3stars" value="2147483647"><reward type="shuffle"/></reward></r>')
+    write("rewards_xml", "no_root.xml", '<?xml version="1.0"?>')
+
+
 def main():
     room_corpus()
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
                    "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",
                    "tileset_xml", "trajectories_dat", "particle_ini", "sprite_ini", "anim_xml", "vorbis_ogg",
-                   "theora_ogv", "sounds_xml", "ui_xml", "cursors_xml"):
+                   "theora_ogv", "sounds_xml", "ui_xml", "cursors_xml", "rewards_xml"):
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
+    rewards_corpus()
     font_corpus()
     xml_corpus()
     ini_corpus()

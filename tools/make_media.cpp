@@ -503,6 +503,43 @@ bool MakeVideos(const std::string& root)
 
 } // namespace
 
+// The end of a level and the board's help: the level complete jingle, a star
+// awarded, a hint, a further combo stroke and bonus time reaching the clock.
+// Made after everything else, with the noise sequence put back, so every
+// earlier file stays byte for byte as it was.
+bool MakeResultSounds(const std::string& root)
+{
+    const std::string dir = root + "/assets/sounds/";
+    std::filesystem::create_directories(dir);
+    const int rate = 22050;
+    const auto savedSeed = gSeed;
+    bool ok = true;
+    std::vector<float> complete = Silence(1.4, rate);
+    const int rising[] = {0, 4, 7, 12};
+    for (int i = 0; i < 4; ++i)
+        AddTone(complete, rate, i * 0.14, 0.8, Note(rising[i]), 0.22, 0.0, 0.005, 0.5);
+    AddTone(complete, rate, 0.56, 0.8, Note(16), 0.15, 0.0, 0.01, 0.6);
+    ok = ok && WriteVorbis(dir + "levelcomplete.ogg", complete, 1, rate, 0.0f);
+    std::vector<float> star = Silence(0.5, rate);
+    AddTone(star, rate, 0, 0.45, Note(19), 0.3, 0.0, 0.002, 0.35);
+    AddTone(star, rate, 0.05, 0.4, Note(26), 0.18, 0.0, 0.002, 0.3);
+    ok = ok && WriteVorbis(dir + "gotstar.ogg", star, 1, rate, 0.0f);
+    std::vector<float> hint = Silence(0.6, rate);
+    AddNoise(hint, rate, 0, 0.5, 0.2, 0.3, 0.05, 0.4);
+    AddTone(hint, rate, 0, 0.5, Note(12), 0.2, 0.5, 0.01, 0.35);
+    ok = ok && WriteVorbis(dir + "hint.ogg", hint, 1, rate, 0.0f);
+    std::vector<float> pair = Silence(0.2, rate);
+    AddTone(pair, rate, 0, 0.08, Note(14), 0.25, 0.0, 0.002, 0.05);
+    AddTone(pair, rate, 0.08, 0.1, Note(21), 0.25, 0.0, 0.002, 0.07);
+    ok = ok && WriteVorbis(dir + "newpair.ogg", pair, 1, rate, 0.0f);
+    std::vector<float> bonus = Silence(0.7, rate);
+    AddTone(bonus, rate, 0, 0.6, Note(9), 0.2, 0.8, 0.01, 0.4);
+    AddNoise(bonus, rate, 0.1, 0.5, 0.15, 0.25, 0.05, 0.4);
+    ok = ok && WriteVorbis(dir + "timerbonus.ogg", bonus, 1, rate, 0.0f);
+    gSeed = savedSeed;
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
@@ -510,6 +547,7 @@ int main(int argc, char** argv)
     ok = MakeScreenSounds(root) && ok;
     ok = MakeTestSounds(root) && ok;
     ok = MakeVideos(root) && ok;
+    ok = MakeResultSounds(root) && ok;
     if (!ok)
         std::fprintf(stderr, "make_media: writing failed\n");
     return ok ? 0 : 1;

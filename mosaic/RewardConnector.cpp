@@ -1,0 +1,7 @@
+#include "mosaic/RewardConnector.h"
+
+TRewardConnector& RewardConnector()
+{
+    static TRewardConnector record;
+    return record;
+}
