@@ -246,7 +246,8 @@ def stages_xml():
     # index 5 Roman numbers. The level records show each preview type, a set
     # back, a mistake limit and the level's own sound.
     def attrs(n):
-        return {1: ' previewtype="0" backidx="-1"',
+        return {1: ' backidx="-1"',
+                2: ' previewtype="0"',
                 3: ' previewtype="1" secretidx="0"',
                 4: (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
                     ' framepocket="stone"'),
