@@ -257,9 +257,9 @@ TEST(BundledSounds, EveryFileNamedBySoundsXmlExists)
         EXPECT_GT(DecodeVorbisBytes(bytes.data(), bytes.size(), nullptr, &channels), 0u) << name;
         EXPECT_EQ(channels, 1) << name;
     }
-    EXPECT_EQ(groups["music"], 2);
+    EXPECT_EQ(groups["music"], 3);  // the two menu pieces and the main menu's own
     EXPECT_EQ(groups["music1"], 2);
     EXPECT_GE(groups["voice"], 1);
-    for (const char* id : {"btnmouseenter", "btnmousedown", "flywindow", "showtutorial"})
+    for (const char* id : {"btnmouseenter", "btnmousedown", "flywindow", "showtutorial", "mainmenu", "gamename"})
         EXPECT_EQ(ids.count(id), 1u) << id;
 }
