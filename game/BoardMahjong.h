@@ -4,6 +4,7 @@
 // level from its start to its end inside the board window. It hears the
 // layouts, its effects, the windows it opens and its controls.
 #include "app/BaseUserInfo.h"
+#include "game/BoardCrossFader.h"
 #include "game/BoardListeners.h"
 #include "game/SelectTilesetPanel.h"
 #include "graphics/IncValue.h"
@@ -202,8 +203,8 @@ public:
     int32_t mGameType = 0;
     int32_t mState = kBoardIdle;
     TCellMover* mCellMover = nullptr;
-    // The back picture of the level's back record.
-    StaticImage mBackdrop;
+    // The backdrop: the back record's picture and its hero picture.
+    TBoardCrossFader mCrossFader;
     std::unique_ptr<TParticleObject> mBackParticles;
     TStageInfo* mStage = nullptr;
     int32_t mStageIndex = 0;
