@@ -1,6 +1,7 @@
 #include "game/ScreenHooks.h"
 
 #include "app/Log.h"
+#include "game/MapWindow.h"
 
 TMyWindow* CreateMainMenuScreen()
 {
@@ -10,8 +11,7 @@ TMyWindow* CreateMainMenuScreen()
 
 TMyWindow* CreateMapScreen()
 {
-    LOG("map screen is not built yet");
-    return nullptr;
+    return new TMapWindow();
 }
 
 TMyWindow* CreateGameMenuWindow(TFlyWindowListener*)
