@@ -189,6 +189,20 @@ public:
 
     void OnIncValueFinished(IncValue& value) override;
 
+    // Tutorial tips and first-play help.
+    void OnTutorialWindowDone(const std::string& stepName) override;
+    // The help window over the board, on one page, after 1.5 s.
+    void ShowHelpPage(int32_t page);
+    // Shows a tip on the board window; true when it was put on screen.
+    bool RequestTip(const std::string& key);
+    void StartTutorialTimer(int32_t tag, float seconds);
+    void OnTutorialTimerEnd();
+    void TipsOnCellsApplied();
+    void TipsAfterSecretCheck();
+    void TipsOnHelpClosed();
+    void TipsOnActiveLayoutChanged();
+    void ShowFirstPlayHelp();
+
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;
     ObjectsManager mMessageEffects;
@@ -228,6 +242,10 @@ public:
     IncValue mBlinkTimer;
     // The cells-applied count the secret delay carries to its end.
     int32_t mSecretDelayCount = 0;
+    // The step the tutorial timer asks for at its end (1 to 5).
+    int32_t mTutorialTag = 0;
+    // A tip holds the picture locked until it is done.
+    bool mTipLocked = false;
     uint8_t mBlinkAllowed = 0;
     int32_t mPressesToSkip = 0;
     TShadow* mShadow = nullptr;

@@ -249,5 +249,6 @@ void TBoardMahjong::OnBoardAppeared()
     CheckFirst(mErrorImages, 0);
     mFramePicture.mBack.mAlpha = 1.0f;
     mCrossFader.RequestSwitchIfBothLoaded();
+    ShowFirstPlayHelp();
     SetChangeColorIndex(mStageIndex == 0 && mLevelIndex == 4 ? 2 : 1);
 }

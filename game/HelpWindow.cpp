@@ -1,25 +1,6 @@
 #include "game/HelpWindow.h"
 
-#include "app/Log.h"
 #include "ui/MyButton.h"
-
-TMyButton* FindScreenButton(TMyWindowContainer& window, const std::string& name, const char* screen)
-{
-    TMyWindow* child = window.FindChildByName(name);
-    if (child && child->GetType() == kWidgetButton)
-        return static_cast<TMyButton*>(child);
-    LOG("%s: no button \"%s\" in its description", screen, name.c_str());
-    return nullptr;
-}
-
-void SetShown(TMyWindow* widget, bool shown)
-{
-    if (!widget)
-        return;
-    widget->mVisible = shown;
-    if (!shown)
-        widget->mHover = false;
-}
 
 THelpWindow::THelpWindow(TFlyWindowListener* listener) : TFlyWindow(listener, true, "ui/help.xml")
 {

@@ -3,6 +3,7 @@
 // buttons. The board opens it on one page of its own with only the close
 // button.
 #include "game/PageBook.h"
+#include "game/ScreenControls.h"
 #include "ui/FlyWindow.h"
 
 #include <cstdint>
@@ -31,8 +32,3 @@ public:
     TMyButton* mCloseButton = nullptr;
     bool mSinglePage = false;
 };
-
-// The child button of that name, or null with a log line naming the screen.
-TMyButton* FindScreenButton(TMyWindowContainer& window, const std::string& name, const char* screen);
-// Shows or hides a widget; hiding also clears its hover.
-void SetShown(TMyWindow* widget, bool shown);

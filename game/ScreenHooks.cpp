@@ -1,6 +1,7 @@
 #include "game/ScreenHooks.h"
 
 #include "app/Log.h"
+#include "game/GameMenuWindow.h"
 #include "game/MapWindow.h"
 
 TMyWindow* CreateMainMenuScreen()
@@ -14,8 +15,7 @@ TMyWindow* CreateMapScreen()
     return new TMapWindow();
 }
 
-TMyWindow* CreateGameMenuWindow(TFlyWindowListener*)
+TMyWindow* CreateGameMenuWindow(TFlyWindowListener* listener)
 {
-    LOG("game menu is not built yet");
-    return nullptr;
+    return new TGameMenuWindow("ui/gamemenu.xml", listener);
 }
