@@ -46,7 +46,7 @@ FONTS = [
     ("title", "DejaVuSans-Bold.ttf", 30, [CYRILLIC]),
     ("numbers", "DejaVuSans-Bold.ttf", 16, []),
     ("small", "DejaVuSans-Bold.ttf", 14, []),
-    ("big", "DejaVuSans-Bold.ttf", 40, [CYRILLIC]),
+    ("large", "DejaVuSans-Bold.ttf", 40, []),
 ]
 
 # (id, description) of assets/fonts.xml; the text entry always uses "default".
@@ -56,7 +56,7 @@ REGISTRY = [
     ("title", "fonts/title.txt"),
     ("defaultnumbers", "fonts/numbers.txt"),
     ("default1", "fonts/small.txt"),
-    ("big", "fonts/big.txt"),
+    ("large", "fonts/large.txt"),
 ]
 
 KERN_FIRST = "ATVWYLPFKRXfkrvwy"

@@ -5,6 +5,7 @@
 #include "game/ContentNames.h"
 #include "support/TestFolders.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -160,6 +161,36 @@ TEST_F(ContentCheckTest, TextKeysAreFoundWithoutRegardToCase)
     Edit(Asset("termins.xml"), "<Data ss:Type=\"String\">sureexit</Data>", "<Data ss:Type=\"String\">SureExit</Data>");
     const std::string report = Joined(CheckContent(Asset("").string(), ContentNames()));
     EXPECT_EQ(report.find("sureexit"), std::string::npos) << report;
+}
+
+} // namespace
+
+namespace {
+
+// The whole content stays small, and no picture is larger than the screen
+// it is drawn on (1366 x 768; font sheets are 512 wide).
+TEST(BundledContentSize, UnderTwentyMegabytesAndNoPictureLargerThanTheScreen)
+{
+    uintmax_t total = 0;
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceDir() + "/assets"))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        total += entry.file_size();
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".png" && extension != ".jpg")
+            continue;
+        SDL_Surface* picture = IMG_Load(entry.path().c_str());
+        ASSERT_NE(picture, nullptr) << entry.path();
+        EXPECT_LE(picture->w, 1366) << entry.path();
+        EXPECT_LE(picture->h, 1366) << entry.path();
+        EXPECT_LE(int64_t(picture->w) * picture->h, int64_t(1366) * 768) << entry.path();
+        SDL_FreeSurface(picture);
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+    EXPECT_LT(total, uintmax_t(20) * 1024 * 1024);
 }
 
 } // namespace
