@@ -5,6 +5,7 @@
 #include "app/MyFile.h"
 #include "app/StringUtils.h"
 #include "app/Termins.h"
+#include "graphics/ImageFont.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -272,7 +273,9 @@ void PageBook::Draw(float alpha, int32_t pageIndex)
             renderer.mHoverColor = renderer.mNormalColor;
             renderer.SetBounds(mOriginX + text.x, mOriginY + text.y, text.w, text.h);
             renderer.mTextAlignment = text.align;
-            renderer.mWrapped = true;
+            // A box of one line keeps its text on that line; a taller box
+            // wraps it, so the lines of a page never run into each other.
+            renderer.mWrapped = renderer.mFont && text.h >= 2 * renderer.mFont->GetLineSpacing();
             if (renderer.mText != text.text)
                 renderer.mText = text.text;
             renderer.mAlpha = alpha;

@@ -209,7 +209,7 @@ TEST_F(PageBookTest, APageDrawnAtTheBookOrigin)
     SavePicture(stamp, "assets/stamp.png");
     SDL_FreeSurface(stamp);
     WriteFile("assets/history.ini", "[Main]\nPagesCount=1\n[Page0]\nDX=4\nDY=2\n"
-                                    "Text0=0,0,120,40,HistOne,FF2B2D42,0\n"
+                                    "Text0=0,0,120,60,HistOne,FF2B2D42,0\n"
                                     "Image0=100,50,stamp\n");
     mBook.LoadIni("history.ini");
     mBook.mOriginX = 10;
