@@ -244,4 +244,32 @@ TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
     EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId), nullptr) << "once per campaign";
 }
 
+TEST_F(BoardTipsTest, EveryConditionalTipIsReachableOnTheShippedStages)
+{
+    auto level = [](size_t stage, size_t index) -> const TLevelInfoMosaic* {
+        const TStageList& stages = Stages();
+        if (stage >= stages.size() || index >= stages[stage]->mLevels.size() || stages[stage]->mLevels[index]->mKind != 3)
+            return nullptr;
+        return static_cast<const TLevelInfoMosaic*>(stages[stage]->mLevels[index]);
+    };
+    // A chain cell on stage 0, level index 2.
+    ASSERT_NE(level(0, 2), nullptr);
+    EXPECT_FALSE(level(0, 2)->mSecretPoints.empty()) << "TipChainCell";
+    // The mixed colours on stage 0, level index 4.
+    ASSERT_NE(level(0, 4), nullptr);
+    EXPECT_EQ(level(0, 4)->mLayType, 8) << "TipMixColorsMode";
+    bool labyrinth = false, rome = false, tileset = false;
+    for (size_t s = 0; s < Stages().size(); ++s)
+        for (size_t i = 0; i < Stages()[s]->mLevels.size(); ++i)
+            if (const TLevelInfoMosaic* l = level(s, i))
+            {
+                labyrinth |= l->mLayType == 6 && i == 2;
+                rome |= l->mLayType == 5;
+                tileset |= i > 0 && (l->mLayType == 0 || l->mLayType == 1 || l->mLayType == 5 || l->mLayType == 14);
+            }
+    EXPECT_TRUE(labyrinth) << "TipLabirythmMode and its sequence";
+    EXPECT_TRUE(rome) << "TipRomeMode";
+    EXPECT_TRUE(tileset) << "TipChangeTileset";
+}
+
 } // namespace
