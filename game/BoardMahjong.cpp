@@ -125,7 +125,7 @@ TBoardMahjong::~TBoardMahjong()
     mRingEffects.Clear();
     mMessageEffects.Clear();
     mSecretShade.ReleaseTexture();
-    mBackdrop.ReleaseTexture();
+    mCrossFader.Reset();
 }
 
 MosaicLayout_t* TBoardMahjong::GetLayout() const
@@ -288,6 +288,7 @@ void TBoardMahjong::Update(float dt)
     }
     if (mPaused >= 1)
         return;
+    mCrossFader.Update(dt);
     if (mCellMover)
     {
         mUpdatingMover = true;
@@ -331,7 +332,7 @@ void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture&
 
 void TBoardMahjong::Draw()
 {
-    mBackdrop.Draw(1.0f);
+    mCrossFader.Draw();
     mBackParticles->Draw(1.0f);
     MosaicLayout_t* layout = GetLayout();
     if (mState == kBoardStarting)

@@ -554,6 +554,18 @@ TEST_F(DisplayWindowTest, ToggleFullscreenFlipsWhatTheWindowIs)
     EXPECT_FALSE(s.IsFullscreen());
 }
 
+TEST_F(DisplayWindowTest, FullScreenIsTheDesktopsOwnModeAndBack)
+{
+    mWidthBeforeStart = 1366;
+    mHeightBeforeStart = 768;
+    TMySettings s;
+    EXPECT_TRUE(s.ToggleFullscreen());
+    // The desktop mode is never changed: the window covers it as it is.
+    EXPECT_EQ(SDL_GetWindowFlags(gMainWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP, Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    EXPECT_TRUE(s.ToggleFullscreen());
+    EXPECT_EQ(SDL_GetWindowFlags(gMainWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
 TEST_F(DisplayWindowTest, ApplyCurrentDisplayModeClearsTheWidescreenFlagAndLeavesTheScale)
 {
     TMySettings s;
