@@ -10,6 +10,7 @@
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
+#include "game/PauseWindow.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
@@ -55,6 +56,8 @@ bool AppInit()
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     LOG("load ui/interface.xml complete");
     TMyWindowManager::Instance()->AddFader(new TFaderShadow());
+    // A focus loss covers the game with the pause window.
+    InstallPauseWindow();
     // "settings.xml" is read twice: the difficulty presets, then the colour table.
     TDifficultySettingsList* presets = TDifficultySettingsList::Instance();
     if (TXmlElement* root = XmlLoadShared("settings.xml"))
