@@ -5,6 +5,7 @@
 #include "support/XvfbWindow.h"
 
 #include "game/BoardFixture.h"
+#include "ui/MyImage.h"
 
 namespace {
 
