@@ -125,9 +125,10 @@ std::string AcceptedUrl(const std::string& pathOrAddress)
         return !path.empty() && path[0] == '/' ? AssetPageUrl(path) : "";
     }
     // Any other scheme (mailto:, javascript:, a drive letter...) is refused.
-    if (text.find(':') != std::string::npos)
+    if (text.find(':') != std::string::npos || text[0] == '/')
         return "";
-    return AssetPageUrl(text);
+    // Named as the file layer names content: below assets/, with or without it.
+    return AssetPageUrl(text.compare(0, 7, "assets/") == 0 ? text : "assets/" + text);
 }
 
 bool ShellOpen(const std::string& pathOrAddress)

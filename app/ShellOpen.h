@@ -12,8 +12,8 @@ using TUrlOpener = std::function<bool(const std::string& url)>;
 void SetUrlOpener(TUrlOpener opener);
 
 // The address ShellOpen would open, or "" when it refuses: an http or https
-// address as given; a page below assets/, named by a path relative to the
-// game's folder or by a file URL, as a file URL of its full path. Other
+// address as given; a page below assets/, named as content is ("pages/a.html"
+// or "assets/pages/a.html") or by a file URL, as a file URL of its full path. Other
 // schemes, program paths, missing files and anything outside assets/ fail.
 std::string AcceptedUrl(const std::string& pathOrAddress);
 // Opens what AcceptedUrl accepts; a refusal is logged. True when opened.
