@@ -91,9 +91,10 @@ void TAppEnvironment::SetDisplayMode(int width, int height, bool fullscreen)
         LOG("ERROR SET DISPLAY MODE: %s", SDL_GetError());
     if (fullscreen)
     {
-        if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN) != 0)
+        // The desktop's own mode: the player's screen never changes
+        // resolution, so a crash cannot leave it in another one.
+        if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             LOG("Error SDL_SetWindowFullscreen");
-        SDL_SetWindowSize(mWindow, width, height);
     }
     else
     {

@@ -154,6 +154,7 @@ void TMySettings::ReadFullscreenFromWindow()
 bool TMySettings::ToggleFullscreen()
 {
     SetDisplayMode(!MainWindowIsFullscreen(), true);
+    ReportFullscreenToHost();
     return true;
 }
 

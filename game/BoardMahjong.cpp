@@ -116,7 +116,7 @@ TBoardMahjong::~TBoardMahjong()
     mRingEffects.Clear();
     mMessageEffects.Clear();
     mSecretShade.ReleaseTexture();
-    mBackdrop.ReleaseTexture();
+    mCrossFader.Reset();
 }
 
 MosaicLayout_t* TBoardMahjong::GetLayout() const
@@ -279,6 +279,7 @@ void TBoardMahjong::Update(float dt)
     }
     if (mPaused >= 1)
         return;
+    mCrossFader.Update(dt);
     if (mCellMover)
     {
         mUpdatingMover = true;
@@ -318,7 +319,7 @@ void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture&
 
 void TBoardMahjong::Draw()
 {
-    mBackdrop.Draw(1.0f);
+    mCrossFader.Draw();
     mBackParticles->Draw(1.0f);
     MosaicLayout_t* layout = GetLayout();
     if (mState == kBoardStarting)

@@ -4,6 +4,7 @@
 // level from its start to its end inside the board window. It hears the
 // layouts, its effects, the windows it opens and its controls.
 #include "app/BaseUserInfo.h"
+#include "game/BoardCrossFader.h"
 #include "game/BoardListeners.h"
 #include "game/SelectTilesetPanel.h"
 #include "graphics/IncValue.h"
@@ -188,6 +189,20 @@ public:
 
     void OnIncValueFinished(IncValue& value) override;
 
+    // Tutorial tips and first-play help.
+    void OnTutorialWindowDone(const std::string& stepName) override;
+    // The help window over the board, on one page, after 1.5 s.
+    void ShowHelpPage(int32_t page);
+    // Shows a tip on the board window; true when it was put on screen.
+    bool RequestTip(const std::string& key);
+    void StartTutorialTimer(int32_t tag, float seconds);
+    void OnTutorialTimerEnd();
+    void TipsOnCellsApplied();
+    void TipsAfterSecretCheck();
+    void TipsOnHelpClosed();
+    void TipsOnActiveLayoutChanged();
+    void ShowFirstPlayHelp();
+
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;
     ObjectsManager mMessageEffects;
@@ -202,8 +217,8 @@ public:
     int32_t mGameType = 0;
     int32_t mState = kBoardIdle;
     TCellMover* mCellMover = nullptr;
-    // The back picture of the level's back record.
-    StaticImage mBackdrop;
+    // The backdrop: the back record's picture and its hero picture.
+    TBoardCrossFader mCrossFader;
     std::unique_ptr<TParticleObject> mBackParticles;
     TStageInfo* mStage = nullptr;
     int32_t mStageIndex = 0;
@@ -227,6 +242,10 @@ public:
     IncValue mBlinkTimer;
     // The cells-applied count the secret delay carries to its end.
     int32_t mSecretDelayCount = 0;
+    // The step the tutorial timer asks for at its end (1 to 5).
+    int32_t mTutorialTag = 0;
+    // A tip holds the picture locked until it is done.
+    bool mTipLocked = false;
     uint8_t mBlinkAllowed = 0;
     int32_t mPressesToSkip = 0;
     TShadow* mShadow = nullptr;

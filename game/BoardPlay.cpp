@@ -125,7 +125,11 @@ void TBoardMahjong::OnCellTouched(MosaicItem_t*)
     PlaySoundByName("mosaiccellover");
 }
 
-void TBoardMahjong::OnCellOpened(MosaicItem_t*) {}
+void TBoardMahjong::OnCellOpened(MosaicItem_t* cell)
+{
+    if (cell && cell->mChainState == 1 && mStageIndex == 0 && mLevelIndex == 2)
+        RequestTip("TipChainCell");
+}
 
 void TBoardMahjong::OnCellMistake(MosaicItem_t* cell)
 {
@@ -172,6 +176,7 @@ void TBoardMahjong::OnMistakes(int count)
 
 void TBoardMahjong::OnCellsApplied(int count)
 {
+    TipsOnCellsApplied();
     MosaicLayout_t* active = GetActiveLayout();
     if (mCompleting == 0 && active->mIsSecret && active->CheckSolved())
     {
@@ -179,6 +184,7 @@ void TBoardMahjong::OnCellsApplied(int count)
         mSecretDelay.StartUnit(0.5f);
         return;
     }
+    TipsAfterSecretCheck();
     CheckProgress(count);
 }
 
@@ -229,6 +235,8 @@ void TBoardMahjong::OnLayoutSolved(MosaicLayout_t*)
 {
     if (mGameType == 6 && mSkipMazeButton)
         mSkipMazeButton->mVisible = true;
+    if (mGameType == 6 && mLevelIndex == 2)
+        RequestTip("TipLabirythmMode");
 }
 
 void TBoardMahjong::OnActiveLayoutChanged(MosaicLayout_t* layout)
@@ -242,6 +250,7 @@ void TBoardMahjong::OnActiveLayoutChanged(MosaicLayout_t* layout)
     ++user->mLayoutChanges;
     if (mSkipSecretButton && layout->mIsSecret && user->mLayoutChanges > 1)
         mSkipSecretButton->mVisible = true;
+    TipsOnActiveLayoutChanged();
 }
 
 void TBoardMahjong::OnSecretClosed(MosaicLayout_t*)
@@ -292,6 +301,8 @@ void TBoardMahjong::OnIncValueFinished(IncValue& value)
 {
     if (&value == &mSecretDelay)
         CheckProgress(mSecretDelayCount);
+    else if (&value == &mTutorialTimer)
+        OnTutorialTimerEnd();
 }
 
 void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
@@ -303,6 +314,9 @@ void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
         break;
     case kLoseMessageWindowId:
         StartLevel(mStageIndex, mLevelIndex);
+        break;
+    case kHelpWindowId:
+        TipsOnHelpClosed();
         break;
     case kGameMenuWindowId:
         if (result == 5)

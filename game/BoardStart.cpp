@@ -145,8 +145,7 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
 
     if (const TBackInfo* back = PickBackInfo(mLevel->mBackIdx == -1 ? mLevelIndex : mLevel->mBackIdx))
     {
-        if (mBackdrop.mImageName != back->mBack)
-            mBackdrop.SetImage(back->mBack);
+        mCrossFader.ShowPictures(back->mBack, back->mHero);
     }
 
     mMessageEffects.Clear();
@@ -249,5 +248,7 @@ void TBoardMahjong::OnBoardAppeared()
     ShowFirst(mErrorImages, GetMaxErrors());
     CheckFirst(mErrorImages, 0);
     mFramePicture.mBack.mAlpha = 1.0f;
+    mCrossFader.RequestSwitchIfBothLoaded();
+    ShowFirstPlayHelp();
     SetChangeColorIndex(mStageIndex == 0 && mLevelIndex == 4 ? 2 : 1);
 }

@@ -1,6 +1,8 @@
 #include "game/ScreenHooks.h"
 
 #include "app/Log.h"
+#include "game/GameMenuWindow.h"
+#include "game/MapWindow.h"
 
 TMyWindow* CreateMainMenuScreen()
 {
@@ -10,12 +12,10 @@ TMyWindow* CreateMainMenuScreen()
 
 TMyWindow* CreateMapScreen()
 {
-    LOG("map screen is not built yet");
-    return nullptr;
+    return new TMapWindow();
 }
 
-TMyWindow* CreateGameMenuWindow(TFlyWindowListener*)
+TMyWindow* CreateGameMenuWindow(TFlyWindowListener* listener)
 {
-    LOG("game menu is not built yet");
-    return nullptr;
+    return new TGameMenuWindow("ui/gamemenu.xml", listener);
 }

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   python3
+  python3-pil python3-numpy fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

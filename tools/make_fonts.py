@@ -34,11 +34,19 @@ PAD = 1
 # Printable ASCII and the printable half of Latin-1 (the accented letters).
 BASE_CHARS = [chr(c) for c in range(0x20, 0x7F)] + [chr(c) for c in range(0xA1, 0x100) if c != 0xAD]
 
+# The letters a player's name may hold beyond Latin: the basic Cyrillic
+# capitals and small letters with Yo. The rest of that page would make the
+# line taller than the Latin glyphs do.
+CYRILLIC = "cyrillic"
+
+
 # (file stem, font file, pixel size, extra 256-character pages)
 FONTS = [
-    ("body", "DejaVuSans.ttf", 18, [1]),
-    ("title", "DejaVuSans-Bold.ttf", 30, []),
+    ("body", "DejaVuSans.ttf", 18, [1, CYRILLIC]),
+    ("title", "DejaVuSans-Bold.ttf", 30, [CYRILLIC]),
     ("numbers", "DejaVuSans-Bold.ttf", 16, []),
+    ("small", "DejaVuSans-Bold.ttf", 14, []),
+    ("large", "DejaVuSans-Bold.ttf", 40, []),
 ]
 
 # (id, description) of assets/fonts.xml; the text entry always uses "default".
@@ -47,6 +55,8 @@ REGISTRY = [
     ("body", "fonts/body.txt"),
     ("title", "fonts/title.txt"),
     ("defaultnumbers", "fonts/numbers.txt"),
+    ("default1", "fonts/small.txt"),
+    ("large", "fonts/large.txt"),
 ]
 
 KERN_FIRST = "ATVWYLPFKRXfkrvwy"
@@ -55,6 +65,8 @@ KERN_SECOND = "ACGOQTUVWYacdeogqsuvwy.,-"
 
 def page_chars(page):
     """The printable characters of one 256-character page that the font has."""
+    if page == CYRILLIC:
+        return [chr(0x401)] + [chr(c) for c in range(0x410, 0x450)] + [chr(0x451)]
     out = []
     for code in range(page * 256, page * 256 + 256):
         ch = chr(code)

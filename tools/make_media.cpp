@@ -322,6 +322,28 @@ bool MakeSounds(const std::string& root)
     return ok;
 }
 
+// The screens: the game's name announced on the first main menu of a run (a
+// rising motif), and the main menu's own music, a third calm piece. Tones
+// only, so the noise sequence of the other sounds is untouched.
+bool MakeScreenSounds(const std::string& root)
+{
+    const std::string dir = root + "/assets/sounds/";
+    std::filesystem::create_directories(dir);
+    const int rate = 22050;
+    bool ok = true;
+    std::vector<float> name = Silence(1.6, rate);
+    const int motif[] = {-5, 0, 4, 7, 12};
+    for (int i = 0; i < 5; ++i)
+        AddTone(name, rate, i * 0.14, 0.9 - i * 0.08, Note(motif[i]), 0.2, 0.0, 0.01, 0.5);
+    AddTone(name, rate, 0.7, 0.9, Note(-8), 0.15, 0.0, 0.05, 0.6);
+    ok = ok && WriteVorbis(dir + "gamename.ogg", name, 1, rate, 0.0f);
+    const std::vector<std::vector<int>> chords = {{-21, -17, -12}, {-24, -17, -14}, {-19, -15, -10}, {-22, -17, -14}};
+    const std::vector<int> melody = {7, 99, 5, 3, 0, 99, 3, 5, 7, 10, 12, 99, 10, 7, 5, 99,
+                                     3, 5, 7, 99, 5, 3, 0, -2, 0, 99, 3, 99, 0, 99, 99, 99};
+    ok = ok && WriteVorbis(dir + "mainmenu.ogg", CalmPiece(rate, 19.2, chords, melody, 0.6), 1, rate, -0.1f);
+    return ok;
+}
+
 // Test sounds: known lengths around the stream manager's buffer size.
 bool MakeTestSounds(const std::string& root)
 {
@@ -485,6 +507,7 @@ int main(int argc, char** argv)
 {
     const std::string root = argc > 1 ? argv[1] : ".";
     bool ok = MakeSounds(root);
+    ok = MakeScreenSounds(root) && ok;
     ok = MakeTestSounds(root) && ok;
     ok = MakeVideos(root) && ok;
     if (!ok)

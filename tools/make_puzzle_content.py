@@ -25,7 +25,9 @@ from make_pictures import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade
 TILE = 40
 # The six colours of a picture, in colour-value order (1..6).
 COLOURS = ["accent", "calm", "leaf", "sun", "rose", "plum"]
-GAME_TYPES = (0, 5)
+# Every game type a shipped level plays: 0 plain, 1 three colours, 5 Roman
+# numbers, 6 labyrinth, 7 mystery land, 8 mixed colours.
+GAME_TYPES = (0, 1, 5, 6, 7, 8)
 
 # ---------------------------------------------------------------- tiles
 
@@ -154,6 +156,19 @@ def back_picture(relative, top, bottom, accent):
     save(img, relative, quality=85)
 
 
+def hero_picture(relative, body, light):
+    """The figure that stands on a back: a lantern on a post, 180 x 320."""
+    w, h = 180, 320
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 84, 120, 96, 318, 4), shade(body, 0.8))
+    c.paint(rounded_rect(c.x, c.y, 50, 300, 130, 318, 6), shade(body, 0.7))
+    c.paint(disc(c.x, c.y, 90, 80, 70), light, 0.18)
+    c.paint(rounded_rect(c.x, c.y, 58, 40, 122, 126, 14), body)
+    c.paint(rounded_rect(c.x, c.y, 66, 50, 114, 116, 10), light)
+    c.paint(rounded_rect(c.x, c.y, 52, 28, 128, 44, 6), shade(body, 0.8))
+    save(c.image(), relative)
+
+
 def thin_back(relative, colour):
     """The back picture behind a frame: a pale panel of the frame's size."""
     w, h = 700, 520
@@ -177,13 +192,20 @@ def settings_xml():
 
     presets = [
         # casual: no timer, quick hints, many errors
-        ('hintrecharge="20" usetimer="0" showbonustime="1" setnumbersnow="1" maxerrorscount="5"', (4.0, 5.0)),
-        ('hintrecharge="40" usetimer="1" showbonustime="1" setnumbersnow="1" maxerrorscount="3"', (3.0, 4.0)),
-        ('hintrecharge="80" usetimer="1" showbonustime="0" setnumbersnow="0" maxerrorscount="1"', (2.0, 3.0)),
+        ('hintrecharge="20" usetimer="0" showbonustime="1" setnumbersnow="1" maxerrorscount="5"',
+         (4.0, 4.0, 5.0, 6.0, 6.0, 5.0)),
+        ('hintrecharge="40" usetimer="1" showbonustime="1" setnumbersnow="1" maxerrorscount="3"',
+         (3.0, 3.0, 4.0, 5.0, 5.0, 4.0)),
+        ('hintrecharge="80" usetimer="1" showbonustime="0" setnumbersnow="0" maxerrorscount="1"',
+         (2.0, 2.0, 3.0, 4.0, 4.0, 3.0)),
+        # the custom defaults a player without a difficulty starts from
+        ('hintrecharge="30" usetimer="0" showbonustime="1" showhvnumbers="1" setnumbersnow="1" maxerrorscount="3"',
+         (4.0, 4.0, 5.0, 6.0, 6.0, 5.0)),
     ]
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- Made by tools/make_puzzle_content.py. Difficulty presets (seconds per",
-             "     picture cell by game type) and the colours of the cells' stroke counts. -->",
+             "     picture cell by game type; casual, normal, expert and the custom",
+             "     defaults) and the colours of the cells' stroke counts. -->",
              '<settings hintmin="10" hintmax="120" errorsmin="1" errorsmax="5">']
     for attributes, times in presets:
         lines.append("  <settings %s>" % attributes)
@@ -219,38 +241,52 @@ def stages_xml():
         return [indent + '<sound id="levelcomplete" name="sounds/complete"/>',
                 indent + '<sound id="cellpaint" name="sounds/cellpaint"/>']
 
-    # stage 1: six levels, the fourth with secret sub-puzzles
-    lines.append('    <stage soundlist="stage1" frame="wood" slideshow="" templeinfo="">')
+    # stage 1: six levels; index 2 carries the secret record (a chain cell),
+    # index 3 its own secrets, index 4 mixed colours on the plain layout,
+    # index 5 Roman numbers. The level records show each preview type, a set
+    # back, a mistake limit and the level's own sound.
+    def attrs(n):
+        return {1: ' previewtype="0" backidx="-1"',
+                3: ' previewtype="1" secretidx="0"',
+                4: (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
+                    ' framepocket="stone"'),
+                6: ' previewtype="2" maxerrors="3" backidx="1"'}.get(n, "")
+
+    lines.append('    <stage soundlist="stage1" frame="wood" slideshow="map/stage1slides.xml"'
+                 ' templeinfo="map/stage1history.ini">')
     lines += sounds("      ")
     for n in range(1, 7):
-        extra = ""
-        if n == 4:
-            extra = (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
-                     ' framepocket="stone"')
-        laytype = 5 if n == 6 else 0
+        laytype = {5: 8, 6: 5}.get(n, 0)
         lines.append('      <level filename="level%02d.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
                      ' info="default" stars="%s"%s/>'
-                     % (n, laytype, "basic" if n % 2 else "basic2", STARS, extra))
+                     % (n, laytype, "basic" if n % 2 else "basic2", STARS, attrs(n)))
     lines.append("    </stage>")
-    # stage 2: one level that takes the secret record
-    lines.append('    <stage soundlist="stage2" frame="stone">')
+    # stage 2: the largest picture
+    lines.append('    <stage soundlist="stage2" frame="stone" slideshow="map/stage2slides.xml"'
+                 ' templeinfo="map/stage2history.ini">')
     lines += sounds("      ")
     lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="small"'
-                 ' secretidx="0" stars="%s"/>' % STARS)
+                 ' stars="%s"/>' % STARS)
     lines.append("    </stage>")
-    # stage 3: the scene levels of tools/make_scene_levels.py, mystery land (7) and labyrinth (6)
-    lines.append('    <stage soundlist="stage3" frame="wood">')
+    # stage 3: the scene levels of tools/make_scene_levels.py, mystery land (7)
+    # and the labyrinth (6) at level index 2, with three colours (1) between
+    lines.append('    <stage soundlist="stage3" frame="wood" slideshow="map/stage3slides.xml"'
+                 ' templeinfo="map/stage3history.ini">')
     lines += sounds("      ")
-    for stem, laytype in (("mystery01", 7), ("labyrinth01", 6)):
-        lines.append('      <level filename="%s.xml" laytype="%d" tileset="mystery" sound="levelcomplete"'
-                     ' info="default" stars="%s"/>' % (stem, laytype, STARS))
+    for stem, laytype, tileset in (("mystery01", 7, "mystery"), ("level02", 1, "basic"),
+                                   ("labyrinth01", 6, "mystery")):
+        lines.append('      <level filename="%s.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
+                     ' info="default" stars="%s"/>' % (stem, laytype, tileset, STARS))
     lines.append("    </stage>")
-    lines.append('    <back back="textures/backs/meadow" hero=""/>')
-    lines.append('    <back back="textures/backs/dusk" hero=""/>')
-    lines.append('    <tilesets gametype="0" canchange="1" needreshuffle="0" tilesets="basic,basic2"/>')
+    lines.append('    <back back="textures/backs/meadow" hero="textures/backs/meadowhero"/>')
+    lines.append('    <back back="textures/backs/dusk" hero="textures/backs/duskhero"/>')
+    for game_type in (0, 1, 5):
+        lines.append('    <tilesets gametype="%d" canchange="1" needreshuffle="0" tilesets="basic,basic2"/>'
+                     % game_type)
     lines.append("  </stages>")
     lines.append('  <stagesusual folder="layouts/">')
-    lines.append('    <stage soundlist="usual1" frame="wood">')
+    lines.append('    <stage soundlist="usual1" frame="wood" slideshow="map/stageu1slides.xml"'
+                 ' templeinfo="map/stageu1history.ini">')
     lines += sounds("      ")
     for n in (1, 2):
         lines.append('      <level filename="usual%02d.xml" tileset="basic" sound="levelcomplete" stars="%s"/>'
@@ -328,6 +364,8 @@ def main():
     thin_back("textures/frames/stoneback.png", shade(PALETTE["sky"], 1.1))
     back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])
     back_picture("textures/backs/dusk.jpg", PALETTE["plum"], PALETTE["calm"], PALETTE["rose"])
+    hero_picture("textures/backs/meadowhero.png", PALETTE["calm"], PALETTE["sun"])
+    hero_picture("textures/backs/duskhero.png", PALETTE["plum"], PALETTE["sun"])
     settings_xml()
     stages_xml()
     tilesets_xml()

@@ -208,12 +208,19 @@ void TSimpleTextImage::DrawSelf()
         return;
     }
     const int32_t dy = (GetHeight() - MeasureWrappedHeight(GetWidth(), mText)) / 2 - 1;
-    ImageFont* font = mFont;
-    LayoutWrappedText(*font, mText, GetX() + mDrawOffsetX, GetY() + mDrawOffsetY + dy, GetWidth(), mTextAlignment,
-                      [&](const TWrappedLine& line) {
-                          font->DrawString(line.x, line.baseline,
-                                           std::u16string_view(mText).substr(line.begin, line.end - line.begin),
-                                           colour, zero, true);
+    // One pointer captured: the line callback fits in the std::function
+    // itself, so drawing a wrapped text allocates nothing.
+    struct LinePen
+    {
+        ImageFont* font;
+        std::u16string_view text;
+        uint32_t colour;
+        const int32_t* zero;
+    } pen{mFont, mText, colour, zero};
+    LayoutWrappedText(*mFont, mText, GetX() + mDrawOffsetX, GetY() + mDrawOffsetY + dy, GetWidth(), mTextAlignment,
+                      [p = &pen](const TWrappedLine& line) {
+                          p->font->DrawString(line.x, line.baseline, p->text.substr(line.begin, line.end - line.begin),
+                                              p->colour, p->zero, true);
                       });
 }
 

@@ -37,6 +37,29 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+// Every step the board teaches, in the order of its table.
+inline const std::vector<std::string>& BoardTipKeys()
+{
+    static const std::vector<std::string> keys = {
+        "TipHint",          "TipChangeTileset",     "TipShowVHLines",       "TipLabirythmMode",
+        "TipChainCell",     "TipChangeColor",       "TipMixColorsMode",     "TipRomeMode",
+        "TipLabirythmModeMove", "TipLogicMode",     "TipClickToCloseBoard", "TipLabirythmModeSkip",
+        "TipSecretSkip"};
+    return keys;
+}
+
+// A player who has seen every tip and help page, so a test of play is not
+// stopped by the first-time teaching (its own tests clear this).
+inline void MarkTeachingSeen()
+{
+    TUserInfo* user = TUserInfo::Instance();
+    for (TModeProgress& mode : user->mModes)
+        mode.mTipsShown.fill(true);
+    for (const std::string& key : BoardTipKeys())
+        user->AddPair("IHelpShown", key);
+}
 
 // The bundled assets copied into the test's folder and the start-up loaders
 // the board relies on, in their order, with a player on the default rules.
@@ -66,6 +89,7 @@ inline void LoadBoardContent()
     TUserInfo* user = TUserInfo::Instance();
     user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
     user->mDifficulty = 1;
+    MarkTeachingSeen();
 }
 
 // Every singleton the board and its content made, gone again.
@@ -114,6 +138,7 @@ protected:
         ReleaseStageCatalogue();
         ASSERT_TRUE(LoadStagesFromBytes(xml.data(), xml.size()));
         TUserInfo::Instance()->Reset();
+        MarkTeachingSeen();
     }
 
     // Pushes a board window as the map does (without its fader).

@@ -215,11 +215,12 @@ TEST_F(BoardTest, ButtonClicksPassOnlyThroughTheGate)
     EXPECT_FALSE(clickTileset());
     board->mState = kBoardPlaying;
     // The show-wire button takes the click and does nothing; the menu
-    // button waits for its screen.
+    // button opens the game menu over a fading picture.
     board->OnButtonClick(kBoardWindowId, window, kShowWireButtonId, board->mShowWireButton);
     board->OnButtonClick(kBoardWindowId, window, kMenuButtonId, board->mMenuButton);
-    EXPECT_NE(NewLogLines().find("game menu is not built yet"), std::string::npos);
-    EXPECT_EQ(Layout()->mState, 2);
+    EXPECT_NE(manager->FindWindowById(kGameMenuWindowId), nullptr);
+    EXPECT_EQ(Layout()->mState, 1);
+    delete manager->RemoveWindowById(kGameMenuWindowId);
     // The guide lines follow the check box.
     board->mShowLinesButton->mChecked = false;
     board->OnButtonClick(kBoardWindowId, window, kShowLinesButtonId, board->mShowLinesButton);

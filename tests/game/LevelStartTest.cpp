@@ -379,7 +379,7 @@ TEST_F(BoardTest, EveryShippedLevelReachesPlayWithoutALogLine)
                 ++levels;
             }
     }
-    EXPECT_EQ(levels, 11);
+    EXPECT_EQ(levels, 12);
 }
 
 } // namespace

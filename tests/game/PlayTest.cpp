@@ -292,13 +292,14 @@ TEST_F(BoardTest, GameMenuAnswers)
     EXPECT_TRUE(std::filesystem::exists(User("user1")));
     EXPECT_EQ(board->mState, kBoardStarting);
     EXPECT_EQ(board->mLevelIndex, 2);
-    // Main menu and map: their screens are not built; one line each.
+    // Main menu: its screen is not built, one line. The map replaces the board window.
     ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
     board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 3);
-    board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
     EXPECT_NE(NewLogLines().find("main menu screen is not built yet"), std::string::npos);
-    EXPECT_NE(NewLogLines().find("map screen is not built yet"), std::string::npos);
     EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, kBoardWindowId);
+    board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
+    Step();
+    EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, 6);
 }
 
 TEST_F(BoardTest, HintButtonIsOffExactlyWhileThereIsNoRecharge)

@@ -123,7 +123,7 @@ TEST_F(XvfbBoard, MysteryLandInPlay)
 
 TEST_F(XvfbBoard, LabyrinthInPlay)
 {
-    Open(2, 1);
+    Open(2, 2);
     ASSERT_TRUE(RunUntilPlaying());
     Step(1.0f);
     EXPECT_TRUE(ShootBoard("xvfb_board_labyrinth"));

@@ -257,7 +257,7 @@ TEST(BundledSounds, EveryFileNamedBySoundsXmlExists)
         EXPECT_GT(DecodeVorbisBytes(bytes.data(), bytes.size(), nullptr, &channels), 0u) << name;
         EXPECT_EQ(channels, 1) << name;
     }
-    EXPECT_EQ(groups["music"], 2);
+    EXPECT_EQ(groups["music"], 3);
     EXPECT_EQ(groups["music1"], 2);
     EXPECT_GE(groups["voice"], 1);
     for (const char* id : {"btnmouseenter", "btnmousedown", "flywindow", "showtutorial"})

@@ -1,6 +1,8 @@
 // The bundled puzzle content as the game loads it: every file the new
 // descriptions name exists, and the data holds what the game relies on.
 #include "app/Termins.h"
+
+#include <algorithm>
 #include "app/Xml.h"
 #include "mosaic/DeziroVettings.h"
 #include "mosaic/DeziroVtar.h"
@@ -53,20 +55,29 @@ protected:
     }
 };
 
-TEST_F(PuzzleContentTest, SettingsHoldThreePresetsAndTheColours)
+// Casual, normal, expert and the custom defaults, each timing every game
+// type a shipped level plays.
+TEST_F(PuzzleContentTest, SettingsHoldFourPresetsAndTheColours)
 {
     TDifficultySettingsList* presets = TDifficultySettingsList::Instance();
     presets->Load(XmlLoadShared("settings.xml"));
     TOverColorTable::Instance()->Load(XmlLoadShared("settings.xml"));
     XmlFreeShared();
-    ASSERT_EQ(presets->mPresets.size(), 3u);
+    ASSERT_EQ(presets->mPresets.size(), 4u);
     for (const TBaseDeziroVettings& preset : presets->mPresets)
     {
-        ASSERT_EQ(preset.mTimes.size(), 2u);
-        EXPECT_EQ(preset.mTimes[0].type, 0);
-        EXPECT_EQ(preset.mTimes[1].type, 5);
+        ASSERT_EQ(preset.mTimes.size(), 6u);
+        for (const int32_t type : {0, 1, 5, 6, 7, 8})
+            EXPECT_NE(std::find_if(preset.mTimes.begin(), preset.mTimes.end(),
+                                   [type](const auto& entry) { return entry.type == type; }),
+                      preset.mTimes.end())
+                << type;
         EXPECT_GT(preset.GetTime(0), 0.0f);
     }
+    EXPECT_EQ(presets->mHintMin, 10);
+    EXPECT_EQ(presets->mHintMax, 120);
+    EXPECT_EQ(presets->mErrorsMin, 1);
+    EXPECT_EQ(presets->mErrorsMax, 5);
     EXPECT_LE(presets->mHintMin, presets->mHintMax);
     EXPECT_EQ(TOverColorTable::Instance()->mBaseColors.size(), 2u);
     EXPECT_FALSE(TOverColorTable::Instance()->mIdColors.empty());
@@ -241,7 +252,7 @@ TEST_F(PuzzleContentTest, EveryLevelLoadsItsLayoutWithItsSecrets)
                 EXPECT_TRUE(ImageExists("textures/layouts/" + stem.substr(0, stem.size() - 4))) << stem;
                 ++levels;
             }
-    EXPECT_EQ(levels, 11);
+    EXPECT_EQ(levels, 12);
     for (const TMosaicLayoutInfo& look : LayoutInfos())
         for (const std::string* name : {&look.mCrossVert, &look.mCrossHorz, &look.mOver, &look.mHighlight,
                                         &look.mOverNumbers, &look.mChain, &look.mRowBack, &look.mColBack,

@@ -1,0 +1,168 @@
+// The map on the bundled campaign, 1366 x 768, software renderer: each stage
+// in turn is shown with stars on some levels, the ring, a slide show caught
+// mid-fade, a history page and a hovered level with its caption; every frame
+// the pointer moves and the window manager updates and draws. BM_MapFrame is
+// the whole frame; BM_MapFrameOwnCpu draws into a 1 x 1 target, where SDL
+// clips every copy away, so what remains is the game's own work. "allocs"
+// counts operator new per frame once a stage is shown.
+// Run:
+//     build/bench/bench_MapBench
+#include "bench/BenchCanvas.h"
+#include "bench/CountingNew.h"
+
+#include "app/BaseUserInfo.h"
+#include "app/InputEvent.h"
+#include "app/Termins.h"
+#include "app/Xml.h"
+#include "game/BoardMahjong.h"
+#include "game/MapWindow.h"
+#include "graphics/FontRegistry.h"
+#include "media/SoundManager.h"
+#include "mosaic/DeziroVettings.h"
+#include "mosaic/DeziroVtar.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/Tileset.h"
+#include "mosaic/UserInfo.h"
+#include "ui/GameCursors.h"
+#include "ui/MyTutorialWindow.h"
+#include "ui/MyWindowManager.h"
+#include "ui/UIInfoHolder.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct ShownMap
+{
+    explicit ShownMap(bool tinyTarget)
+    {
+        if (tinyTarget)
+        {
+            TRenderer::Destroy();
+            SDL_FreeSurface(canvas.surface);
+            canvas.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+            canvas.renderer = SDL_CreateSoftwareRenderer(canvas.surface);
+            gRenderer = new TRenderer(canvas.renderer, true);
+        }
+        TTermins::Instance()->Load("termins.xml");
+        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+        if (TXmlElement* root = XmlLoadShared("settings.xml"))
+            TDifficultySettingsList::Instance()->Load(root);
+        XmlFreeShared();
+        TDeziroVtar::InitStars();
+        LoadStages();
+        RegisterUserInfoInstance(UserInfoInstance);
+        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
+            TFontRegistry::Instance()->Load(root);
+        XmlFreeShared();
+        if (TXmlElement* root = XmlLoadShared("cursors.xml"))
+            TGameCursors::Instance()->LoadFromRoot(root);
+        XmlFreeShared();
+        LoadTilesets("tilesets/tilesets.xml");
+        TUserInfo* user = TUserInfo::Instance();
+        user->Reset();
+        // Every tip seen, so no tutorial step covers the map.
+        for (const char* tip : {"TipMapClickToPlay", "TipMapClickToNextStage", "TipMapLockedCities"})
+            user->AddPair("IHelpShown", tip);
+        // Stars on every other level.
+        TModeProgress& progress = user->CurrentMode();
+        for (size_t i = 0; i < progress.mLevels.size(); i += 2)
+        {
+            progress.mLevels[i].bestStars = 1 + int32_t(i % 3);
+            progress.mLevels[i].bestScore = 100;
+        }
+        map = new TMapWindow();
+        TMyWindowManager::Instance()->AddWindow(map, false, 0);
+        stages = int32_t(StagesOfMode(user->mMode).size());
+        if (stages == 0 || map->mItems.empty())
+            std::abort();
+    }
+    ~ShownMap()
+    {
+        TMyWindowManager::Destroy();
+        TMyTutorialWindow::Destroy();
+        TBoardMahjong::Destroy();
+        RegisterUserInfoInstance(nullptr);
+        TUserInfo::Destroy();
+        TGameCursors::Destroy();
+        ReleaseStageCatalogue();
+        FreeTilesets();
+        TDeziroVtar::ReleaseStars();
+        TDifficultySettingsList::Destroy();
+        TFontRegistry::Destroy();
+        TTermins::Destroy();
+        TUIInfoHolder::Global().Clear();
+        TSoundManager::DestroyInstance();
+    }
+
+    // Shows a stage: its grid, slide show (brought to a fade) and history.
+    void ShowStage(int32_t stage)
+    {
+        map->SelectStage(stage);
+        map->mHistory.NextPage();
+        map->UpdatePageButtons();
+        for (int i = 0; i < 320; ++i)
+            Frame(i);
+    }
+
+    void Frame(int frame)
+    {
+        TInputEvent event;
+        event.mCode = kInputMove;
+        const MapLevelItem& item = *map->mItems[size_t(frame) % map->mItems.size()];
+        event.mX = item.x + item.w / 2;
+        event.mY = item.y + item.h / 2;
+        TMyWindowManager::Instance()->HandleEvent(event);
+        TMyWindowManager::Instance()->Update(0.016f);
+        SDL_RenderClear(canvas.renderer);
+        TMyWindowManager::Instance()->Draw();
+    }
+
+    BenchCanvas canvas;
+    TMapWindow* map = nullptr;
+    int32_t stages = 0;
+};
+
+void RunFrames(benchmark::State& state, bool tiny)
+{
+    ShownMap shown(tiny);
+    long frames = 0;
+    long allocations = 0;
+    int32_t stage = 0;
+    int frame = 0;
+    for (auto _ : state)
+    {
+        // A new stage every 600 frames, outside the measured time.
+        if (frames % 600 == 0)
+        {
+            state.PauseTiming();
+            shown.ShowStage(stage);
+            stage = (stage + 1) % shown.stages;
+            state.ResumeTiming();
+        }
+        const long before = gAllocations;
+        shown.Frame(frame++);
+        allocations += gAllocations - before;
+        ++frames;
+    }
+    state.counters["allocs"] = benchmark::Counter(double(allocations) / double(frames ? frames : 1));
+}
+
+void BM_MapFrame(benchmark::State& state)
+{
+    RunFrames(state, false);
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MapFrameOwnCpu(benchmark::State& state)
+{
+    RunFrames(state, true);
+}
+BENCHMARK(BM_MapFrameOwnCpu)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

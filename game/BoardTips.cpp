@@ -1,0 +1,144 @@
+// The board's tutorial tips: which step is asked for on which event, the
+// timed sequences after a secret opens or a maze is solved, and the help
+// page shown the first time a game kind is played.
+#include "game/BoardMahjong.h"
+
+#include "app/BaseUserInfo.h"
+#include "app/Log.h"
+#include "game/HelpWindow.h"
+#include "mosaic/MosaicLayout.h"
+#include "mosaic/UserInfo.h"
+#include "ui/MyWindowManager.h"
+#include "ui/UIInfoHolder.h"
+#include "ui/UIWindowInfo.h"
+
+namespace {
+bool ProfileHas(const std::string& key)
+{
+    const TBaseUserInfo* user = CurrentUserInfo();
+    return user && user->HasPair("IHelpShown", key);
+}
+} // namespace
+
+bool TBoardMahjong::RequestTip(const std::string& key)
+{
+    // ShowTutorial refuses a step while another one is up and a step the
+    // player has seen; the board needs to know which happened.
+    const TMyTutorialWindow* window = TMyTutorialWindow::Existing();
+    const bool busy = window && window->mVisible && window->mAlpha != 0.0f;
+    const TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(key);
+    const bool seen = ProfileHas(TutorialStepKey(key, info && info->mType == kUITutorial
+                                                           ? static_cast<const TUITutorial*>(info)
+                                                           : nullptr));
+    ShowTutorial(key, true, -1, "showtutorial");
+    return !busy && !seen;
+}
+
+void TBoardMahjong::StartTutorialTimer(int32_t tag, float seconds)
+{
+    mTutorialTag = tag;
+    mTutorialTimer.mListener = this;
+    mTutorialTimer.StartUnit(seconds);
+}
+
+void TBoardMahjong::TipsOnCellsApplied()
+{
+    RequestTip("TipHint");
+    if (mLevelIndex > 0 && mSelectTilesetButton &&
+        (mGameType == 0 || mGameType == 1 || mGameType == 5 || mGameType == 14))
+        RequestTip("TipChangeTileset");
+}
+
+void TBoardMahjong::TipsAfterSecretCheck()
+{
+    if (mStageIndex == 0 && mLevelIndex == 0 && GetLayout()->GetCompletePercent() > 10)
+        RequestTip("TipShowVHLines");
+}
+
+void TBoardMahjong::TipsOnHelpClosed()
+{
+    if (GetLayout()->mColorClues.size() > 1)
+        RequestTip("TipChangeColor");
+    if (mGameType == 8 && mStageIndex == 0 && mLevelIndex == 4)
+        RequestTip("TipMixColorsMode");
+    if (mGameType == 5 && TUserInfo::Instance()->mDifficulty != 2)
+        RequestTip("TipRomeMode");
+}
+
+void TBoardMahjong::TipsOnActiveLayoutChanged()
+{
+    if (!ProfileHas("TipLogicMode"))
+        StartTutorialTimer(2, 1.0f);
+    else if (TUserInfo::Instance()->mLayoutChanges == 2 && !ProfileHas("TipSecretSkip"))
+        StartTutorialTimer(5, 0.5f);
+}
+
+void TBoardMahjong::OnTutorialTimerEnd()
+{
+    switch (mTutorialTag)
+    {
+    case 1:
+        RequestTip("TipLabirythmModeMove");
+        break;
+    case 2:
+        // Locked only when the tip is really up: a refused tip would leave
+        // the picture without strokes for good.
+        if (RequestTip("TipLogicMode"))
+        {
+            mTipLocked = true;
+            GetActiveLayout()->SetEnabled(false);
+        }
+        break;
+    case 3:
+    case 4:
+    case 5:
+        GetActiveLayout()->SetEnabled(true);
+        RequestTip(mTutorialTag == 3 ? "TipClickToCloseBoard"
+                                     : (mTutorialTag == 4 ? "TipLabirythmModeSkip" : "TipSecretSkip"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TBoardMahjong::OnTutorialWindowDone(const std::string& stepName)
+{
+    LOG("tutorial window done = %s", stepName.c_str());
+    // One step is up at a time: whichever step ended, none holds the picture now.
+    if (mTipLocked)
+    {
+        mTipLocked = false;
+        GetActiveLayout()->SetEnabled(true);
+    }
+    if (stepName == "TipLogicMode")
+    {
+        StartTutorialTimer(3, 0.3f);
+        GetActiveLayout()->SetEnabled(true);
+    }
+    else if (stepName == "TipLabirythmMode")
+        StartTutorialTimer(1, 0.3f);
+    else if (stepName == "TipLabirythmModeMove")
+        StartTutorialTimer(4, 0.5f);
+}
+
+void TBoardMahjong::ShowHelpPage(int32_t page)
+{
+    auto* help = new THelpWindow(this);
+    help->ShowPage(page);
+    help->mSinglePage = true;
+    SetShown(help->mCloseButton, true);
+    SetShown(help->mNextButton, false);
+    SetShown(help->mPrevButton, false);
+    help->mStartDelay = 1.5f;
+    TMyWindowManager::Instance()->AddOverlay(help, 0.0f);
+}
+
+void TBoardMahjong::ShowFirstPlayHelp()
+{
+    const int32_t page = mGameType == 6 ? 2 : (mGameType == 7 ? 1 : 0);
+    bool& shown = TUserInfo::Instance()->CurrentMode().mTipsShown[size_t(page)];
+    if (shown)
+        return;
+    shown = true;
+    ShowHelpPage(page);
+}

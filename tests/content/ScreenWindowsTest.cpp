@@ -1,0 +1,182 @@
+// Every screen description of the names table, built as the toolkit window
+// its screen is (a classic or a fly window; the player list with its own
+// holder for the selectable rows) from the bundled assets: each named control
+// is there with its fixed id, each descriptor the screen reads is found, and
+// the window draws. Under Xvfb each one is also shot against a reference.
+#include "game/ContentNames.h"
+#include "graphics/GraphicsFixture.h"
+#include "support/XvfbWindow.h"
+
+#include "app/Termins.h"
+#include "app/Xml.h"
+#include "graphics/FontRegistry.h"
+#include "ui/ClassicWindow.h"
+#include "ui/FlyWindow.h"
+#include "ui/GameCursors.h"
+#include "ui/MyWindowManager.h"
+#include "ui/SimpleTextImage.h"
+#include "ui/UIInfoHolder.h"
+#include "ui/UITextInfo.h"
+#include "ui/UIWindowInfo.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The player list reads its rows with a holder that knows them.
+class SelectUserFlyWindow : public TFlyWindow
+{
+public:
+    // Loaded after construction, so the flight is set up here too.
+    SelectUserFlyWindow() : TFlyWindow(nullptr, false, "")
+    {
+        LoadFromFile("ui/selectuser.xml");
+        mFlightState = (mFlyInfo && mFlyInfo->mFlyTime > 0.0f) ? kFlyStarting : kFlyStaying;
+    }
+    void CreateInfoHolder() override
+    {
+        delete mHolder;
+        mHolder = new TUIInfoHolderSelectUser();
+    }
+    void CreateControl(TUIBaseBox* info) override
+    {
+        if (info && info->mCreate && info->mType == kUITextSelected)
+            TSimpleTextSelected::CreateFromInfo(static_cast<const TUITextSelected*>(info), this);
+        else
+            TFlyWindow::CreateControl(info);
+    }
+};
+
+TClassicWindow* BuildScreen(const TContentScreen& screen)
+{
+    if (screen.file == "ui/selectuser.xml")
+        return new SelectUserFlyWindow();
+    if (screen.kind == "flywindow")
+        return new TFlyWindow(nullptr, true, screen.file);
+    return new TClassicWindow(screen.file, true);
+}
+
+// The bundled content the screens need, loaded as start-up loads it.
+void LoadBundledContent(const std::string& root)
+{
+    fs::copy(SourceDir() + "/assets", root + "/assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    TXmlDocument fonts;
+    ASSERT_EQ(fonts.LoadFile("assets/fonts.xml"), tinyxml2::XML_SUCCESS);
+    TFontRegistry::Instance()->Load(fonts.RootElement());
+    ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    ASSERT_TRUE(TUIInfoHolder::Global().LoadFile("ui/interface.xml"));
+}
+
+void ReleaseBundledContent()
+{
+    TMyWindowManager::Destroy();
+    TGameCursors::Destroy();
+    TFontRegistry::Destroy();
+    TTermins::Destroy();
+    TUIInfoHolder::Global().Clear();
+}
+
+class ScreenWindows : public GraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphicsTest::SetUp();
+        LoadBundledContent(mRoot);
+    }
+    void TearDown() override
+    {
+        ReleaseBundledContent();
+        GraphicsTest::TearDown();
+    }
+};
+
+TEST_F(ScreenWindows, EveryScreenBuildsWithEveryNamedControl)
+{
+    int built = 0;
+    for (const TContentScreen& screen : ContentNames().screens)
+    {
+        if (screen.kind.empty())
+            continue;
+        SCOPED_TRACE(screen.file);
+        std::unique_ptr<TClassicWindow> window(BuildScreen(screen));
+        ASSERT_NE(window->GetInfoHolder(), nullptr);
+        EXPECT_NE(window->mWindowInfo, nullptr) << "no window object";
+        for (const TContentControl& control : screen.controls)
+        {
+            if (control.descriptor)
+            {
+                EXPECT_NE(window->GetInfoHolder()->FindInfo(control.name), nullptr) << control.name;
+                continue;
+            }
+            TMyWindow* child = window->FindChildByName(control.name);
+            ASSERT_NE(child, nullptr) << control.name;
+            if (control.id != TContentControl::kAnyId)
+            {
+                EXPECT_EQ(child->mId, control.id) << control.name;
+            }
+        }
+        window->Show();
+        window->Update(0.016f);
+        window->Draw();
+        ++built;
+    }
+    EXPECT_GE(built, 14);
+}
+
+TEST_F(ScreenWindows, TheBoardsDescriptorsAndTutorialStepsAreInTheSharedFile)
+{
+    const TContentScreen* shared = FindContentScreen("ui/interface.xml");
+    ASSERT_NE(shared, nullptr);
+    for (const TContentControl& control : shared->controls)
+        EXPECT_NE(TUIInfoHolder::Global().FindInfo(control.name), nullptr) << control.name;
+}
+
+class XvfbScreens : public XvfbWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TestFolders::SetUp();
+        OpenWindow("screens");
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LoadBundledContent(mRoot);
+    }
+    void TearDown() override
+    {
+        ReleaseBundledContent();
+        XvfbWindowTest::TearDown();
+    }
+};
+
+// Each screen settled in place (fly windows after their flight) over the
+// paper colour, at half scale.
+TEST_F(XvfbScreens, EveryScreenAsTheToolkitDrawsIt)
+{
+    for (const TContentScreen& screen : ContentNames().screens)
+    {
+        // The player list is built by its own screen class (its rows need
+        // the screen's holder); the structural test above builds it.
+        if (screen.kind.empty() || screen.file == "ui/selectuser.xml")
+            continue;
+        SCOPED_TRACE(screen.file);
+        TMyWindowManager* manager = TMyWindowManager::Instance();
+        TClassicWindow* window = BuildScreen(screen);
+        window->mAutoDelete = true;
+        if (screen.kind == "flywindow")
+            manager->AddOverlay(window, 0.0f);
+        else
+            manager->AddWindow(window, false, 0);
+        for (int i = 0; i < 120; ++i)
+            manager->Update(1.0f / 60.0f);
+        const std::string stem = fs::path(screen.file).stem().string();
+        EXPECT_TRUE(Shoot([&] { manager->Draw(); }, SDL_Color{0xF4, 0xF1, 0xEA, 255}, "xvfb_screen_" + stem, 4));
+        TMyWindowManager::Destroy();
+    }
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// The board's tutorial tips on the bundled content: every request of the
+// board's table, the three timed sequences, the picture lock, and the help
+// page shown once per campaign.
+#include "game/ScreenFixture.h"
+
+#include "game/HelpWindow.h"
+#include "mosaic/MosaicItem.h"
+
+namespace {
+
+class BoardTipsTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        AddTutorialSteps(BoardTipKeys());
+        WriteFile("assets/ui/help.xml", R"(<ui><object name="window" type="flywindow" x="683" y="384" time="0"
+            stay="-1" w="300" h="200"/><object name="help_prev" type="button" w="10" h="10" id="1"/>
+            <object name="help_close" type="button" x="20" w="10" h="10" id="2"/>
+            <object name="help_next" type="button" x="40" w="10" h="10" id="3"/></ui>)");
+        WriteFile("assets/help.xml", "<help><page/><page/><page/></help>");
+    }
+
+    // Plays up to the first stroke, then forgets every tip the player saw.
+    TBoardMahjong* PlayFresh()
+    {
+        OpenAndPlay();
+        Forget();
+        return Board();
+    }
+
+    void Forget() { TUserInfo::Instance()->mPairs.clear(); }
+    void Seen(const std::string& key) { TUserInfo::Instance()->AddPair("IHelpShown", key); }
+
+    // Steps the board's own tutorial timer as the play step does.
+    void RunTutorialTimer(float seconds)
+    {
+        for (float t = 0.0f; t + 0.008f < seconds; t += 0.016f)
+            Board()->mTutorialTimer.Update(0.016f);
+    }
+
+    // Ends the step on screen at once (its listener hears it is done)
+    // without any play time passing.
+    void Acknowledge()
+    {
+        if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
+            tutorial->Reset(0.0f);
+    }
+};
+
+using Steps = std::vector<std::string>;
+
+struct TipRow
+{
+    const char* name;
+    int gameType, stage, level;
+    std::vector<std::string> seen;
+    std::function<void(TBoardMahjong*)> event;
+    Steps expected;
+};
+
+TEST_F(BoardTipsTest, EachRowOfTheRequestTable)
+{
+    auto applied = [](TBoardMahjong* b) { b->TipsOnCellsApplied(); };
+    auto helpClosed = [](TBoardMahjong* b) { b->OnFlyWindowClosed(nullptr, kHelpWindowId, 0); };
+    const TipRow rows[] = {
+        {"cells applied: the hint tip", 0, 0, 0, {}, applied, {"TipHint"}},
+        {"cells applied: tileset tip past level 0", 0, 1, 1, {"TipHint"}, applied, {"TipChangeTileset"}},
+        {"never the tileset tip on level 0", 0, 1, 0, {"TipHint"}, applied, {}},
+        {"no tileset tip for game type 6", 6, 1, 1, {"TipHint"}, applied, {}},
+        {"game type 14 has it", 14, 1, 1, {"TipHint"}, applied, {"TipChangeTileset"}},
+        {"a tip seen is not shown again", 0, 0, 0, {"TipHint"}, applied, {}},
+        {"maze solved on level index 2", 6, 0, 2, {}, [](TBoardMahjong* b) { b->OnLayoutSolved(nullptr); },
+         {"TipLabirythmMode"}},
+        {"maze solved elsewhere", 6, 0, 1, {}, [](TBoardMahjong* b) { b->OnLayoutSolved(nullptr); }, {}},
+        {"chain cell opened on stage 0 level 2", 0, 0, 2, {},
+         [](TBoardMahjong* b) {
+             MosaicItem_t cell;
+             cell.mChainState = 1;
+             b->OnCellOpened(&cell);
+         },
+         {"TipChainCell"}},
+        {"a plain cell teaches nothing", 0, 0, 2, {},
+         [](TBoardMahjong* b) {
+             MosaicItem_t cell;
+             b->OnCellOpened(&cell);
+         },
+         {}},
+        {"help closed: mix colours on stage 0 level 4", 8, 0, 4, {"TipChangeColor"}, helpClosed,
+         {"TipMixColorsMode"}},
+        {"help closed: the Roman numbers", 5, 1, 1, {"TipChangeColor"}, helpClosed, {"TipRomeMode"}},
+    };
+    TBoardMahjong* board = PlayFresh();
+    for (const TipRow& row : rows)
+    {
+        Forget();
+        for (const std::string& key : row.seen)
+            Seen(key);
+        board->mGameType = row.gameType;
+        board->mStageIndex = row.stage;
+        board->mLevelIndex = row.level;
+        ShownSteps();
+        row.event(board);
+        EXPECT_EQ(ShownSteps(), row.expected) << row.name;
+        Acknowledge();
+    }
+    // The Roman tip is not for experts.
+    Forget();
+    Seen("TipChangeColor");
+    TUserInfo::Instance()->mDifficulty = 2;
+    board->mGameType = 5;
+    board->OnFlyWindowClosed(nullptr, kHelpWindowId, 0);
+    EXPECT_TRUE(ShownSteps().empty());
+}
+
+TEST_F(BoardTipsTest, TimerTagsAskForTheirSteps)
+{
+    const std::pair<int, const char*> tags[] = {{1, "TipLabirythmModeMove"},
+                                                {2, "TipLogicMode"},
+                                                {3, "TipClickToCloseBoard"},
+                                                {4, "TipLabirythmModeSkip"},
+                                                {5, "TipSecretSkip"}};
+    TBoardMahjong* board = PlayFresh();
+    for (auto [tag, key] : tags)
+    {
+        ShownSteps();
+        board->StartTutorialTimer(tag, 0.2f);
+        RunTutorialTimer(0.1f);
+        EXPECT_TRUE(ShownSteps().empty()) << tag;
+        RunTutorialTimer(0.15f);
+        EXPECT_EQ(ShownSteps(), Steps{key}) << tag;
+        Acknowledge();
+        EXPECT_TRUE(board->GetActiveLayout()->mEnabled) << tag;
+    }
+    board->StartTutorialTimer(9, 0.1f);
+    RunTutorialTimer(0.2f);
+    EXPECT_TRUE(ShownSteps().empty());
+}
+
+TEST_F(BoardTipsTest, FirstSecretLocksThePictureUntilTheLogicTipIsDone)
+{
+    TBoardMahjong* board = PlayFresh();
+    MosaicLayout_t* layout = board->GetLayout();
+    board->OnActiveLayoutChanged(layout);
+    RunTutorialTimer(0.9f);
+    EXPECT_TRUE(ShownSteps().empty());
+    RunTutorialTimer(0.2f);
+    EXPECT_EQ(ShownSteps(), Steps{"TipLogicMode"});
+    EXPECT_FALSE(layout->mEnabled) << "the picture is locked while the tip is up";
+    Acknowledge();
+    EXPECT_TRUE(layout->mEnabled);
+    RunTutorialTimer(0.35f);
+    EXPECT_EQ(ShownSteps(), Steps{"TipClickToCloseBoard"});
+    Acknowledge();
+    // The second secret of a player who has seen the logic tip.
+    Seen("TipLogicMode");
+    TUserInfo::Instance()->mLayoutChanges = 1;
+    board->OnActiveLayoutChanged(layout);
+    EXPECT_EQ(TUserInfo::Instance()->mLayoutChanges, 2);
+    RunTutorialTimer(0.55f);
+    EXPECT_EQ(ShownSteps(), Steps{"TipSecretSkip"});
+}
+
+TEST_F(BoardTipsTest, ARefusedLogicTipNeverLocksThePicture)
+{
+    TBoardMahjong* board = PlayFresh();
+    MosaicLayout_t* layout = board->GetLayout();
+    ShowTutorial("TipHint", true, -1, "");
+    for (int i = 0; i < 30; ++i)
+        TMyWindowManager::Instance()->Update(0.016f);
+    ShownSteps();
+    board->OnActiveLayoutChanged(layout);
+    RunTutorialTimer(1.1f);
+    EXPECT_TRUE(ShownSteps().empty()) << "refused: another step is up";
+    EXPECT_TRUE(layout->mEnabled) << "no step holds the picture";
+    // A lock whose step ends by another path still lets go.
+    board->mTipLocked = true;
+    layout->SetEnabled(false);
+    Acknowledge();
+    EXPECT_TRUE(layout->mEnabled);
+}
+
+TEST_F(BoardTipsTest, TheLabyrinthSequence)
+{
+    TBoardMahjong* board = PlayFresh();
+    board->mGameType = 6;
+    board->mLevelIndex = 2;
+    board->OnLayoutSolved(nullptr);
+    EXPECT_EQ(ShownSteps(), Steps{"TipLabirythmMode"});
+    Acknowledge();
+    RunTutorialTimer(0.35f);
+    EXPECT_EQ(ShownSteps(), Steps{"TipLabirythmModeMove"});
+    Acknowledge();
+    RunTutorialTimer(0.4f);
+    EXPECT_TRUE(ShownSteps().empty());
+    RunTutorialTimer(0.15f);
+    EXPECT_EQ(ShownSteps(), Steps{"TipLabirythmModeSkip"});
+    board->mGameType = 0;
+}
+
+TEST_F(BoardTipsTest, GuideLineTipPastTenPercentOnTheFirstLevel)
+{
+    TBoardMahjong* board = PlayFresh();
+    board->mStageIndex = 0;
+    board->mLevelIndex = 0;
+    Seen("TipHint");
+    board->OnCellsApplied(0);
+    EXPECT_TRUE(ShownSteps().empty()) << "nothing painted yet";
+    MosaicLayout_t* layout = board->GetLayout();
+    int painted = 0;
+    for (auto& row : layout->mGrid)
+        for (MosaicItem_t* cell : row)
+            if (cell->mVisible && cell->mSolution > 0 && painted * 100 < layout->mItemCount * 30)
+            {
+                cell->mValue = cell->mAppliedValue = cell->mSolution;
+                ++painted;
+            }
+    ASSERT_GT(layout->GetCompletePercent(), 10);
+    board->OnCellsApplied(0);
+    EXPECT_EQ(ShownSteps(), Steps{"TipShowVHLines"});
+}
+
+TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
+{
+    TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
+    progress.mTipsShown.fill(false);
+    TRoomWindow* window = OpenBoardWindow();
+    (void)window;
+    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->mState == kBoardPlaying; }));
+    auto* help = static_cast<THelpWindow*>(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->mSinglePage);
+    EXPECT_EQ(help->mBook.mCurrentPage, 0);
+    EXPECT_FALSE(help->mPrevButton->mVisible);
+    EXPECT_FALSE(help->mNextButton->mVisible);
+    EXPECT_TRUE(help->mCloseButton->mVisible);
+    EXPECT_NEAR(help->mStartDelay, 1.5f, 0.05f) << "starts after 1.5 s";
+    EXPECT_TRUE(progress.mTipsShown[0]);
+    help->OnButtonClick(-1, help, 2, help->mCloseButton);
+    ASSERT_TRUE(RunUntil([&] { return !TMyWindowManager::Instance()->FindWindowById(kHelpDialogId); }, 5.0f));
+    Board()->StartLevel(Board()->mStageIndex, Board()->mLevelIndex);
+    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId), nullptr) << "once per campaign";
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+// The map on stages of the test's own: the grid, thumbnails, stars and the
+// ring, pointer presses, stage paging and its tips, the slide show.
+#include "game/ScreenFixture.h"
+
+#include "game/MapWindow.h"
+#include "ui/MyButton.h"
+
+namespace {
+
+const char* const kMapUi = R"(<ui>
+  <object name="window" type="window" x="683" y="384" w="1366" h="768"/>
+  <object name="BoardXY" type="rect" x="100" y="200" create="0"/>
+  <object name="BoardSpaceWH" type="rect" x="10" y="20" create="0"/>
+  <object name="StarXY" type="rect" x="4" y="22" create="0"/>
+  <object name="StarSpaceX" type="rect" x="2" y="0" create="0"/>
+  <object name="Prev" type="rect" x="20" y="12" create="0"/>
+  <object name="menu" type="button" x="0" y="0" w="20" h="20" id="1"/>
+  <object name="prevhistory" type="button" x="30" y="0" w="20" h="20" id="11"/>
+  <object name="nexthistory" type="button" x="60" y="0" w="20" h="20" id="12"/>
+  <object name="prevcity" type="button" x="90" y="0" w="20" h="20" id="20"/>
+  <object name="nextcity" type="button" x="120" y="0" w="20" h="20" id="21"/>
+  <object name="mixed" type="button" x="150" y="0" w="20" h="20" id="100"/>
+  <object name="usual" type="button" x="180" y="0" w="20" h="20" id="101"/>
+</ui>)";
+
+// Stage 0: seven levels of several game types; stage 1: one level.
+const char* const kMapStages = R"(<stages>
+  <frames>
+    <frame id="wood" frame="textures/frames/wood" back="textures/frames/woodback" x="300" y="140" xback="300" yback="140"/>
+  </frames>
+  <stages folder="layouts/">
+    <stage frame="wood" slideshow="show.xml" templeinfo="history.ini">
+      <level filename="level01.xml" tileset="basic" laytype="0" stars="complete"/>
+      <level filename="level02.xml" tileset="basic" laytype="5" stars="complete"/>
+      <level filename="level03.xml" tileset="basic" laytype="6" stars="complete"/>
+      <level filename="level01.xml" tileset="basic" laytype="7" stars="complete"/>
+      <level filename="level02.xml" tileset="basic" laytype="11" stars="complete"/>
+      <level filename="level03.xml" tileset="basic" laytype="8" stars="complete"/>
+      <level filename="level01.xml" tileset="basic" laytype="1" stars="complete"/>
+    </stage>
+    <stage frame="wood">
+      <level filename="level02.xml" tileset="basic" stars="complete"/>
+    </stage>
+    <back back="textures/backs/meadow" hero=""/>
+  </stages>
+  <mosaicinfo id="default" hintfont="default"/>
+</stages>)";
+
+class MapWindowTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        WriteFile("assets/ui/map.xml", kMapUi);
+        UseStages(kMapStages);
+        AddTutorialSteps({"TipMapClickToPlay", "TipMapClickToNextStage", "TipMapLockedCities"});
+    }
+
+    TMapWindow* OpenMap()
+    {
+        auto* map = new TMapWindow();
+        TMyWindowManager::Instance()->AddWindow(map, false, 0);
+        return map;
+    }
+
+    void SetStars(int level, int stars)
+    {
+        TLevelProgress* entry = TUserInfo::Instance()->CurrentMode().GetLevel(level);
+        ASSERT_NE(entry, nullptr);
+        entry->bestStars = stars;
+        entry->bestScore = stars > 0 ? 100 : 0;
+    }
+
+    void Pointer(int32_t code, int32_t x, int32_t y) { Send(code, x, y, code == kInputMove ? 0 : 1); }
+};
+
+struct MapItemCase
+{
+    int index;
+    int x, y;
+    int stars;
+    const char* thumbnail;
+    const char* caption;
+};
+
+TEST_F(MapWindowTest, GridRowsThumbnailsStarsAndCaptions)
+{
+    SetStars(0, 3);
+    SetStars(2, 1);
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    EXPECT_EQ(map->mFrameWidth, 40);
+    EXPECT_EQ(map->mFrameHeight, 30);
+    const MapItemCase cases[] = {
+        {0, 100, 200, 3, "textures/layouts/level01", ""},
+        {1, 150, 200, 0, "textures/map/prevrome", "GameRome"},
+        {2, 200, 200, 1, "textures/layouts/level03", "GameLabyrinth"},
+        {3, 250, 200, 0, "textures/map/prevshema", "GameMysteryLands"},
+        {4, 300, 200, 0, "textures/map/prevgorod", "GameThreeColor"},
+        {5, 100, 250, 0, "textures/map/prevtreecolor", "GameMixColors"},
+        {6, 150, 250, 0, "textures/map/prevtreecolor", "GameThreeColor"},
+    };
+    for (const MapItemCase& c : cases)
+    {
+        const MapLevelItem& item = *map->mItems[size_t(c.index)];
+        EXPECT_EQ(item.x, c.x) << c.index;
+        EXPECT_EQ(item.y, c.y) << c.index;
+        EXPECT_EQ(item.stars, c.stars) << c.index;
+        EXPECT_EQ(item.thumbnail.mImageName, c.thumbnail) << c.index;
+        EXPECT_EQ(item.caption.mTextKey, c.caption) << c.index;
+    }
+    // The ring: one endless ring on the first level without stars.
+    ASSERT_EQ(map->mEffects.mItems.size(), 1u);
+}
+
+TEST_F(MapWindowTest, NoRingWhenEveryLevelHasStarsAndNoStarsPastTheProgressRecord)
+{
+    for (int i = 0; i < 7; ++i)
+        SetStars(i, 2);
+    TMapWindow* map = OpenMap();
+    EXPECT_TRUE(map->mEffects.mItems.empty());
+    // A player file of another catalogue: fewer progress entries than levels.
+    TUserInfo::Instance()->CurrentMode().mLevels.resize(3);
+    map->BuildLevelGrid(0);
+    ASSERT_EQ(map->mItems.size(), 7u);
+    EXPECT_EQ(map->mItems[2]->stars, 2);
+    EXPECT_EQ(map->mItems[3]->stars, 0);
+    EXPECT_EQ(map->mItems[3]->thumbnail.mImageName, "textures/map/prevshema");
+}
+
+TEST_F(MapWindowTest, AStageOutsideTheListShowsStageZeroAndAnEmptyListShowsNothing)
+{
+    TUserInfo::Instance()->CurrentMode().mStage = 9;
+    TMapWindow* map = OpenMap();
+    EXPECT_EQ(map->mStageIndex, 0);
+    EXPECT_NE(NewLogLines().find("stage 9 is not in the campaign"), std::string::npos);
+    UseStages("<stages><stages/></stages>");
+    map->BuildLevelGrid(0);
+    EXPECT_TRUE(map->mItems.empty());
+    RunFor(2.0f);
+    EXPECT_TRUE(ShownSteps().empty()) << "no click-to-play tip without levels";
+}
+
+TEST_F(MapWindowTest, FrameStateAndPressOffsetWhenDrawn)
+{
+    TMapWindow* map = OpenMap();
+    MapLevelItem& item = *map->mItems[1];
+    struct
+    {
+        bool hover, pressed;
+        Uint32 frame;
+        int shift;
+    } states[] = {{false, false, 0xFFFF0000u, 0}, {true, false, 0xFF00FF00u, 0}, {true, true, 0xFF0000FFu, 2}};
+    for (const auto& s : states)
+    {
+        item.hover = s.hover;
+        item.pressed = s.pressed;
+        Clear(0, 0, 0);
+        item.Draw();
+        EXPECT_EQ(PixelAt(item.x + 1, item.y + 1), s.frame);
+        // A gray star at star offset (4, 22), shifted 2 pixels while pressed.
+        EXPECT_EQ(PixelAt(item.x + 4 + s.shift, item.y + 22 + s.shift), 0xFF808080u);
+        EXPECT_EQ(PixelAt(item.x + 4 + 6 + 2 + s.shift, item.y + 22 + s.shift), 0xFF808080u) << "second star";
+    }
+}
+
+TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapComesBack)
+{
+    OpenMap();
+    Pointer(kInputMove, 105, 205);
+    Pointer(kInputLeftDown, 105, 205);
+    Pointer(kInputMove, 155, 205);
+    Pointer(kInputLeftUp, 155, 205);
+    EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevel, 1);
+    EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mStage, 0);
+    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->mState == kBoardPlaying; }));
+    EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, kBoardWindowId);
+    EXPECT_EQ(Board()->mLevelIndex, 1);
+    // The game menu's select-level answer leads back to the map.
+    Board()->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
+    ASSERT_TRUE(RunUntil([&] { return TMyWindowManager::Instance()->GetTopWindow()->mId == kMapWindowId; }, 5.0f));
+}
+
+TEST_F(MapWindowTest, NextCityIsLockedUntilTheFirstStageIsDoneAndBackAlwaysWorks)
+{
+    TMapWindow* map = OpenMap();
+    RunFor(2.0f);
+    ShownSteps();
+    CloseStep();
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        map->OnButtonClick(-1, map, 21, nullptr);
+        EXPECT_EQ(map->mStageIndex, 0);
+        EXPECT_EQ(ShownSteps(), std::vector<std::string>{"TipMapLockedCities"}) << "every time";
+        CloseStep();
+    }
+    for (int i = 0; i < 7; ++i)
+        SetStars(i, 1);
+    map->OnButtonClick(-1, map, 21, nullptr);
+    EXPECT_EQ(map->mStageIndex, 1);
+    ASSERT_TRUE(map->mNextCity && map->mPrevCity);
+    EXPECT_TRUE(map->mNextCity->mDisabled);
+    EXPECT_FALSE(map->mPrevCity->mDisabled);
+    for (int i = 0; i < 7; ++i)
+        SetStars(i, 0);
+    map->OnButtonClick(-1, map, 20, nullptr);
+    EXPECT_EQ(map->mStageIndex, 0);
+    EXPECT_TRUE(map->mPrevCity->mDisabled);
+}
+
+TEST_F(MapWindowTest, BothTipsComeOneAndAHalfSecondsAfterShowClickToPlayFirst)
+{
+    for (int i = 0; i < 5; ++i)
+        SetStars(i, 1);
+    OpenMap();
+    RunFor(1.3f);
+    EXPECT_TRUE(ShownSteps().empty());
+    RunFor(0.3f);
+    EXPECT_EQ(ShownSteps(), (std::vector<std::string>{"TipMapClickToPlay", "TipMapClickToNextStage"}));
+    CloseStep();
+    RunFor(3.0f);
+    EXPECT_TRUE(ShownSteps().empty()) << "asked once per showing";
+}
+
+TEST_F(MapWindowTest, ModeButtonsSwitchTheCampaignAndDrawNothing)
+{
+    TMapWindow* map = OpenMap();
+    ASSERT_TRUE(map->mMixed && map->mUsual);
+    EXPECT_FALSE(map->mMixed->mDrawable);
+    map->OnButtonClick(-1, map, 101, map->mUsual);
+    EXPECT_EQ(TUserInfo::Instance()->mMode, 1);
+    int32_t state = -1;
+    map->GetButtonState(map->mMixed, state);
+    EXPECT_EQ(state, 3);
+    map->OnButtonClick(-1, map, 100, map->mMixed);
+    EXPECT_EQ(TUserInfo::Instance()->mMode, 0);
+    map->GetButtonState(map->mMixed, state);
+    EXPECT_EQ(state, 0);
+}
+
+TEST_F(MapWindowTest, HistoryButtonsShowForSeveralPagesOnly)
+{
+    WriteFile("assets/history.ini", "[Main]\nPagesCount=2\n");
+    TMapWindow* map = OpenMap();
+    map->SelectStage(0);
+    EXPECT_TRUE(map->mNextHistory->mVisible);
+    EXPECT_TRUE(map->mPrevHistory->mDisabled);
+    map->OnButtonClick(-1, map, 12, nullptr);
+    EXPECT_TRUE(map->mNextHistory->mDisabled);
+    EXPECT_FALSE(map->mPrevHistory->mDisabled);
+    map->SelectStage(1);
+    EXPECT_FALSE(map->mNextHistory->mVisible) << "no history file: an empty book";
+}
+
+TEST_F(MapWindowTest, MissingDescriptorsAndButtonsAreLoggedAndTheMapStillOpens)
+{
+    WriteFile("assets/ui/map.xml", R"(<ui><object name="window" type="window" x="683" y="384" w="1366" h="768"/></ui>)");
+    TMapWindow* map = OpenMap();
+    EXPECT_EQ(map->mThumbOffsetX, 0);
+    const std::string log = NewLogLines();
+    EXPECT_NE(log.find("no descriptor \"BoardXY\""), std::string::npos);
+    EXPECT_NE(log.find("no button \"nextcity\""), std::string::npos);
+    EXPECT_EQ(log.find("\"Prev\""), std::string::npos) << "Prev is optional";
+    map->OnButtonClick(-1, map, 21, nullptr);
+    map->OnButtonClick(-1, map, 12, nullptr);
+    RunFor(0.1f);
+}
+
+struct SlideCase
+{
+    float t;
+    int current;
+    int next;
+    float nextAlpha;
+};
+
+TEST_F(MapWindowTest, SlideShowHoldsFiveSecondsAndFadesHalfASecond)
+{
+    for (const char* name : {"s1", "s2", "s3"})
+        SavePictureFile(name, 4, 4, [](int, int) { return 0xFF123456u; });
+    WriteFile("assets/show.xml", R"(<show><image image="s1" x="5" y="6"/><image image="s2"/><image image="s3"
+        centered="1"/></show>)");
+    MapSlideShow show;
+    show.Load("show.xml");
+    ASSERT_EQ(show.mImages.size(), 3u);
+    const SlideCase cases[] = {
+        {4.9f, 0, 1, 0.0f}, {5.3f, 0, 1, 0.55f}, {5.6f, 0, 1, 1.0f}, {10.4f, 0, 1, 1.0f}, {10.9f, 1, 2, 0.75f},
+    };
+    float t = 0.0f;
+    for (const SlideCase& c : cases)
+    {
+        while (t + 0.05f <= c.t + 1e-4f)
+        {
+            show.Update(0.05f);
+            t += 0.05f;
+        }
+        EXPECT_EQ(show.mCurrent, c.current) << c.t;
+        EXPECT_EQ(show.mNext, c.next) << c.t;
+        EXPECT_NEAR(show.mImages[size_t(show.mNext)]->mAlpha, c.nextAlpha, 0.11f) << c.t;
+    }
+    MapSlideShow one;
+    WriteFile("assets/one.xml", R"(<show><image image="s1"/></show>)");
+    one.Load("one.xml");
+    for (int i = 0; i < 105; ++i)
+        one.Update(0.05f);
+    EXPECT_EQ(one.mCurrent, 0);
+    EXPECT_EQ(one.mNext, 0) << "one picture fades in over itself";
+    EXPECT_LT(one.mImages[0]->mAlpha, 1.0f);
+}
+
+} // namespace
