@@ -10,7 +10,9 @@
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
+#include "game/LogosWindow.h"
 #include "game/PauseWindow.h"
+#include "game/ScreenHooks.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
@@ -128,6 +130,20 @@ bool AppInit()
     SelectTileset(0);
     LOG("LayoutsInit complete");
     LOG("int complete");
+    // The first screen, shown at once: the title cards when there are any,
+    // else the main menu.
+    TMyWindow* first = nullptr;
+    if (!TLogosWindow::FirstSplashFile().empty())
+    {
+        LOG("run logos window");
+        first = new TLogosWindow();
+    }
+    else
+    {
+        LOG("run mainmenu window");
+        first = CreateMainMenuScreen();
+    }
+    TMyWindowManager::Instance()->AddWindow(first, false, 0);
     return true;
 }
 
