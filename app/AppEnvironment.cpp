@@ -129,11 +129,6 @@ void TAppEnvironment::GetDisplayModes(TScreenModeSet& modes)
     }
 }
 
-void ShellOpen(const std::string& pathOrAddress)
-{
-    orv::OpenUrl(pathOrAddress);
-}
-
 SDL_Cursor* MakeColorCursor(const std::string& imageName, int hotX, int hotY)
 {
     std::string path = "assets/" + imageName;

@@ -42,8 +42,6 @@ private:
     std::string mCachedFor;
 };
 
-// Asks the desktop to open a web address or document.
-void ShellOpen(const std::string& pathOrAddress);
 // Makes the image "assets/" + name the system cursor; nothing when missing.
 // Each call makes a new platform cursor that lives until SDL ends: callers
 // that switch often keep the one from MakeColorCursor instead.

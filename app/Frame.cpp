@@ -29,12 +29,20 @@ void FrameStep()
             gQuit = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && gRenderer)
             gRenderer->UpdateScale();
-        TInputEvent input;
-        if (TranslateSdlEvent(event, input) && !HandleInputEvent(input))
+        TInputEvent inputs[kMaxTextEventChars];
+        size_t count = 0;
+        if (event.type == SDL_TEXTINPUT)
+            count = TranslateSdlText(event, inputs, kMaxTextEventChars);
+        else if (TranslateSdlEvent(event, inputs[0]))
+            count = 1;
+        for (size_t i = 0; i < count; ++i)
         {
-            // The rest of the queue stays for later; nothing is updated or drawn.
-            gQuit = true;
-            return;
+            if (!HandleInputEvent(inputs[i]))
+            {
+                // The rest of the queue stays for later; nothing is updated or drawn.
+                gQuit = true;
+                return;
+            }
         }
     }
     if (gQuit)

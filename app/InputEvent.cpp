@@ -4,22 +4,63 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace {
+
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The code point starting at wide[i], joining a surrogate pair; i moves past it.
+int32_t NextCodePoint(const std::u16string& wide, size_t& i)
+{
+    const char32_t first = wide[i++];
+    if (IsHighSurrogate(first) && i < wide.size() && IsLowSurrogate(wide[i]))
+        return int32_t(0x10000 + ((first - 0xD800) << 10) + (char32_t(wide[i++]) - 0xDC00));
+    return int32_t(first);
+}
 
 // The first character of a UTF-8 text as a Unicode code point, so a typed
 // letter outside ASCII arrives whole (bad bytes give U+FFFD).
 int32_t FirstCodePoint(const char* utf8)
 {
     const std::u16string wide = orv::Utf8ToUtf16(utf8);
-    if (wide.empty())
-        return 0;
-    const char32_t first = wide[0];
-    if (first >= 0xD800 && first <= 0xDBFF && wide.size() > 1 && wide[1] >= 0xDC00 && wide[1] <= 0xDFFF)
-        return int32_t(0x10000 + ((first - 0xD800) << 10) + (char32_t(wide[1]) - 0xDC00));
-    return int32_t(first);
+    size_t i = 0;
+    return wide.empty() ? 0 : NextCodePoint(wide, i);
+}
+
+size_t TextLength(const char* text, size_t capacity)
+{
+    const void* zero = std::memchr(text, 0, capacity);
+    return zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : capacity;
 }
 
 } // namespace
+
+size_t TranslateSdlText(const SDL_Event& event, TInputEvent* out, size_t capacity)
+{
+    if (event.type != SDL_TEXTINPUT)
+        return 0;
+    // The text is zero-terminated within its buffer; a full buffer is cut at its end.
+    const char* text = event.text.text;
+    const std::u16string wide = orv::Utf8ToUtf16(std::string_view(text, TextLength(text, sizeof event.text.text)));
+    size_t count = 0;
+    for (size_t i = 0; i < wide.size() && count < capacity;)
+    {
+        out[count] = TInputEvent{};
+        out[count].mCode = kInputText;
+        out[count].mValue = NextCodePoint(wide, i);
+        ++count;
+    }
+    return count;
+}
 
 bool TranslateSdlEvent(const SDL_Event& event, TInputEvent& out)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's own input record: the only form in which input reaches the
 // windows, the screens and the game.
+#include <cstddef>
 #include <cstdint>
 
 union SDL_Event;
@@ -30,5 +31,12 @@ struct TInputEvent
     int32_t mModifiers = 0;
 };
 
-// True when out now holds an event.
+// True when out now holds an event. A text event gives its first character.
 bool TranslateSdlEvent(const SDL_Event& event, TInputEvent& out);
+
+// The most characters one SDL text event can carry.
+constexpr size_t kMaxTextEventChars = 32;
+// Every character of a text event (an input method or a paste can send
+// several at once), one text record each, in order; answers how many were
+// written, at most capacity. Anything but a text event gives none.
+size_t TranslateSdlText(const SDL_Event& event, TInputEvent* out, size_t capacity);

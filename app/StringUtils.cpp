@@ -18,7 +18,7 @@ WString StringToWide(const std::string& text)
 
 WString StrToWStr(const std::string& text)
 {
-    return StringToWide(text);
+    return orv::Utf8ToUtf16(text);
 }
 
 std::string WStrToStr(const WString& text)

@@ -10,6 +10,7 @@ using WString = std::u16string;
 
 // Each byte becomes one 16-bit character, without decoding.
 WString StringToWide(const std::string& text);
+// UTF-8 to wide text; a bad or cut sequence becomes U+FFFD, one per bad byte.
 WString StrToWStr(const std::string& text);
 // Wide text to UTF-8 (never "" for non-ASCII text, whatever the C locale).
 std::string WStrToStr(const WString& text);

@@ -10,7 +10,10 @@
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
+#include "game/LogosWindow.h"
+#include "game/PauseWindow.h"
 #include "game/Rewards.h"
+#include "game/ScreenHooks.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/PreloadList.h"
 #include "graphics/Texture.h"
@@ -57,6 +60,8 @@ bool AppInit()
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     LOG("load ui/interface.xml complete");
     TMyWindowManager::Instance()->AddFader(new TFaderShadow());
+    // A focus loss covers the game with the pause window.
+    InstallPauseWindow();
     // "settings.xml" is read twice: the difficulty presets, then the colour table.
     TDifficultySettingsList* presets = TDifficultySettingsList::Instance();
     if (TXmlElement* root = XmlLoadShared("settings.xml"))
@@ -135,6 +140,20 @@ bool AppInit()
     statistics.mRemovePairs10Count = 0;
     statistics.mRemoveCollsCount = 0;
     LOG("int complete");
+    // The first screen, shown at once: the title cards when there are any,
+    // else the main menu.
+    TMyWindow* first = nullptr;
+    if (!TLogosWindow::FirstSplashFile().empty())
+    {
+        LOG("run logos window");
+        first = new TLogosWindow();
+    }
+    else
+    {
+        LOG("run mainmenu window");
+        first = CreateMainMenuScreen();
+    }
+    TMyWindowManager::Instance()->AddWindow(first, false, 0);
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "game/ScreenHooks.h"
 
-#include "app/Log.h"
 #include "game/GameMenuWindow.h"
+#include "game/MainMenu.h"
 #include "game/MapWindow.h"
 
 TMyWindow* CreateMainMenuScreen()
 {
-    LOG("main menu screen is not built yet");
-    return nullptr;
+    return new TMainMenu();
 }
 
 TMyWindow* CreateMapScreen()

@@ -1,9 +1,9 @@
 #pragma once
-// The screens the board leads to that are not built yet: each maker logs one
-// line and makes nothing, so the board stays where it is.
+// The screens one screen leads to, made in one place so that the board and
+// the small screens need not include each other's headers.
 class TMyWindow;
+class TFlyWindowListener;
 
 TMyWindow* CreateMainMenuScreen();
 TMyWindow* CreateMapScreen();
-class TFlyWindowListener;
 TMyWindow* CreateGameMenuWindow(TFlyWindowListener* listener);

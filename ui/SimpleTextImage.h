@@ -59,8 +59,8 @@ public:
     // Takes an image-text descriptor whole. A plain text descriptor has no
     // wrap or extra colours: the text then stays on one line in one colour.
     void ApplyInfo(const TUIText* info);
-    // Every byte widened to one character; the key stays, so a later Refresh
-    // brings the key's text back.
+    // The UTF-8 text as it stands; the key stays, so a later Refresh brings
+    // the key's text back.
     void SetText(const std::string& text);
     void SetTextKey(const std::string& key);
     void ClearTextKey();

@@ -230,6 +230,35 @@ TEST_F(FrameStepTest, FocusChangesReachTheFocusHookAndTheEvents)
     EXPECT_EQ(mEvents.size(), 2u);
 }
 
+TEST_F(FrameStepTest, EveryCharacterOfATextEventArrivesInOrder)
+{
+    // An input method or a paste hands over several characters in one event.
+    Push(Text("a\xD0\x96\xF0\x9F\x98\x80" "7"));
+    Push(Text(""));
+    FrameStep();
+    std::vector<int32_t> chars;
+    for (const auto& e : mEvents)
+    {
+        EXPECT_EQ(e.mCode, kInputText);
+        chars.push_back(e.mValue);
+    }
+    EXPECT_EQ(chars, (std::vector<int32_t>{'a', 0x416, 0x1F600, '7'})) << "an empty text event gives nothing";
+}
+
+TEST(TranslateSdlText, StopsAtTheCapacityAndIgnoresOtherEvents)
+{
+    TInputEvent out[2];
+    EXPECT_EQ(TranslateSdlText(Text("xyz"), out, 2), 2u);
+    EXPECT_EQ(out[1].mValue, 'y');
+    EXPECT_EQ(TranslateSdlText(Motion(0, 1, 1), out, 2), 0u);
+    // A buffer filled to its last byte with no terminator is read up to its end.
+    SDL_Event full{};
+    full.type = SDL_TEXTINPUT;
+    SDL_memset(full.text.text, 'q', sizeof full.text.text);
+    TInputEvent many[kMaxTextEventChars + 1];
+    EXPECT_EQ(TranslateSdlText(full, many, kMaxTextEventChars + 1), sizeof full.text.text);
+}
+
 class FocusLogTest : public TestFolders
 {
 protected:

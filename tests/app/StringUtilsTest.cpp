@@ -109,6 +109,11 @@ TEST(StringUtils, MakeFullPath)
 TEST(StringUtils, ConversionsKeepNonAsciiText)
 {
     EXPECT_EQ(StringToWide("\xE9"), std::u16string(1, char16_t(0xE9)));
+    // Narrow text is UTF-8: a name typed in Cyrillic or with accents shows as typed.
+    EXPECT_EQ(StrToWStr("caf\xC3\xA9"), u"caf\u00e9");
+    EXPECT_EQ(StrToWStr("\xD0\x90\xD1\x8F"), u"\u0410\u044f");
+    EXPECT_EQ(StrToWStr("a\xE9"), u"a\ufffd") << "a stray Latin-1 byte is no letter";
+    EXPECT_EQ(WStrToStr(StrToWStr("\xD0\x98\xD1\x80\xD0\xB0 7")), "\xD0\x98\xD1\x80\xD0\xB0 7");
     // UTF-8 whatever the C locale: never the empty string.
     EXPECT_EQ(WStrToStr(u"Gr\u00fc\u00dfe"), "Gr\xC3\xBC\xC3\x9F" "e");
     EXPECT_EQ(WideToUtf8(std::u16string(u"ab\0cd", 5)), "ab");

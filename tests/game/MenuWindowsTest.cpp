@@ -418,7 +418,7 @@ TEST_F(MenuWindowsTest, QuitCancelledKeepsTheMenuConfirmedGivesThree)
         else
         {
             EXPECT_EQ(manager->FindWindowById(kGameMenuDialogId), nullptr);
-            EXPECT_NE(NewLogLines().find("main menu screen is not built yet"), std::string::npos)
+            EXPECT_NE(NewLogLines().find("mainmenu end constructor"), std::string::npos)
                 << "result 3 took the board to the main menu";
         }
     }

@@ -292,11 +292,11 @@ TEST_F(BoardTest, GameMenuAnswers)
     EXPECT_TRUE(std::filesystem::exists(User("user1")));
     EXPECT_EQ(board->mState, kBoardStarting);
     EXPECT_EQ(board->mLevelIndex, 2);
-    // Main menu: its screen is not built, one line. The map replaces the board window.
+    // The main menu, then the map, each replaces the top window.
     ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
     board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 3);
-    EXPECT_NE(NewLogLines().find("main menu screen is not built yet"), std::string::npos);
-    EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, kBoardWindowId);
+    Step();
+    EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, 5);
     board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
     Step();
     EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, 6);

@@ -229,8 +229,8 @@ TEST_F(TextImageTest, KeysResolveThroughTheTableAndSetTextKeepsTheKey)
     TSimpleTextImage text;
     text.SetTextKey("Greeting");
     EXPECT_EQ(text.mText, u"Hello") << "keys compare without regard to case";
-    text.SetText("raw \xE9");
-    EXPECT_EQ(text.mText, std::u16string(u"raw \u00E9")) << "each byte widened";
+    text.SetText("raw \xC3\xA9");
+    EXPECT_EQ(text.mText, std::u16string(u"raw \u00E9")) << "narrow text is UTF-8";
     text.Refresh();
     EXPECT_EQ(text.mText, u"Hello");
     text.SetTextKey("MissingKey");

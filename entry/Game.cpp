@@ -1,5 +1,7 @@
-// The game's entry point: folders, localisation, SDL, the application object,
-// the window and the renderer, then the frame loop until quit.
+// The game's run: folders, localisation, SDL, the application object, the
+// window and the renderer, then the frame loop until quit.
+#include "entry/Game.h"
+
 #include "app/AppEnvironment.h"
 #include "app/DisplayMode.h"
 #include "app/Frame.h"
@@ -15,7 +17,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-int main(int, char**)
+bool StartGame()
 {
     TAppEnvironment::CreateInstance();
     TAppEnvironment* env = TAppEnvironment::Instance();
@@ -30,7 +32,10 @@ int main(int, char**)
     TTermins::Instance()->Load("termins.xml");
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return 1;
+    {
+        LOG("SDL did not start: %s", SDL_GetError());
+        return false;
+    }
     // Sound goes through OpenAL; SDL's audio is welcome but not needed.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "2");
@@ -58,7 +63,7 @@ int main(int, char**)
     if (!gMainWindow)
     {
         LOG("no window: %s", SDL_GetError());
-        return 1;
+        return false;
     }
 
     TRenderer::Recreate();
@@ -66,15 +71,19 @@ int main(int, char**)
     {
         LOG("no renderer at all; the game cannot draw and ends");
         AppShutdown();
-        return 1;
+        return false;
     }
     LOG("renderer is %s", gRenderer->mDriverName.c_str());
     gRenderer->UpdateScale();
     env->mWindow = gMainWindow;
 
     AppInit();
-
     gLastTick = orv::GetTicks();
+    return true;
+}
+
+void RunGameLoop()
+{
     orv::FrameLimiter limiter;
     while (!gQuit)
     {
@@ -82,7 +91,13 @@ int main(int, char**)
         if (!gRenderer->mVsync)
             limiter.Wait();
     }
+}
 
+int RunGame()
+{
+    if (!StartGame())
+        return 1;
+    RunGameLoop();
     AppShutdown();
     return 0;
 }
