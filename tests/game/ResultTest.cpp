@@ -1,6 +1,8 @@
 // The level result end to end: stars, score and best record, the statistics
 // and the player's file, the wait for the rings, and the answers of the level
 // complete window by the stage's result.
+#include "game/MainMenu.h"
+#include "game/MapWindow.h"
 #include "game/ResultTestSupport.h"
 
 #include "game/EffectChange3One.h"
@@ -148,21 +150,28 @@ struct NextLevelCase
     // The campaign's record after "next level".
     int recordStage;
     int recordLevel;
-    const char* screen;
+    // The screen that replaces the board window (0: the board stays).
+    int32_t screen;
 };
+
+int32_t TopWindowId()
+{
+    TMyWindow* top = TMyWindowManager::Instance()->GetTopWindow();
+    return top ? top->mId : -1;
+}
 
 TEST_F(ResultTest, NextLevelFollowsTheStageResult)
 {
     const NextLevelCase cases[] = {
         // More levels in the stage: the board window raises the level.
-        {"next in stage", 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 1, ""},
+        {"next in stage", 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 1, 0},
         // Stage 0 finished while a level of it lacks a score: back to its
         // first starless level, on the map.
-        {"back to first starless", 0, 2, {2, 0, 0}, {100, 0, 0}, 0, 0, 1, "map screen is not built yet"},
+        {"back to first starless", 0, 2, {2, 0, 0}, {100, 0, 0}, 0, 0, 1, kMapWindowId},
         // Stage 0 finished, every level scored: the map on stage 1.
-        {"on to stage 1", 0, 2, {2, 0, 1}, {100, 100, 100}, 0, 1, -1, "map screen is not built yet"},
+        {"on to stage 1", 0, 2, {2, 0, 1}, {100, 100, 100}, 0, 1, -1, kMapWindowId},
         // The last stage finished: back to the start, on the map.
-        {"campaign done", 1, 0, {3, 3, 3}, {100, 100, 100}, 2, 0, -1, "map screen is not built yet"},
+        {"campaign done", 1, 0, {3, 3, 3}, {100, 100, 100}, 2, 0, -1, kMapWindowId},
     };
     for (const NextLevelCase& c : cases)
     {
@@ -182,8 +191,8 @@ TEST_F(ResultTest, NextLevelFollowsTheStageResult)
         Answer(3);
         EXPECT_EQ(progress.mStage, c.recordStage);
         EXPECT_EQ(progress.mLevel, c.recordLevel);
-        if (*c.screen)
-            EXPECT_NE(NewLogLines().find(c.screen), std::string::npos);
+        if (c.screen)
+            EXPECT_TRUE(RunUntil([&] { return TopWindowId() == c.screen; }));
         else
             EXPECT_TRUE(RunUntil([&] { return Board()->mLevelIndex == c.level + 1; }));
         TBoardMahjong::Destroy();
@@ -198,7 +207,7 @@ TEST_F(ResultTest, MainMenuAfterTheLastStageLeavesTheCampaignAtItsStart)
     CompleteNow();
     EXPECT_EQ(Board()->mStageResult, 2);
     Answer(2);
-    EXPECT_NE(NewLogLines().find("main menu screen is not built yet"), std::string::npos);
+    EXPECT_TRUE(RunUntil([&] { return TopWindowId() == kMainMenuWindowId; }));
     EXPECT_EQ(Board()->mState, kBoardIdle);
     // What the player's file says.
     TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
@@ -228,7 +237,7 @@ TEST_F(ResultTest, ASecondCompletionChangesNothing)
     EXPECT_EQ(Board()->mMessageEffects.mItems.size(), 1u);
     mLogBefore = ReadFile(User("log.txt"));
     Answer(3);
-    EXPECT_NE(NewLogLines().find("map screen is not built yet"), std::string::npos);
+    EXPECT_TRUE(RunUntil([&] { return TopWindowId() == kMapWindowId; }));
 }
 
 // A player's record shorter than the catalogue (an older file): the level
