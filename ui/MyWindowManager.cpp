@@ -443,8 +443,18 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
     {
         if (replace && !mStack.empty())
         {
-            RemoveWindow(mStack.back());
+            TMyWindow* old = mStack.back();
+            RemoveWindow(old);
             DropHoverUnlessLive();
+            // As after a fade: a replaced auto-deleting window is deleted,
+            // once its own update has returned when it is the one asking.
+            if (old->mAutoDelete && old != window)
+            {
+                if (old == mUpdating)
+                    mDeleteAfterUpdate = old;
+                else
+                    delete old;
+            }
         }
         mStack.push_back(window);
         if (TMyWindowListener* listener = window->GetListener())

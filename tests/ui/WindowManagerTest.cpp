@@ -541,4 +541,30 @@ TEST_F(ManagerTest, AnOverlayDeletedByAScreenItsOwnUpdateShowedLivesToTheEndOfTh
     EXPECT_EQ(screen->mUpdates.size(), 2u);
 }
 
+TEST_F(ManagerTest, AnAutoDeletingTopReplacedWithoutAFaderIsDeleted)
+{
+    // Replaced from outside, and from inside its own update.
+    for (bool fromItsUpdate : {false, true})
+    {
+        auto* old = new Probe(nullptr, "old", 0, 0, 10, 10, &mLog);
+        old->mAutoDelete = true;
+        bool deleted = false;
+        old->mDeleted = &deleted;
+        mManager->AddWindow(old, false, 0);
+        Probe* next = MakeScreen("next");
+        if (fromItsUpdate)
+        {
+            old->mOnUpdate = [this, next] { mManager->AddWindow(next, true, 0); };
+            mManager->Update(0.016f);
+        }
+        else
+        {
+            mManager->AddWindow(next, true, 0);
+        }
+        EXPECT_TRUE(deleted) << fromItsUpdate;
+        EXPECT_EQ(mManager->GetTopWindow(), next);
+        delete mManager->RemoveWindow(next);
+    }
+}
+
 } // namespace
