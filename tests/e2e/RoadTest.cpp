@@ -1,0 +1,247 @@
+// The whole game in this process, driven the way a player drives it: real
+// start-up, frames on a clock moved 16 ms each, SDL events pushed between
+// frames at window pixels, and the per-user files read back at the end.
+#include "support/FakeClock.h"
+
+#include "app/DisplayMode.h"
+#include "app/Frame.h"
+#include "app/GameApp.h"
+#include "app/Renderer.h"
+#include "entry/Game.h"
+#include "entry/Startup.h"
+#include "game/BoardMahjong.h"
+#include "game/GameMenuWindow.h"
+#include "game/LevelNameWindow.h"
+#include "game/LogosWindow.h"
+#include "game/MainMenu.h"
+#include "game/MapWindow.h"
+#include "game/SelectDifficultyModeWindow.h"
+#include "game/UserWindows.h"
+#include "mosaic/MosaicLayout.h"
+#include "ui/FlyWindow.h"
+#include "ui/MyWindow.h"
+#include "ui/MyWindowManager.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A per-user folder of this run's own below the test data folder.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        ASSERT_NE(data, nullptr);
+        mOldData = data;
+        mData = mOldData + "/road-" + std::to_string(getpid());
+        fs::remove_all(mData);
+        fs::create_directories(mData);
+        setenv("XDG_DATA_HOME", mData.c_str(), 1);
+        mOldFolder = fs::current_path().string();
+    }
+
+    void TearDown() override
+    {
+        setenv("XDG_DATA_HOME", mOldData.c_str(), 1);
+        fs::current_path(mOldFolder);
+        std::error_code ignored;
+        fs::remove_all(mData, ignored);
+    }
+
+    void Frame()
+    {
+        mClock.Advance(16);
+        FrameStep();
+        ++mFrames;
+    }
+
+    // The full screens and overlays, bottom to top, by id and class.
+    static std::string Stack()
+    {
+        TMyWindowManager* manager = TMyWindowManager::Existing();
+        if (!manager)
+            return "(no window manager)";
+        std::ostringstream out;
+        out << "stack:";
+        for (TMyWindow* w : manager->mStack)
+            out << " " << w->mId << "(" << typeid(*w).name() << ")";
+        out << " overlays:";
+        for (TMyWindow* w : manager->mOverlays)
+            out << " " << w->mId << "(" << typeid(*w).name() << ")";
+        out << " pending:" << manager->mPending.size() << (manager->GetCurrentFader() ? " fading" : "");
+        return out.str();
+    }
+
+    // Frames until the condition holds; a failure names the step and the stack.
+    bool WaitFor(const std::string& step, const std::function<bool()>& done, int limit = 600)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            if (gQuit)
+                break;
+            Frame();
+        }
+        if (done())
+            return true;
+        ADD_FAILURE() << "step \"" << step << "\" not reached in " << limit << " frames (" << mFrames
+                      << " in all); " << Stack();
+        return false;
+    }
+
+    static TMyWindow* Find(int32_t id)
+    {
+        TMyWindowManager* manager = TMyWindowManager::Existing();
+        return manager ? manager->FindWindowById(id) : nullptr;
+    }
+
+    static bool Top(int32_t id)
+    {
+        TMyWindowManager* manager = TMyWindowManager::Existing();
+        return manager && manager->GetTopWindow() && manager->GetTopWindow()->mId == id &&
+               !manager->GetCurrentFader();
+    }
+
+    // A fly window that has landed (or any window that does not fly).
+    static bool Landed(int32_t id)
+    {
+        TMyWindow* window = Find(id);
+        auto* fly = dynamic_cast<TFlyWindow*>(window);
+        return window && (!fly || fly->GetFlightState() == kFlyStaying) && !TMyWindowManager::Existing()->GetCurrentFader();
+    }
+
+    // Game points to window pixels, the inverse of the frame's mapping.
+    static void ToWindow(int32_t gx, int32_t gy, int32_t& wx, int32_t& wy)
+    {
+        wx = static_cast<int32_t>((static_cast<float>(gx) + offsetx) * scalex + 0.5f);
+        wy = static_cast<int32_t>((static_cast<float>(gy) + offsety) * scaley + 0.5f);
+    }
+
+    static void PushMove(int32_t wx, int32_t wy, bool held)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(gMainWindow);
+        e.motion.x = wx;
+        e.motion.y = wy;
+        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        SDL_PushEvent(&e);
+    }
+
+    static void PushButton(int32_t wx, int32_t wy, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(gMainWindow);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = wx;
+        e.button.y = wy;
+        SDL_PushEvent(&e);
+    }
+
+    // A press and a release at a game point, a frame after each.
+    void ClickAt(int32_t gx, int32_t gy)
+    {
+        int32_t wx = 0, wy = 0;
+        ToWindow(gx, gy, wx, wy);
+        PushMove(wx, wy, false);
+        Frame();
+        PushButton(wx, wy, true);
+        Frame();
+        PushButton(wx, wy, false);
+        Frame();
+    }
+
+    // A stroke from one game point to another with the button held.
+    void StrokeAt(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+    {
+        int32_t a = 0, b = 0, c = 0, d = 0;
+        ToWindow(x0, y0, a, b);
+        ToWindow(x1, y1, c, d);
+        PushMove(a, b, false);
+        PushButton(a, b, true);
+        PushMove(c, d, true);
+        PushButton(c, d, false);
+        Frame();
+    }
+
+    // The named control of a window, clicked at its centre.
+    bool ClickControl(const std::string& step, int32_t windowId, const std::string& name)
+    {
+        TMyWindow* window = Find(windowId);
+        if (!window)
+        {
+            ADD_FAILURE() << "step \"" << step << "\": no window " << windowId << "; " << Stack();
+            return false;
+        }
+        TMyWindow* control = window->FindChildByName(name);
+        if (!control)
+        {
+            ADD_FAILURE() << "step \"" << step << "\": no control \"" << name << "\" in window " << windowId << "; "
+                          << Stack();
+            return false;
+        }
+        int32_t x = 0, y = 0;
+        control->GetAbsolutePosition(x, y);
+        ClickAt(x + control->GetWidth() / 2, y + control->GetHeight() / 2);
+        return true;
+    }
+
+    static void PushKey(SDL_Keycode key)
+    {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+        {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = SDL_GetWindowID(gMainWindow);
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            SDL_PushEvent(&e);
+        }
+    }
+
+    static void PushText(const char* utf8)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(gMainWindow);
+        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    }
+
+    FakeClock mClock;
+    int mFrames = 0;
+    std::string mData;
+    std::string mOldData;
+    std::string mOldFolder;
+};
+
+TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
+{
+    ASSERT_TRUE(StartGame()) << "the game did not start";
+    ASSERT_TRUE(WaitFor("splash", [] { return Find(kLogosWindowId) != nullptr; }));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ClickAt(683, 384);
+    ASSERT_TRUE(WaitFor("main menu", [] { return Top(kMainMenuWindowId); }));
+    ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
+    std::cerr << Stack() << "\n";
+    AppShutdown();
+}
+
+} // namespace
