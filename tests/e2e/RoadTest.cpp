@@ -19,6 +19,7 @@
 #include "game/UserWindows.h"
 #include "mosaic/MosaicLayout.h"
 #include "ui/FlyWindow.h"
+#include "ui/MyEditWindow.h"
 #include "ui/MyWindow.h"
 #include "ui/MyWindowManager.h"
 
@@ -240,6 +241,30 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     ClickAt(683, 384);
     ASSERT_TRUE(WaitFor("main menu", [] { return Top(kMainMenuWindowId); }));
     ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
+
+    // The default name cleared with backspaces, then Cyrillic letters and a digit.
+    auto* nameBox = dynamic_cast<TUserNameWindow*>(Find(kUserNameWindowId));
+    ASSERT_NE(nameBox, nullptr);
+    ASSERT_NE(nameBox->mEdit, nullptr);
+    ASSERT_FALSE(nameBox->mEdit->mText.empty()) << "the box offers a default name";
+    ASSERT_TRUE(ClickControl("name edit", kUserNameWindowId, "edit"));
+    PushKey(SDLK_END);
+    for (size_t i = 0; i < nameBox->mEdit->mText.size(); ++i)
+        PushKey(SDLK_BACKSPACE);
+    Frame();
+    ASSERT_TRUE(nameBox->mEdit->mText.empty()) << "the default name is cleared";
+    for (const char* letter : {"\u041B", "\u0435", "\u043D", "\u0430", "7"})
+        PushText(letter);
+    Frame();
+    ASSERT_EQ(nameBox->mEdit->mText, u"\u041B\u0435\u043D\u04307");
+    ASSERT_TRUE(ClickControl("name confirm", kUserNameWindowId, "confirm"));
+
+    ASSERT_TRUE(WaitFor("difficulty window", [] { return Landed(kSelectDifficultyWindowId); }));
+    ASSERT_TRUE(ClickControl("normal difficulty", kSelectDifficultyWindowId, "normalcb"));
+    ASSERT_TRUE(ClickControl("difficulty ok", kSelectDifficultyWindowId, "ok"));
+    ASSERT_TRUE(WaitFor("difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
+    ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
+    ASSERT_TRUE(WaitFor("map", [] { return Top(kMapWindowId); }));
     std::cerr << Stack() << "\n";
     AppShutdown();
 }
