@@ -20,6 +20,7 @@
 #include "mosaic/MosaicLayout.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyEditWindow.h"
+#include "ui/MyImage.h"
 #include "ui/MyWindow.h"
 #include "ui/MyWindowManager.h"
 
@@ -265,6 +266,56 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     ASSERT_TRUE(WaitFor("difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
     ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
     ASSERT_TRUE(WaitFor("map", [] { return Top(kMapWindowId); }));
+
+    // The first level of the map, clicked in the middle of its frame.
+    auto* map = dynamic_cast<TMapWindow*>(Find(kMapWindowId));
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->mItems.empty());
+    {
+        int32_t mx = 0, my = 0;
+        map->GetAbsolutePosition(mx, my);
+        const MapLevelItem& first = *map->mItems[0];
+        ClickAt(mx + first.x + first.w / 2, my + first.y + first.h / 2);
+    }
+    ASSERT_TRUE(WaitFor("first level in play", [] {
+        TBoardMahjong* board = TBoardMahjong::Existing();
+        return board && board->mState == kBoardPlaying;
+    }, 1200));
+
+    // A new player is shown how to play once: the page closed by its button.
+    ASSERT_TRUE(WaitFor("first play help", [] { return Landed(kHelpWindowId); }, 300));
+    ASSERT_TRUE(ClickControl("help close", kHelpWindowId, "help_close"));
+    ASSERT_TRUE(WaitFor("help closed", [] { return !Find(kHelpWindowId); }, 300));
+
+    // Each colour picked on its colour image, then every run of that colour
+    // in every row drawn as one stroke.
+    TBoardMahjong* board = TBoardMahjong::Existing();
+    MosaicLayout_t* layout = board->GetLayout();
+    ASSERT_NE(layout, nullptr);
+    const int colours = int(layout->mColorClues.size());
+    for (int colour = 1; colour <= colours; ++colour)
+    {
+        const TMyImage* image = board->mColorImages[size_t(colour - 1)];
+        ClickAt(image->mX + 20, image->mY + 20);
+        ASSERT_EQ(layout->GetCurrentBrushValue().value, colour) << "colour " << colour << "; " << Stack();
+        for (int r = 0; r < layout->mRows; ++r)
+            for (int c = 0; c < layout->mCols; ++c)
+            {
+                if (layout->Cell(r, c)->mSolution != colour)
+                    continue;
+                int end = c;
+                while (end + 1 < layout->mCols && layout->Cell(r, end + 1)->mSolution == colour)
+                    ++end;
+                const MosaicItem_t* from = layout->Cell(r, c);
+                const MosaicItem_t* to = layout->Cell(r, end);
+                StrokeAt(from->mX + from->mWidth / 2, from->mY + from->mHeight / 2, to->mX + to->mWidth / 2,
+                         to->mY + to->mHeight / 2);
+                c = end;
+            }
+    }
+    EXPECT_EQ(board->mMistakes, 0);
+    EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
+    ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
     std::cerr << Stack() << "\n";
     AppShutdown();
 }
