@@ -7,6 +7,7 @@
 #include "app/Frame.h"
 #include "app/GameApp.h"
 #include "app/Renderer.h"
+#include "app/Termins.h"
 #include "entry/Game.h"
 #include "entry/Startup.h"
 #include "game/BoardMahjong.h"
@@ -23,6 +24,7 @@
 #include "ui/MyImage.h"
 #include "ui/MyWindow.h"
 #include "ui/MyWindowManager.h"
+#include "ui/SimpleTextImage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -316,7 +318,36 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     EXPECT_EQ(board->mMistakes, 0);
     EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
     ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
-    std::cerr << Stack() << "\n";
+
+    // Next level: its name window names level 2.
+    ASSERT_TRUE(ClickControl("next level", kLevelCompleteWindowId, "nextlevel"));
+    ASSERT_TRUE(WaitFor("level 2 name window", [] { return Find(kLevelNameWindowId) != nullptr; }, 600));
+    {
+        auto* levelName = dynamic_cast<TLevelNameWindow*>(Find(kLevelNameWindowId));
+        ASSERT_NE(levelName, nullptr);
+        ASSERT_NE(levelName->mStageCaption, nullptr);
+        const std::string caption = TTermins::Instance()->Narrow(levelName->mStageCaption->mText);
+        EXPECT_NE(caption.find(TTermins::Instance()->GetText("Level") + " 2"), std::string::npos) << caption;
+    }
+    ASSERT_TRUE(WaitFor("second level in play", [] {
+        TBoardMahjong* next = TBoardMahjong::Existing();
+        return next && next->mState == kBoardPlaying && !Find(kLevelNameWindowId);
+    }, 1200));
+
+    // The game menu's quit, confirmed, leads to the main menu.
+    ASSERT_TRUE(ClickControl("board menu button", kBoardWindowId, "menubtn"));
+    ASSERT_TRUE(WaitFor("game menu", [] { return Landed(kGameMenuDialogId); }));
+    ASSERT_TRUE(ClickControl("game menu quit", kGameMenuDialogId, "gamemenu_quit"));
+    ASSERT_TRUE(WaitFor("quit box", [] { return Landed(kQuitGameWindowId); }));
+    ASSERT_TRUE(ClickControl("quit confirm", kQuitGameWindowId, "confirm"));
+    ASSERT_TRUE(WaitFor("main menu again", [] { return Top(kMainMenuWindowId); }));
+
+    // The exit box of the main menu ends the loop.
+    ASSERT_TRUE(ClickControl("main menu exit", kMainMenuWindowId, "main_exit"));
+    ASSERT_TRUE(WaitFor("exit box", [] { return Landed(kExitBoxId); }));
+    ASSERT_TRUE(ClickControl("exit ok", kExitBoxId, "ok"));
+    ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 120));
+    std::cerr << mFrames << " frames\n";
     AppShutdown();
 }
 
