@@ -3,10 +3,13 @@
 // frames at window pixels, and the per-user files read back at the end.
 #include "support/FakeClock.h"
 
+#include "app/AppEnvironment.h"
+#include "app/BaseUserInfo.h"
 #include "app/DisplayMode.h"
 #include "app/Frame.h"
 #include "app/GameApp.h"
 #include "app/Renderer.h"
+#include "app/Settings.h"
 #include "app/Termins.h"
 #include "entry/Game.h"
 #include "entry/Startup.h"
@@ -19,6 +22,8 @@
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
 #include "mosaic/MosaicLayout.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/UserInfo.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"
@@ -319,6 +324,16 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
     ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
 
+    // What the player's record holds for the first level now is what the
+    // file must give back.
+    TUserInfo* player = TUserInfo::Instance();
+    const TLevelProgress* played = player->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, player->mMode));
+    ASSERT_NE(played, nullptr);
+    const TLevelProgress firstLevel = *played;
+    EXPECT_EQ(firstLevel.bestStars, 3) << "painted without a mistake or a hint";
+    EXPECT_GT(firstLevel.bestScore, 0);
+    EXPECT_GT(firstLevel.lastTime, 0);
+
     // Next level: its name window names level 2.
     ASSERT_TRUE(ClickControl("next level", kLevelCompleteWindowId, "nextlevel"));
     ASSERT_TRUE(WaitFor("level 2 name window", [] { return Find(kLevelNameWindowId) != nullptr; }, 600));
@@ -347,8 +362,35 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     ASSERT_TRUE(WaitFor("exit box", [] { return Landed(kExitBoxId); }));
     ASSERT_TRUE(ClickControl("exit ok", kExitBoxId, "ok"));
     ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 120));
-    std::cerr << mFrames << " frames\n";
     AppShutdown();
+
+    // The files as the game's own loaders read them on the next start.
+    TAppEnvironment::CreateInstance();
+    TAppEnvironment::Instance()->mAppFolderName = "Orvalle7";
+    TAppEnvironment::Instance()->mCompanyFolderName = "Korvane";
+    LoadStages();
+    RegisterUserInfoInstance(UserInfoInstance);
+    TSettings* settings = CreateSettings("mysettings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->LoadSettings());
+    ASSERT_EQ(settings->GetUserCount(), 1);
+    EXPECT_EQ(settings->GetUserName(0), "\xD0\x9B\xD0\xB5\xD0\xBD\xD0\xB0" "7");
+    EXPECT_EQ(settings->GetCurrentUserIndex(), 0);
+    EXPECT_TRUE(settings->LoadCurrentUser());
+    TUserInfo* saved = TUserInfo::Instance();
+    EXPECT_EQ(saved->mDifficulty, 1);
+    EXPECT_EQ(saved->CurrentMode().mStage, 0);
+    EXPECT_EQ(saved->CurrentMode().mLevel, 1);
+    const TLevelProgress* first = saved->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, saved->mMode));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->bestStars, firstLevel.bestStars);
+    EXPECT_EQ(first->bestScore, firstLevel.bestScore);
+    EXPECT_EQ(first->lastTime, firstLevel.lastTime);
+    DestroySettings();
+    RegisterUserInfoInstance(nullptr);
+    TUserInfo::Destroy();
+    ReleaseStageCatalogue();
+    TAppEnvironment::Destroy();
 }
 
 } // namespace
