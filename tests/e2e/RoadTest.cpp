@@ -243,11 +243,13 @@ protected:
 TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
 {
     ASSERT_TRUE(StartGame()) << "the game did not start";
-    ASSERT_TRUE(WaitFor("splash", [] { return Find(kLogosWindowId) != nullptr; }));
-    for (int i = 0; i < 30; ++i)
-        Frame();
+    ASSERT_TRUE(WaitFor("splash on screen", [] {
+        auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
+        return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
+    }));
+    // The splash alone stays for seconds; a click shortens it to a fade.
     ClickAt(683, 384);
-    ASSERT_TRUE(WaitFor("main menu", [] { return Top(kMainMenuWindowId); }));
+    ASSERT_TRUE(WaitFor("main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
     ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
 
     // The default name cleared with backspaces, then Cyrillic letters and a digit.
