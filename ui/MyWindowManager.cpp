@@ -107,7 +107,19 @@ void TMyWindowManager::UpdateWindow(TMyWindow* window, float dt, const std::vect
 {
     if (window->IsPaused())
         return;
+    TMyWindow* const outer = mUpdating;
+    mUpdating = window;
     const bool ended = window->Update(dt);
+    mUpdating = outer;
+    // DeleteOverlays, called from inside this update (a screen shown at once
+    // by the window's own result), left the window to be deleted here: its
+    // update was still running.
+    if (mDeleteAfterUpdate == window)
+    {
+        mDeleteAfterUpdate = nullptr;
+        delete window;
+        return;
+    }
     // The window may have removed or deleted itself (or been removed by
     // another) while it updated: it ends here only while it is still listed.
     if (!ended || !Contains(list, window))
@@ -431,8 +443,18 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
     {
         if (replace && !mStack.empty())
         {
-            RemoveWindow(mStack.back());
+            TMyWindow* old = mStack.back();
+            RemoveWindow(old);
             DropHoverUnlessLive();
+            // As after a fade: a replaced auto-deleting window is deleted,
+            // once its own update has returned when it is the one asking.
+            if (old->mAutoDelete && old != window)
+            {
+                if (old == mUpdating)
+                    mDeleteAfterUpdate = old;
+                else
+                    delete old;
+            }
         }
         mStack.push_back(window);
         if (TMyWindowListener* listener = window->GetListener())
@@ -554,8 +576,14 @@ void TMyWindowManager::DeleteOverlays()
     std::unordered_set<TMyWindow*> deleted;
     for (auto* list : {&overlays, &pending})
         for (TMyWindow* window : *list)
-            if (deleted.insert(window).second)
+        {
+            if (!deleted.insert(window).second)
+                continue;
+            if (window == mUpdating)
+                mDeleteAfterUpdate = window;
+            else
                 delete window;
+        }
     DropHoverUnlessLive();
 }
 

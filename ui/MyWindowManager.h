@@ -96,6 +96,10 @@ public:
 
 private:
     std::vector<TMyWindow*> mStackCopy;
+    // The window whose update is running, and one that DeleteOverlays took
+    // out of the lists meanwhile: it is deleted once its update returns.
+    TMyWindow* mUpdating = nullptr;
+    TMyWindow* mDeleteAfterUpdate = nullptr;
     // Step 1 and 3 of Update: a window whose update answers true ends.
     void UpdateWindow(TMyWindow* window, float dt, const std::vector<TMyWindow*>& list);
     void DropHoverUnlessLive();

@@ -11,9 +11,20 @@
 #include "scene/ReactionLists.h"
 #include "scene/kinds/InteractiveKinds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
+
+// A press near the object; a described position far outside any screen
+// (a corner past the int range after the children's offsets) is held at a
+// large but representable point.
+int32_t PressCoordinate(float v)
+{
+    return std::isfinite(v) ? int32_t(std::clamp(v, -1.0e9f, 1.0e9f)) : 0;
+}
+
 
 TObject* ReadFactoryTree(const TXmlElement* element, int depth)
 {
@@ -63,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* maze = dynamic_cast<TLabyrinthObject*>(object);
         for (int i = 0; i < 4; ++i)
         {
-            TObjectEvent event{int32_t(object->GetX()) + 7 * i, int32_t(object->GetY()) + 5 * i, 1, nullptr};
+            TObjectEvent event{PressCoordinate(object->GetX()) + 7 * i, PressCoordinate(object->GetY()) + 5 * i, 1, nullptr};
             if (maze && maze->IsPlayable())
             {
                 const TLabyrinthCell cell = maze->GetCell(i % maze->mRows, (i * 3) % maze->mCols);

@@ -523,4 +523,48 @@ TEST_F(ManagerTest, FocusLossPausesEveryWindowAndStacksAPauseWindowThatTakesTheI
     EXPECT_EQ(screen->mUpdates.size(), 1u);
 }
 
+TEST_F(ManagerTest, AnOverlayDeletedByAScreenItsOwnUpdateShowedLivesToTheEndOfThatUpdate)
+{
+    // A dialog's result shows a new screen at once, and the screen clears
+    // every overlay, the dialog among them, while the dialog still updates.
+    Probe* screen = MakeScreen("s");
+    mManager->AddWindow(screen, false, 0);
+    auto* dialog = new Probe(nullptr, "dialog", 0, 0, 10, 10, &mLog);
+    bool deleted = false;
+    dialog->mDeleted = &deleted;
+    dialog->mOnUpdate = [this] { mManager->DeleteOverlays(); };
+    mManager->AddOverlay(dialog, 0.0f);
+    mManager->Update(0.016f);
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(mManager->mOverlays.empty());
+    mManager->Update(0.016f);
+    EXPECT_EQ(screen->mUpdates.size(), 2u);
+}
+
+TEST_F(ManagerTest, AnAutoDeletingTopReplacedWithoutAFaderIsDeleted)
+{
+    // Replaced from outside, and from inside its own update.
+    for (bool fromItsUpdate : {false, true})
+    {
+        auto* old = new Probe(nullptr, "old", 0, 0, 10, 10, &mLog);
+        old->mAutoDelete = true;
+        bool deleted = false;
+        old->mDeleted = &deleted;
+        mManager->AddWindow(old, false, 0);
+        Probe* next = MakeScreen("next");
+        if (fromItsUpdate)
+        {
+            old->mOnUpdate = [this, next] { mManager->AddWindow(next, true, 0); };
+            mManager->Update(0.016f);
+        }
+        else
+        {
+            mManager->AddWindow(next, true, 0);
+        }
+        EXPECT_TRUE(deleted) << fromItsUpdate;
+        EXPECT_EQ(mManager->GetTopWindow(), next);
+        delete mManager->RemoveWindow(next);
+    }
+}
+
 } // namespace
