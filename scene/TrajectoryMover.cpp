@@ -30,6 +30,9 @@ TTrajectoryMover::~TTrajectoryMover() = default;
 
 void TTrajectoryMover::LoadDescription(const TXmlElement* element)
 {
+    mMove = nullptr;
+    mRunning = false;
+    mMovers.clear();
     mFileName = XmlGetString(element, "trajfile", "");
     mCalcAngle = XmlGetBool(element, "calc_angle", mCalcAngle);
     mPathIndex = XmlGetInt(element, "trajindex", mPathIndex);
@@ -84,7 +87,25 @@ void TTrajectoryMover::Start()
     TTrajectory* path = mPaths.At(static_cast<size_t>(mPathIndex));
     path->UpdateLength();
     mRunning = true;
-    mMove = std::make_unique<MoveObj_t>(path->mLength / time, path);
+    const size_t index = static_cast<size_t>(mPathIndex);
+    if (mMovers.size() < mPaths.Count())
+        mMovers.resize(mPaths.Count());
+    std::unique_ptr<MoveObj_t>& mover = mMovers[index];
+    if (mover && mover->mTrajectory == path)
+    {
+        // As a new mover starts: the drawing state back to its defaults.
+        static_cast<DrawObject&>(*mover) = DrawObject();
+        mover->mElapsed = 0.0f;
+        mover->mPathFinished = false;
+        mover->mListener = nullptr;
+        mover->mExact = false;
+        mover->mSpeed = path->mLength / time;
+    }
+    else
+    {
+        mover = std::make_unique<MoveObj_t>(path->mLength / time, path);
+    }
+    mMove = mover.get();
     mMove->mFixedAngle = !mCalcAngle;
     mMove->Reset();
 }
@@ -120,6 +141,6 @@ float TTrajectoryMover::GetAngle() const
 
 void TTrajectoryMover::Stop()
 {
-    mMove.reset();
+    mMove = nullptr;
     mRunning = false;
 }

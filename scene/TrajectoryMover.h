@@ -33,7 +33,12 @@ public:
     virtual void Stop();
 
     TTrajectoryLibrary mPaths;
-    std::unique_ptr<MoveObj_t> mMove;
+    // The running path's mover, one of mMovers; null when stopped.
+    MoveObj_t* mMove = nullptr;
+    // One mover per path, its curve fitted on the path's first run and kept:
+    // a looping room restarts its paths for ever, and a restart must not
+    // allocate or fit the curve again. Emptied when the paths are loaded.
+    std::vector<std::unique_ptr<MoveObj_t>> mMovers;
     int32_t mPathIndex = 0;
     std::string mFileName;
     // Seconds for each whole path, in list order.

@@ -144,3 +144,29 @@ TEST_F(SceneTrajectoryMover, WithoutCalcAngleTheAngleStays)
     mMover.Update(0.3f);
     EXPECT_EQ(mMover.GetAngle(), 0.0f);
 }
+
+// A looping room restarts its paths for ever: a restart reuses the path's
+// mover (no allocation, no new curve fit) and replays the first run exactly,
+// from a fresh mover's state.
+TEST_F(SceneTrajectoryMover, ARestartReusesThePathsMoverAndReplaysTheFirstRun)
+{
+    Load(R"(<e trajfile="trajectories.dat" trajindex="1" time="2"/>)");
+    auto run = [this](const MoveObj_t*& mover) {
+        mMover.Start();
+        mover = &*mMover.mMove;
+        std::vector<float> trace{mMover.GetAngle()};
+        for (int i = 0; i < 20 && mMover.IsRunning(); ++i)
+        {
+            mMover.Update(0.125f);
+            trace.insert(trace.end(), {mMover.GetX(), mMover.GetY(), mMover.GetAngle()});
+        }
+        return trace;
+    };
+    const MoveObj_t* firstMover = nullptr;
+    const MoveObj_t* secondMover = nullptr;
+    const std::vector<float> first = run(firstMover);
+    EXPECT_FALSE(mMover.IsRunning());
+    const std::vector<float> second = run(secondMover);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstMover, secondMover);
+}

@@ -1,0 +1,124 @@
+// In a real X window (run under Xvfb by its own CTest entry; skipped on the
+// dummy video driver), at half scale, on the bundled content: the title
+// card mid-zoom, the main menu over its living room, the profiles window,
+// the player-name window, the pause window over the menu and the more-games
+// page.
+#include "support/FakeClock.h"
+#include "support/XvfbWindow.h"
+
+#include "game/BoardFixture.h"
+#include "game/LogosWindow.h"
+#include "game/MainMenu.h"
+#include "game/MoreGamesWindow.h"
+#include "game/PauseWindow.h"
+#include "game/UserWindows.h"
+#include "graphics/Trajectory.h"
+#include "scene/kinds/InteractiveKinds.h"
+#include "ui/MyEditWindow.h"
+#include "ui/MyWindowManager.h"
+
+namespace {
+
+class XvfbScreens : public XvfbWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TestFolders::SetUp();
+        OpenWindow("screens");
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LoadBoardContent();
+        mLoaded = true;
+        // As the start-up does: the menu's room names interactive kinds.
+        RegisterInteractiveKinds();
+        TTrajectoryLibrary::Global().Load("trajectories.dat");
+        GetSettings()->AddUser("Mira");
+    }
+    void TearDown() override
+    {
+        if (mLoaded)
+            ReleaseBoardContent();
+        XvfbWindowTest::TearDown();
+    }
+    // Fixed steps on the fake clock, so every run draws the same frame.
+    void Step(float seconds)
+    {
+        for (float t = 0.0f; t + 0.008f < seconds; t += 0.016f)
+        {
+            mClock.Advance(16);
+            TMyWindowManager::Instance()->Update(0.016f);
+        }
+    }
+    ::testing::AssertionResult ShootScreen(const std::string& reference)
+    {
+        return Shoot([] { TMyWindowManager::Instance()->Draw(); }, SDL_Color{0, 0, 0, 255}, reference, 6);
+    }
+    TMainMenu* OpenMenu()
+    {
+        auto* menu = new TMainMenu();
+        TMyWindowManager::Instance()->AddWindow(menu, true, 0);
+        Step(1.5f);
+        return menu;
+    }
+
+    FakeClock mClock;
+    bool mLoaded = false;
+};
+
+TEST_F(XvfbScreens, TitleCardZooming)
+{
+    auto* logos = new TLogosWindow();
+    TMyWindowManager::Instance()->AddWindow(logos, false, 0);
+    // The first card starts once the window has been drawn.
+    Step(0.1f);
+    TMyWindowManager::Instance()->Draw();
+    // Faded in (1 s), then halfway through its zooming second.
+    Step(1.5f);
+    ASSERT_EQ(logos->mPhase, TLogosWindow::kShown);
+    EXPECT_TRUE(ShootScreen("xvfb_screens_titlecard"));
+}
+
+TEST_F(XvfbScreens, MainMenuOverItsRoom)
+{
+    OpenMenu();
+    EXPECT_TRUE(ShootScreen("xvfb_screens_mainmenu"));
+}
+
+TEST_F(XvfbScreens, ProfilesWindow)
+{
+    TMainMenu* menu = OpenMenu();
+    TMyWindowManager::Instance()->AddOverlay(new TSelectUserWindow(menu), 0.0f);
+    Step(1.5f);
+    EXPECT_TRUE(ShootScreen("xvfb_screens_profiles"));
+}
+
+TEST_F(XvfbScreens, PlayerNameWindowWithACyrillicName)
+{
+    TMainMenu* menu = OpenMenu();
+    auto* name = new TUserNameWindow(menu);
+    TMyWindowManager::Instance()->AddOverlay(name, 0.0f);
+    Step(1.5f);
+    name->mEdit->SetText(u"Лада7", false);
+    Step(0.1f);
+    EXPECT_TRUE(ShootScreen("xvfb_screens_playername"));
+}
+
+TEST_F(XvfbScreens, PauseWindowOverTheMenu)
+{
+    OpenMenu();
+    InstallPauseWindow();
+    TMyWindowManager::Instance()->OnFocusChanged(false);
+    Step(1.0f);
+    ASSERT_NE(TMyWindowManager::Instance()->FindWindowById(kPauseWindowId), nullptr);
+    EXPECT_TRUE(ShootScreen("xvfb_screens_pause"));
+}
+
+TEST_F(XvfbScreens, MoreGamesPage)
+{
+    TMyWindowManager::Instance()->AddWindow(new TMoreGamesWindow(), false, 0);
+    Step(1.0f);
+    EXPECT_TRUE(ShootScreen("xvfb_screens_moregames"));
+}
+
+} // namespace
