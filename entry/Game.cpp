@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "app/Termins.h"
 #include "entry/Startup.h"
+#include "media/SoundManager.h"
 #include "platform/Clock.h"
 #include "platform/RendererFactory.h"
 
@@ -19,6 +20,10 @@
 
 bool StartGame()
 {
+    // An earlier run in this process closed the log and the sound for good;
+    // this run opens its own.
+    TLogger::Reopen();
+    TSoundManager::Reopen();
     TAppEnvironment::CreateInstance();
     TAppEnvironment* env = TAppEnvironment::Instance();
     env->InitExeFolder();
@@ -44,6 +49,8 @@ bool StartGame()
 
     gApp = new TGameApp();
     gHasFocus = true;
+    // A run starts unquit, also after an earlier run in this process.
+    gQuit = false;
     mDesignWidth = 1366;
     mDesignHeight = 768;
     InitScreenResolution();

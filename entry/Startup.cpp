@@ -11,6 +11,7 @@
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
 #include "game/LogosWindow.h"
+#include "game/MainMenu.h"
 #include "game/PauseWindow.h"
 #include "game/Rewards.h"
 #include "game/ScreenHooks.h"
@@ -140,6 +141,9 @@ bool AppInit()
     statistics.mRemovePairs10Count = 0;
     statistics.mRemoveCollsCount = 0;
     LOG("int complete");
+    // Each run's first menu announces the game's name, also after an
+    // earlier run in this process.
+    TMainMenu::sAnnounceGameName = true;
     // The first screen, shown at once: the title cards when there are any,
     // else the main menu.
     TMyWindow* first = nullptr;

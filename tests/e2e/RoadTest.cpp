@@ -21,6 +21,7 @@
 #include "game/MapWindow.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
+#include "media/SoundManager.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
@@ -36,6 +37,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -233,6 +235,43 @@ protected:
         SDL_PushEvent(&e);
     }
 
+    // The splash once it shows, clicked away: the main menu comes within the
+    // click's short fade.
+    void SkipSplash(const std::string& run)
+    {
+        ASSERT_TRUE(WaitFor(run + ": splash on screen", [] {
+            auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
+            return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
+        }));
+        // The splash alone stays for seconds; a click shortens it to a fade.
+        ClickAt(683, 384);
+        ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
+    }
+
+    // Each run has its own log file and its sound: the menu announces the
+    // game's name over its music.
+    void CheckTheRunsLogAndSound(const std::string& run)
+    {
+        std::ifstream logFile(TAppEnvironment::Instance()->GetUserFolder() + "/log.txt");
+        std::stringstream lines;
+        lines << logFile.rdbuf();
+        EXPECT_NE(lines.str().find("int complete"), std::string::npos) << run << ": the log file holds no start-up";
+        TSoundManager* sounds = TSoundManager::Existing();
+        ASSERT_NE(sounds, nullptr) << run << ": no sound manager";
+        EXPECT_TRUE(sounds->IsMusicPlaying("mainmenu")) << run;
+        EXPECT_TRUE(sounds->IsSoundPlaying("gamename")) << run;
+    }
+
+    // The main menu's exit box, confirmed, ends the loop; then the shut-down.
+    void ExitFromTheMenu(const std::string& run)
+    {
+        ASSERT_TRUE(ClickControl(run + ": main menu exit", kMainMenuWindowId, "main_exit"));
+        ASSERT_TRUE(WaitFor(run + ": exit box", [] { return Landed(kExitBoxId); }));
+        ASSERT_TRUE(ClickControl(run + ": exit ok", kExitBoxId, "ok"));
+        ASSERT_TRUE(WaitFor(run + ": quit", [] { return gQuit; }, 120));
+        AppShutdown();
+    }
+
     FakeClock mClock;
     int mFrames = 0;
     std::string mData;
@@ -240,16 +279,13 @@ protected:
     std::string mOldFolder;
 };
 
-TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
+TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
 {
     ASSERT_TRUE(StartGame()) << "the game did not start";
-    ASSERT_TRUE(WaitFor("splash on screen", [] {
-        auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
-        return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
-    }));
-    // The splash alone stays for seconds; a click shortens it to a fade.
-    ClickAt(683, 384);
-    ASSERT_TRUE(WaitFor("main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
+    SkipSplash("first run");
+    if (HasFatalFailure())
+        return;
+    CheckTheRunsLogAndSound("first run");
     ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
 
     // The default name cleared with backspaces, then Cyrillic letters and a digit.
@@ -360,11 +396,9 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     ASSERT_TRUE(WaitFor("main menu again", [] { return Top(kMainMenuWindowId); }));
 
     // The exit box of the main menu ends the loop.
-    ASSERT_TRUE(ClickControl("main menu exit", kMainMenuWindowId, "main_exit"));
-    ASSERT_TRUE(WaitFor("exit box", [] { return Landed(kExitBoxId); }));
-    ASSERT_TRUE(ClickControl("exit ok", kExitBoxId, "ok"));
-    ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 120));
-    AppShutdown();
+    ExitFromTheMenu("first run");
+    if (HasFatalFailure())
+        return;
 
     // The files as the game's own loaders read them on the next start.
     TAppEnvironment::CreateInstance();
@@ -393,6 +427,30 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOut)
     TUserInfo::Destroy();
     ReleaseStageCatalogue();
     TAppEnvironment::Destroy();
+
+    // The first run's log put aside: the second run must write its own.
+    fs::rename(mData + "/Korvane/Orvalle7/log.txt", mData + "/Korvane/Orvalle7/log.first.txt");
+
+    // A second start in the same process on the same folder: the player is
+    // known, so play goes straight to the map, where the first level shows
+    // the stars it was painted for and the second none yet.
+    ASSERT_TRUE(StartGame()) << "the game did not start a second time";
+    SkipSplash("second run");
+    if (HasFatalFailure())
+        return;
+    CheckTheRunsLogAndSound("second run");
+    ASSERT_EQ(Find(kUserNameWindowId), nullptr) << "a known player is not asked for a name; " << Stack();
+    ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
+    ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));
+    auto* again = dynamic_cast<TMapWindow*>(Find(kMapWindowId));
+    ASSERT_NE(again, nullptr);
+    ASSERT_GE(again->mItems.size(), 2u);
+    EXPECT_EQ(again->mItems[0]->stars, firstLevel.bestStars);
+    EXPECT_EQ(again->mItems[1]->stars, 0);
+    EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevel, 1) << "opening the map reset nothing";
+    ASSERT_TRUE(ClickControl("second run: map menu", kMapWindowId, "menu"));
+    ASSERT_TRUE(WaitFor("second run: main menu", [] { return Top(kMainMenuWindowId); }));
+    ExitFromTheMenu("second run");
 }
 
 } // namespace
