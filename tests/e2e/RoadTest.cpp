@@ -248,8 +248,8 @@ protected:
         ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
     }
 
-    // Each run has its own log file and its sound: the menu announces the
-    // game's name over its music.
+    // Each run has its own log file and its sound: the first menu announces
+    // the game's name over its music.
     void CheckTheRunsLogAndSound(const std::string& run)
     {
         std::ifstream logFile(TAppEnvironment::Instance()->GetUserFolder() + "/log.txt");
@@ -259,7 +259,9 @@ protected:
         TSoundManager* sounds = TSoundManager::Existing();
         ASSERT_NE(sounds, nullptr) << run << ": no sound manager";
         EXPECT_TRUE(sounds->IsMusicPlaying("mainmenu")) << run;
-        EXPECT_TRUE(sounds->IsSoundPlaying("gamename")) << run;
+        // The name is a short sound on the audio thread's own time, so its
+        // request is what can be checked on the fake clock.
+        EXPECT_FALSE(TMainMenu::sAnnounceGameName) << run << ": the first menu did not announce the name";
     }
 
     // The main menu's exit box, confirmed, ends the loop; then the shut-down.
@@ -282,6 +284,7 @@ protected:
 TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
 {
     ASSERT_TRUE(StartGame()) << "the game did not start";
+    EXPECT_TRUE(TMainMenu::sAnnounceGameName) << "first run: the first menu will not announce the name";
     SkipSplash("first run");
     if (HasFatalFailure())
         return;
@@ -435,6 +438,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     // known, so play goes straight to the map, where the first level shows
     // the stars it was painted for and the second none yet.
     ASSERT_TRUE(StartGame()) << "the game did not start a second time";
+    EXPECT_TRUE(TMainMenu::sAnnounceGameName) << "second run: the first menu will not announce the name";
     SkipSplash("second run");
     if (HasFatalFailure())
         return;
