@@ -25,6 +25,7 @@
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
+#include "scene/kinds/VideoObject.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"
@@ -272,9 +273,9 @@ protected:
         ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
     }
 
-    // Each run has its own log file and its sound: the first menu announces
-    // the game's name over its music.
-    void CheckTheRunsLogAndSound(const std::string& run)
+    // Each run has its own log file, its sound (the first menu announces the
+    // game's name over its music) and its menu backdrop.
+    void CheckTheRunsLogSoundAndMenu(const std::string& run)
     {
         std::ifstream logFile(TAppEnvironment::Instance()->GetUserFolder() + "/log.txt");
         std::stringstream lines;
@@ -286,6 +287,17 @@ protected:
         // The name is a short sound on the audio thread's own time, so its
         // request is what can be checked on the fake clock.
         EXPECT_FALSE(TMainMenu::sAnnounceGameName) << run << ": the first menu did not announce the name";
+        // The backdrop's kinds come from the start-up's factory: the
+        // lantern's flame is a playing movie, not a picture.
+        auto* menu = dynamic_cast<TMainMenu*>(Find(kMainMenuWindowId));
+        ASSERT_NE(menu, nullptr) << run;
+        TVideoObject* flame = nullptr;
+        for (TObject* object : menu->mBackdrop.mObjects)
+            if (object->mName == "flame")
+                flame = dynamic_cast<TVideoObject*>(object);
+        ASSERT_NE(flame, nullptr) << run << ": the backdrop's flame is no movie";
+        ASSERT_NE(flame->mDecoder, nullptr) << run;
+        EXPECT_TRUE(flame->mDecoder->mFrameReady) << run;
     }
 
     // The main menu's exit box, confirmed, ends the loop; then the shut-down.
@@ -312,7 +324,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     SkipSplash("first run");
     if (HasFatalFailure())
         return;
-    CheckTheRunsLogAndSound("first run");
+    CheckTheRunsLogSoundAndMenu("first run");
     ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
 
     // The default name cleared with backspaces, then Cyrillic letters and a digit.
@@ -466,7 +478,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     SkipSplash("second run");
     if (HasFatalFailure())
         return;
-    CheckTheRunsLogAndSound("second run");
+    CheckTheRunsLogSoundAndMenu("second run");
     ASSERT_EQ(Find(kUserNameWindowId), nullptr) << "a known player is not asked for a name; " << Stack();
     ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
     ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));

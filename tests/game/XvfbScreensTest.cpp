@@ -13,7 +13,9 @@
 #include "game/PauseWindow.h"
 #include "game/UserWindows.h"
 #include "graphics/Trajectory.h"
+#include "scene/ObjectFactory.h"
 #include "scene/kinds/InteractiveKinds.h"
+#include "scene/kinds/VideoObject.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyWindowManager.h"
 
@@ -30,15 +32,20 @@ protected:
             return;
         LoadBoardContent();
         mLoaded = true;
-        // As the start-up does: the menu's room names interactive kinds.
+        // As the start-up does: the menu's room names interactive kinds, and
+        // a room makes its objects through the factory only while one exists.
         RegisterInteractiveKinds();
+        TObjectFactory::Instance();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         GetSettings()->AddUser("Mira");
     }
     void TearDown() override
     {
         if (mLoaded)
+        {
             ReleaseBoardContent();
+            TObjectFactory::Destroy();
+        }
         XvfbWindowTest::TearDown();
     }
     // Fixed steps on the fake clock, so every run draws the same frame.
@@ -81,7 +88,15 @@ TEST_F(XvfbScreens, TitleCardZooming)
 
 TEST_F(XvfbScreens, MainMenuOverItsRoom)
 {
-    OpenMenu();
+    TMainMenu* menu = OpenMenu();
+    // The lantern's flame is a movie playing in the backdrop, as in the game.
+    TVideoObject* flame = nullptr;
+    for (TObject* object : menu->mBackdrop.mObjects)
+        if (object->mName == "flame")
+            flame = dynamic_cast<TVideoObject*>(object);
+    ASSERT_NE(flame, nullptr) << "the backdrop's flame is no movie";
+    ASSERT_NE(flame->mDecoder, nullptr);
+    EXPECT_TRUE(flame->mDecoder->mFrameReady);
     EXPECT_TRUE(ShootScreen("xvfb_screens_mainmenu"));
 }
 
