@@ -106,6 +106,7 @@ private:
     void LayOutLine(std::u16string_view text, bool eightBit, LaidOutLine& line) const;
     void FillSharedRecords(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour) const;
     void DrawLine(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour);
+    bool HasTranslatedTag(const WString& tag) const;
 
     struct LayerPaint
     {
@@ -118,5 +119,4 @@ private:
     FontLayoutCache mLayouts;
     LaidOutLine mScratchLine;
     std::vector<LayerPaint> mLayerPaint;
-    bool HasTranslatedTag(const WString& tag) const;
 };
