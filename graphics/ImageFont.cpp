@@ -1,6 +1,6 @@
 #include "graphics/ImageFont.h"
 
-#include "graphics/StaticImage.h"
+#include "app/DisplayMode.h"
 
 #include <algorithm>
 
@@ -124,6 +124,7 @@ void ImageFont::RebuildActiveLayers()
     if (!mData->mLoaded)
         return;
     mActiveLayers.clear();
+    mLayouts.Clear();
     mAscent = mAscentPadding = mHeight = mLineSpacingOffset = 0;
     const int32_t p = mPointSize;
     const float s = mScale;
@@ -275,11 +276,129 @@ void ImageFont::DrawString8Ex(int32_t x, int32_t y, std::u16string_view text, ui
     Layout(x, y, text, colour, glyphs, width, draw, true);
 }
 
+void ImageFont::LayOutLine(std::u16string_view text, bool eightBit, LaidOutLine& line) const
+{
+    auto translate = [&](char16_t c) { return eightBit ? mData->Translate8(c) : mData->Translate(c); };
+    // Positions are relative to the pen start: a kept line can be drawn anywhere.
+    int64_t pen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char16_t c = translate(text[i]);
+        // The spacing and kerning of a pair go before its second character,
+        // as measuring counts them: a last character without a glyph then
+        // adds nothing, and one without a glyph inside the text keeps one
+        // spacing at its place.
+        const char16_t previous = i > 0 ? translate(text[i - 1]) : 0;
+        int64_t newPen = pen;
+        for (size_t layerIndex = 0; layerIndex < mActiveLayers.size(); ++layerIndex)
+        {
+            const ActiveFontLayer& active = mActiveLayers[layerIndex];
+            const FontLayer& layer = *active.mLayer;
+            const CharData* d = layer.Find(c);
+            if (!d)
+                continue;
+            const CharData* p = previous != 0 ? layer.Find(previous) : nullptr;
+            const int64_t kerning = previous != 0 ? int64_t(layer.mSpacing) + (p ? p->Kerning(c) : 0) : 0;
+            const float r = active.mRatio;
+            int64_t dx = 0;
+            int64_t dy = 0;
+            int64_t advance = 0;
+            int64_t gap = 0;
+            if (r == 1.0f)
+            {
+                gap = kerning;
+                dx = pen + gap + d->mOffsetX + layer.mOffsetX;
+                dy = int64_t(d->mOffsetY) + layer.mOffsetY - layer.mAscent;
+                advance = d->mAdvance;
+            }
+            else
+            {
+                gap = ClampToInt32(float(kerning) * r);
+                dx = pen + gap + ClampToInt32((float(d->mOffsetX) + float(layer.mOffsetX)) * r);
+                dy = -int64_t(ClampToInt32((float(layer.mAscent) - float(d->mOffsetY) - float(layer.mOffsetY)) * r));
+                advance = ClampToInt32(float(d->mAdvance) * r);
+            }
+            if (line.glyphs.size() == size_t(kMaxGlyphRecords))
+                break;
+            LaidOutGlyph& glyph = line.glyphs.emplace_back();
+            glyph.dx = dx;
+            glyph.dy = dy;
+            glyph.source = active.RectOf(c);
+            glyph.layer = uint32_t(layerIndex);
+            glyph.order = uint8_t(std::clamp<int64_t>(int64_t(d->mOrder) + layer.mBaseOrder + 128, 0, 255));
+            newPen = std::max(newPen, pen + advance + gap);
+        }
+        pen = newPen;
+    }
+    line.width = pen;
+    line.SortForDrawing();
+}
+
+void ImageFont::FillSharedRecords(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour) const
+{
+    for (size_t i = 0; i < line.glyphs.size(); ++i)
+    {
+        const LaidOutGlyph& glyph = line.glyphs[i];
+        const ActiveFontLayer& active = mActiveLayers[glyph.layer];
+        GlyphRecord& record = gGlyphRecords[i];
+        record.texture = &active.mTexture;
+        record.x = ClampToInt32(double(x + glyph.dx));
+        record.y = ClampToInt32(double(y + glyph.dy));
+        record.source = glyph.source;
+        record.colour = MixColour(colour, active.mLayer->mColorMult, active.mLayer->mColorAdd);
+        record.next = nullptr;
+        if (gOrderTails[glyph.order])
+            gOrderTails[glyph.order]->next = &record;
+        else
+            gOrderHeads[glyph.order] = &record;
+        gOrderTails[glyph.order] = &record;
+    }
+}
+
+void ImageFont::DrawLine(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour)
+{
+    // Texture and colour are per layer: worked out once per line, not per glyph.
+    mLayerPaint.resize(mActiveLayers.size());
+    for (size_t i = 0; i < mActiveLayers.size(); ++i)
+    {
+        const ActiveFontLayer& active = mActiveLayers[i];
+        LayerPaint& paint = mLayerPaint[i];
+        paint.texture = active.mTexture.Get();
+        if (paint.texture && paint.texture->GetWidth() == 0)
+            paint.texture = nullptr;
+        const uint32_t rgba = MixColour(colour, active.mLayer->mColorMult, active.mLayer->mColorAdd);
+        paint.red = (rgba >> 16 & 0xFF) / 255.0f;
+        paint.green = (rgba >> 8 & 0xFF) / 255.0f;
+        paint.blue = (rgba & 0xFF) / 255.0f;
+        paint.alpha = (rgba >> 24) / 255.0f;
+    }
+    // An untransformed, unpivoted copy of each glyph's rectangle, the screen's
+    // letterbox offset added, as any image at that place draws.
+    DrawParams params(0.0f, 0.0f, 1.0f, 1.0f, 0);
+    for (const uint16_t index : line.drawOrder)
+    {
+        const LaidOutGlyph& glyph = line.glyphs[index];
+        const LayerPaint& paint = mLayerPaint[glyph.layer];
+        if (!paint.texture)
+            continue;
+        params.SetColour(paint.red, paint.green, paint.blue);
+        params.mAlpha = paint.alpha;
+        const GlyphRect& s = glyph.source;
+        params.SetSourceRect(float(s.x), float(s.y), float(s.width), float(s.height));
+        params.mMatrix.SetTranslation(float(ClampToInt32(double(x + glyph.dx))) + float(offsetx),
+                                      float(ClampToInt32(double(y + glyph.dy))) + float(offsety));
+        paint.texture->Draw(params);
+    }
+}
+
 void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, std::vector<GlyphBox>* glyphs,
                        int32_t* width, bool draw, bool eightBit)
 {
-    std::fill(std::begin(gOrderHeads), std::end(gOrderHeads), nullptr);
-    std::fill(std::begin(gOrderTails), std::end(gOrderTails), nullptr);
+    if (!draw)
+    {
+        std::fill(std::begin(gOrderHeads), std::end(gOrderHeads), nullptr);
+        std::fill(std::begin(gOrderTails), std::end(gOrderTails), nullptr);
+    }
     if (glyphs)
         glyphs->clear();
     if (!mData->mLoaded)
@@ -290,91 +409,27 @@ void ImageFont::Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t 
     }
     Prepare();
 
-    auto translate = [&](char16_t c) { return eightBit ? mData->Translate8(c) : mData->Translate(c); };
-    int64_t pen = x;
-    int used = 0;
-    for (size_t i = 0; i < text.size(); ++i)
+    // Drawn lines are kept; a line only measured is laid out aside, so that
+    // measuring many strings does not push out the lines drawn every frame.
+    const uint64_t hash = FontLayoutCache::Hash(text, eightBit);
+    const LaidOutLine* line = mLayouts.Find(text, eightBit, hash);
+    if (!line)
     {
-        const char16_t c = translate(text[i]);
-        // The spacing and kerning of a pair go before its second character,
-        // as measuring counts them: a last character without a glyph then
-        // adds nothing, and one without a glyph inside the text keeps one
-        // spacing at its place.
-        const char16_t previous = i > 0 ? translate(text[i - 1]) : 0;
-        int64_t newPen = pen;
-        for (const ActiveFontLayer& active : mActiveLayers)
-        {
-            const FontLayer& layer = *active.mLayer;
-            const CharData* d = layer.Find(c);
-            if (!d)
-                continue;
-            const CharData* p = previous != 0 ? layer.Find(previous) : nullptr;
-            const int64_t kerning = previous != 0 ? int64_t(layer.mSpacing) + (p ? p->Kerning(c) : 0) : 0;
-            const float r = active.mRatio;
-            int64_t gx = 0;
-            int64_t gy = 0;
-            int64_t advance = 0;
-            int64_t gap = 0;
-            if (r == 1.0f)
-            {
-                gap = kerning;
-                gx = pen + gap + d->mOffsetX + layer.mOffsetX;
-                gy = int64_t(y) + d->mOffsetY + layer.mOffsetY - layer.mAscent;
-                advance = d->mAdvance;
-            }
-            else
-            {
-                gap = ClampToInt32(float(kerning) * r);
-                gx = pen + gap + ClampToInt32((float(d->mOffsetX) + float(layer.mOffsetX)) * r);
-                gy = y - int64_t(ClampToInt32((float(layer.mAscent) - float(d->mOffsetY) - float(layer.mOffsetY)) * r));
-                advance = ClampToInt32(float(d->mAdvance) * r);
-            }
-            const int64_t order = std::clamp<int64_t>(int64_t(d->mOrder) + layer.mBaseOrder + 128, 0, 255);
-            if (used == kMaxGlyphRecords)
-                break;
-            GlyphRecord& record = gGlyphRecords[used++];
-            record.texture = &active.mTexture;
-            record.x = ClampToInt32(double(gx));
-            record.y = ClampToInt32(double(gy));
-            record.source = active.RectOf(c);
-            record.colour = MixColour(colour, layer.mColorMult, layer.mColorAdd);
-            record.next = nullptr;
-            if (gOrderTails[order])
-                gOrderTails[order]->next = &record;
-            else
-                gOrderHeads[order] = &record;
-            gOrderTails[order] = &record;
-            if (glyphs)
-                glyphs->push_back({record.x, record.y, record.source.width, record.source.height});
-            newPen = std::max(newPen, pen + advance + gap);
-        }
-        pen = newPen;
+        LaidOutLine& fresh = draw ? mLayouts.Replace(text, eightBit, hash) : mScratchLine;
+        if (!draw)
+            fresh.glyphs.clear();
+        LayOutLine(text, eightBit, fresh);
+        line = &fresh;
     }
-    if (width)
-        *width = ClampToInt32(double(pen - x));
-    if (!draw)
-        return;
 
-    StaticImage image;
-    const TTextureRef* current = nullptr;
-    for (GlyphRecord* head : gOrderHeads)
-    {
-        for (const GlyphRecord* record = head; record; record = record->next)
-        {
-            if (!record->texture || !*record->texture)
-                continue;
-            if (record->texture != current)
-            {
-                image.SetTextureHandle(*record->texture);
-                current = record->texture;
-            }
-            const uint32_t rgba = record->colour;
-            image.mParams.SetColour((rgba >> 16 & 0xFF) / 255.0f, (rgba >> 8 & 0xFF) / 255.0f, (rgba & 0xFF) / 255.0f);
-            image.mAlpha = (rgba >> 24) / 255.0f;
-            const GlyphRect& s = record->source;
-            image.mParams.SetSourceRect(float(s.x), float(s.y), float(s.width), float(s.height));
-            image.SetPosition(float(record->x), float(record->y), 0);
-            image.Draw(1.0f);
-        }
-    }
+    if (glyphs)
+        for (const LaidOutGlyph& g : line->glyphs)
+            glyphs->push_back({ClampToInt32(double(x + g.dx)), ClampToInt32(double(y + g.dy)), g.source.width,
+                               g.source.height});
+    if (width)
+        *width = ClampToInt32(double(line->width));
+    if (draw)
+        DrawLine(*line, x, y, colour);
+    else
+        FillSharedRecords(*line, x, y, colour);
 }

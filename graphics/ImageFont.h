@@ -3,9 +3,12 @@
 // description, at a point size, a scale and a set of tags. Drawing lays out
 // every glyph of every active layer first, sorts them into 256 draw-order
 // buckets and then draws bucket by bucket, so a shadow layer with a lower
-// order lies under every main glyph of the string.
+// order lies under every main glyph of the string. A drawn line's layout is
+// kept until the size, scale or tags change: widgets draw the same text every
+// frame, at any place and in any colour.
 #include "graphics/FontData.h"
 #include "graphics/FontLayer.h"
+#include "graphics/FontLayoutCache.h"
 #include "graphics/MyFont.h"
 
 #include <cstdint>
@@ -37,7 +40,8 @@ struct GlyphRecord
 constexpr int kMaxGlyphRecords = 4096;
 constexpr int kDrawOrderBuckets = 256;
 
-// Shared by every drawing call, which therefore must not nest.
+// Filled by every call that lays out without drawing (the glyphs in draw
+// order, bucket by bucket); shared, so such calls must not nest.
 extern GlyphRecord gGlyphRecords[kMaxGlyphRecords];
 extern GlyphRecord* gOrderHeads[kDrawOrderBuckets];
 extern GlyphRecord* gOrderTails[kDrawOrderBuckets];
@@ -99,5 +103,20 @@ private:
     int32_t SumWidths(std::u16string_view text, bool eightBit);
     void Layout(int32_t x, int32_t y, std::u16string_view text, uint32_t colour, std::vector<GlyphBox>* glyphs,
                 int32_t* width, bool draw, bool eightBit);
+    void LayOutLine(std::u16string_view text, bool eightBit, LaidOutLine& line) const;
+    void FillSharedRecords(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour) const;
+    void DrawLine(const LaidOutLine& line, int32_t x, int32_t y, uint32_t colour);
     bool HasTranslatedTag(const WString& tag) const;
+
+    struct LayerPaint
+    {
+        TTexture* texture = nullptr;
+        float red = 1.0f;
+        float green = 1.0f;
+        float blue = 1.0f;
+        float alpha = 1.0f;
+    };
+    FontLayoutCache mLayouts;
+    LaidOutLine mScratchLine;
+    std::vector<LayerPaint> mLayerPaint;
 };

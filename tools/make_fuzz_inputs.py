@@ -321,7 +321,26 @@ def rewards_corpus():
     write("rewards_xml", "no_root.xml", '<?xml version="1.0"?>')
 
 
+def map_slides_corpus():
+    """The map's slide shows: every bundled list, and lists that are empty,
+    too long, or odd in their pictures and places."""
+    shutil.rmtree(os.path.join(CORPUS, "map_slides_xml"), ignore_errors=True)
+    folder = os.path.join(ROOT, "assets", "map")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith("slides.xml"):
+            write("map_slides_xml", "bundled_" + name, asset("map/" + name))
+    write("map_slides_xml", "one_slide.xml", '<slides><image image="textures/map/slides/stage1a"/></slides>')
+    write("map_slides_xml", "odd_slides.xml",
+          '<slides><image/><image image="" x="1e40" y="-2147483649" centered="maybe"/>'
+          '<image image="nosuch" x="2147483647" y="-2147483648" centered="1"/><picture image="x"/>'
+          '<image image="../../slides"><image image="textures/map/slides/stage2a"/></image></slides>')
+    write("map_slides_xml", "too_many.xml",
+          "<slides>" + '<image image="textures/map/slides/stage3b" x="9" y="9"/>' * 70 + "</slides>")
+    write("map_slides_xml", "no_root.xml", '<?xml version="1.0"?>')
+
+
 def main():
+    map_slides_corpus()
     room_corpus()
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
                    "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",

@@ -24,7 +24,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_pictures import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
+from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
 
 CELL = 40
 SIZE = 400

@@ -21,7 +21,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_pictures import (PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, star,  # noqa: E402
+from pictures.common import (PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, star,  # noqa: E402
                            write_text)
 
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"

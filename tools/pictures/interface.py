@@ -1,0 +1,99 @@
+"""The interface pictures: panel, buttons, icons, the board cell and the menu backdrop."""
+
+import numpy as np
+from PIL import Image
+
+from .common import PALETTE, Canvas, disc, down, grid, rounded_rect, save, shade, star
+
+
+def panel():
+    w, h = 200, 120
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 4, 6, w - 2, h - 1, 14), PALETTE["ink"], 0.18)  # drop shadow
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 5, h - 6, 14), PALETTE["panel"], 0.9)
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 5, 4, 2) & rounded_rect(c.x, c.y, 1, 1, w - 5, h - 6, 14),
+            PALETTE["accent"], 0.9)
+    save(c.image(), "textures/gui/panel.png")
+
+
+def button(name, top, bottom):
+    w, h = 160, 44
+    c = Canvas(w, h)
+    c.paint(rounded_rect(c.x, c.y, 1, 3, w - 1, h - 1, 12), PALETTE["ink"], 0.25)
+    t = np.clip((c.y - 1) / (h - 5), 0, 1)[..., None]
+    gradient = np.array(top) * (1 - t) + np.array(bottom) * t
+    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 1, h - 4, 12), gradient)
+    c.paint(rounded_rect(c.x, c.y, 6, 4, w - 6, 9, 3), PALETTE["panel"], 0.25)
+    save(c.image(), "textures/gui/%s.png" % name)
+
+
+def star_icon(name, fill, edge):
+    c = Canvas(32, 32)
+    c.paint(star(c.x, c.y, 16, 17, 15, 6.5), edge)
+    c.paint(star(c.x, c.y, 16, 17, 12, 5), fill)
+    save(c.image(), "textures/gui/%s.png" % name)
+
+
+def heart():
+    c = Canvas(24, 24)
+    x, y = c.x - 12, 13 - c.y
+    shape = (x * x + y * y - 60) ** 3 - x * x * y ** 3 * 14 <= 0
+    c.paint(shape, PALETTE["rose"])
+    c.paint(disc(c.x, c.y, 8, 9, 2.2), PALETTE["panel"], 0.6)
+    save(c.image(), "textures/gui/heart.png")
+
+
+def hint():
+    c = Canvas(32, 32)
+    c.paint(disc(c.x, c.y, 16, 13, 10), PALETTE["sun"])
+    c.paint(rounded_rect(c.x, c.y, 11, 20, 21, 28, 2), PALETTE["stone"])
+    c.paint(rounded_rect(c.x, c.y, 11, 23, 21, 24, 0.4), PALETTE["ink"], 0.5)
+    c.paint(disc(c.x, c.y, 12.5, 10, 2.5), PALETTE["panel"], 0.7)
+    save(c.image(), "textures/gui/hint.png")
+
+
+def clock():
+    c = Canvas(32, 32)
+    c.paint(disc(c.x, c.y, 16, 16, 15), PALETTE["calm"])
+    c.paint(disc(c.x, c.y, 16, 16, 12.5), PALETTE["paper"])
+    c.paint(rounded_rect(c.x, c.y, 15, 7, 17, 17, 1), PALETTE["ink"])
+    c.paint(rounded_rect(c.x, c.y, 15, 15, 23, 17, 1), PALETTE["accent"])
+    save(c.image(), "textures/gui/clock.png")
+
+
+def cross():
+    c = Canvas(16, 16)
+    d1 = np.abs((c.x - 8) - (c.y - 8)) <= 1.6
+    d2 = np.abs((c.x - 8) + (c.y - 8)) <= 1.6
+    inside = rounded_rect(c.x, c.y, 2, 2, 14, 14, 1)
+    c.paint((d1 | d2) & inside, PALETTE["ink"])
+    save(c.image(), "textures/gui/cross.png")
+
+
+def cell():
+    c = Canvas(24, 24)
+    c.paint(rounded_rect(c.x, c.y, 0, 0, 24, 24, 3), PALETTE["stone"])
+    c.paint(rounded_rect(c.x, c.y, 1, 1, 23, 23, 2.5), PALETTE["paper"])
+    save(c.image(), "textures/gui/cell.png")
+
+
+def backdrop():
+    """A calm landscape as JPEG colour picture, with a PNG mask whose red
+    channel is the alpha (soft vignette with rounded corners)."""
+    w, h = 320, 180
+    x, y = grid(w, h)
+    t = (y / h)[..., None]
+    sky = np.array(PALETTE["sky"]) * (1 - t) + np.array(PALETTE["paper"]) * t
+    c = Canvas(w, h, background=(0, 0, 0))
+    c.rgb = sky.copy()
+    c.paint(disc(x, y, 240, 60, 26), PALETTE["sun"])
+    hills = y > 120 + 18 * np.sin(x / 37.0) + 8 * np.sin(x / 13.0 + 1.0)
+    c.paint(hills, PALETTE["leaf"])
+    far = y > 100 + 14 * np.sin(x / 51.0 + 2.0)
+    c.paint(far & ~hills, shade(PALETTE["calm"], 1.15), 0.55)
+    colour = c.image().convert("RGB")
+    save(colour, "textures/menu/backdrop.jpg", quality=88, subsampling=0)
+    edge = np.minimum(np.minimum(x, w - x), np.minimum(y, h - y))
+    coverage = rounded_rect(x, y, 0, 0, w, h, 18).astype(np.float64) * np.clip(edge / 10.0, 0, 1)
+    grey = down(coverage) * 255.0
+    save(Image.fromarray(np.round(grey).astype(np.uint8), "L").convert("RGB"), "textures/menu/backdrop.png")
