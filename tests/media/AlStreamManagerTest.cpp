@@ -279,7 +279,8 @@ TEST_F(AudioTest, FailedOpensKeepNoRecordAndNoOpenFile)
         EXPECT_NE(ReadFile(User("log.txt")).find(c.logged), std::string::npos);
     }
     // Without a current context no buffer can be made: the stream is given
-    // up whole, never kept under handle 0.
+    // up whole, never kept under handle 0. (The device has opened first.)
+    ASSERT_TRUE(Streams()->HasOutput());
     ALCcontext* context = alcGetCurrentContext();
     alcMakeContextCurrent(nullptr);
     EXPECT_EQ(Streams()->Open("assets/long.ogg"), 0u);
