@@ -2,13 +2,14 @@
 // (build/orvalle7 on a fresh per-user folder, left alone on its main menu)
 // and a bare SDL loop that opens a window of the same size with the same
 // renderer and only clears and presents at the game's frame rate take turns.
-// Each runs a warm-up (the title card, then the menu's music, played once:
-// idle means nothing to hear), then the CPU time of every thread over the
-// measured span is read from /proc. The median of each side, their ratio and
-// the game's threads are printed (threads started by another take its name:
-// OpenAL Soft's mixer is named after the thread that opened the device).
+// Each runs a warm-up (the title card and the menu's fade-in), then the CPU
+// time of every thread over the measured span is read from /proc. The median
+// of each side, their ratio and the game's threads are printed. Threads take
+// the name of the thread that started them: OpenAL Soft's mixer runs under
+// the game's name while the menu's music plays (the menu keeps its music
+// list going), its other threads under "audio device".
 // Headless unless the environment says otherwise:
-//     build/bench/bench_IdleRun [seconds per run, default 10] [rounds, default 3] [warm-up seconds, default 26]
+//     build/bench/bench_IdleRun [seconds per run, default 10] [rounds, default 3] [warm-up seconds, default 8]
 //         [game, default build/orvalle7]
 // The game's idle should stay within 1.2 times the bare loop.
 #include "platform/RendererFactory.h"
@@ -171,7 +172,7 @@ int main(int argc, char** argv)
         return RunBareLoop();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-    const double warmUp = argc > 3 ? std::atof(argv[3]) : 26.0;
+    const double warmUp = argc > 3 ? std::atof(argv[3]) : 8.0;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);

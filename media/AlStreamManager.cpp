@@ -105,7 +105,8 @@ TAlStreamManager::TAlStreamManager(const TAlDeviceChoice& choice) : mChoice(choi
     mMutex = SDL_CreateMutex();
     mOpenedCond = SDL_CreateCond();
     if (mOpenedCond)
-        mOpener = SDL_CreateThread(OpenerMain, "audio open", this);
+        mOpener = SDL_CreateThread(OpenerMain, "audio device", this);
+    // OpenAL Soft's mixer thread, started from this one, inherits its name.
     // Without a thread (or a way to wait for it) the device opens here.
     if (!mOpener)
         OpenDevice(mChoice);
