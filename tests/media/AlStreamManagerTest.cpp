@@ -261,6 +261,8 @@ TEST_F(AudioTest, FailedOpensKeepNoRecordAndNoOpenFile)
     std::filesystem::copy_file(MediaData("clip.ogv"), mRoot + "/assets/video.ogv");
     WriteFile("assets/text.ogg", "this is not an ogg file at all, only some text");
     LOG("the log file is open before the count");
+    // So is the device, which opens on a thread of its own.
+    ASSERT_TRUE(Streams()->HasOutput());
     const int files = OpenFileCount();
     struct Case
     {
@@ -279,8 +281,7 @@ TEST_F(AudioTest, FailedOpensKeepNoRecordAndNoOpenFile)
         EXPECT_NE(ReadFile(User("log.txt")).find(c.logged), std::string::npos);
     }
     // Without a current context no buffer can be made: the stream is given
-    // up whole, never kept under handle 0. (The device has opened first.)
-    ASSERT_TRUE(Streams()->HasOutput());
+    // up whole, never kept under handle 0.
     ALCcontext* context = alcGetCurrentContext();
     alcMakeContextCurrent(nullptr);
     EXPECT_EQ(Streams()->Open("assets/long.ogg"), 0u);
