@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace {
 std::atomic<TAlStreamManager*> gManager{nullptr};
 // Set by Destroy: from then on nothing makes the manager again.
@@ -45,6 +47,17 @@ const char* TAlStreamManager::ErrorText(ALenum error)
     }
 }
 
+namespace {
+// A program that ends without Destroy (a tool, a fuzz replay) must not leave
+// the opening thread inside OpenAL while the library tears itself down:
+// handlers registered with atexit run before the libraries' own clean-up.
+void FinishOpenAtExit()
+{
+    if (TAlStreamManager* manager = gManager.load())
+        manager->FinishOpen();
+}
+} // namespace
+
 TAlStreamManager* TAlStreamManager::Instance()
 {
     if (gClosed)
@@ -52,6 +65,8 @@ TAlStreamManager* TAlStreamManager::Instance()
     TAlStreamManager* manager = gManager.load();
     if (!manager)
     {
+        static const bool registered = std::atexit(FinishOpenAtExit) == 0;
+        (void)registered;
         manager = new TAlStreamManager(gChoice);
         gManager = manager;
     }
@@ -235,6 +250,13 @@ void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
     mOpenDone = true;
     if (mOpenedCond)
         SDL_CondBroadcast(mOpenedCond);
+}
+
+void TAlStreamManager::FinishOpen()
+{
+    if (mOpener)
+        SDL_WaitThread(mOpener, nullptr);
+    mOpener = nullptr;
 }
 
 void TAlStreamManager::WaitForDevice()
@@ -618,11 +640,7 @@ void TAlStreamManager::Shutdown()
 {
     // An open still running ends first: it hands its device over under the
     // mutex, and that device is closed below like any other.
-    if (mOpener)
-    {
-        SDL_WaitThread(mOpener, nullptr);
-        mOpener = nullptr;
-    }
+    FinishOpen();
     for (auto& entry : mStreams)
         ReleaseStream(*entry.second);
     mStreams.clear();

@@ -114,6 +114,8 @@ public:
     // device; the audio thread must have ended.
     void Shutdown();
 
+    // Joins the opening thread (main thread only; Shutdown does it too).
+    void FinishOpen();
     // Whether a device opened; waits for the open to end.
     bool HasOutput();
     // Whether the idle device is paused now.
