@@ -121,7 +121,7 @@ TAlStreamManager::TAlStreamManager(const TAlDeviceChoice& choice) : mChoice(choi
     mOpenedCond = SDL_CreateCond();
     if (mOpenedCond)
         mOpener = SDL_CreateThread(OpenerMain, "audio device", this);
-    // OpenAL Soft's mixer thread, started from this one, inherits its name.
+    // OpenAL Soft's threads started from this one inherit its name.
     // Without a thread (or a way to wait for it) the device opens here.
     if (!mOpener)
         OpenDevice(mChoice);
