@@ -41,8 +41,8 @@ bool StartGame()
         LOG("SDL did not start: %s", SDL_GetError());
         return false;
     }
-    // Sound goes through OpenAL; SDL's audio is welcome but not needed.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Sound goes through OpenAL alone: SDL's audio subsystem is not started,
+    // or its idle thread would run for nothing.
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "2");
     SDL_SetHint("SDL_FRAMEBUFFER_ACCELERATION", "1");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);

@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace {
 std::atomic<TAlStreamManager*> gManager{nullptr};
 // Set by Destroy: from then on nothing makes the manager again.
@@ -45,6 +47,17 @@ const char* TAlStreamManager::ErrorText(ALenum error)
     }
 }
 
+namespace {
+// A program that ends without Destroy (a tool, a fuzz replay) must not leave
+// the opening thread inside OpenAL while the library tears itself down:
+// handlers registered with atexit run before the libraries' own clean-up.
+void FinishOpenAtExit()
+{
+    if (TAlStreamManager* manager = gManager.load())
+        manager->FinishOpen();
+}
+} // namespace
+
 TAlStreamManager* TAlStreamManager::Instance()
 {
     if (gClosed)
@@ -52,6 +65,8 @@ TAlStreamManager* TAlStreamManager::Instance()
     TAlStreamManager* manager = gManager.load();
     if (!manager)
     {
+        static const bool registered = std::atexit(FinishOpenAtExit) == 0;
+        (void)registered;
         manager = new TAlStreamManager(gChoice);
         gManager = manager;
     }
@@ -100,21 +115,55 @@ bool TAlStreamManager::QuitRequested()
     return gQuit;
 }
 
-TAlStreamManager::TAlStreamManager(const TAlDeviceChoice& choice) : mPcm(kBufferBytes)
+TAlStreamManager::TAlStreamManager(const TAlDeviceChoice& choice) : mChoice(choice), mPcm(kBufferBytes)
 {
     mMutex = SDL_CreateMutex();
-    OpenDevice(choice);
+    mOpenedCond = SDL_CreateCond();
+    if (mOpenedCond)
+        mOpener = SDL_CreateThread(OpenerMain, "audio device", this);
+    // OpenAL Soft's threads started from this one inherit its name.
+    // Without a thread (or a way to wait for it) the device opens here.
+    if (!mOpener)
+        OpenDevice(mChoice);
 }
 
 TAlStreamManager::~TAlStreamManager()
 {
     Shutdown();
+    if (mOpenedCond)
+        SDL_DestroyCond(mOpenedCond);
     if (mMutex)
         SDL_DestroyMutex(mMutex);
 }
 
-void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
+int TAlStreamManager::OpenerMain(void* data)
 {
+    auto* manager = static_cast<TAlStreamManager*>(data);
+    manager->OpenDevice(manager->mChoice);
+    return 0;
+}
+
+namespace {
+
+// The opened device and what was fetched from it, before it is handed over.
+struct TOpenedDevice
+{
+    ALCdevice* mDevice = nullptr;
+    ALCcontext* mContext = nullptr;
+    bool mLoopback = false;
+    void (*mRenderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
+    void (*mPause)(ALCdevice*) = nullptr;
+    void (*mResume)(ALCdevice*) = nullptr;
+};
+
+TOpenedDevice OpenAlDevice(const TAlDeviceChoice& choice)
+{
+    TOpenedDevice opened;
+    if (choice.mBeforeOpen && !choice.mBeforeOpen())
+    {
+        LOG("OpenAL: no audio device; the game runs without sound");
+        return opened;
+    }
     ALCdevice* device = nullptr;
     std::vector<ALCint> attributes;
     if (choice.mLoopback)
@@ -125,36 +174,143 @@ void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
         device = openLoopback ? openLoopback(nullptr) : nullptr;
         attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                       ALC_FREQUENCY, choice.mLoopbackRate, 0};
-        mLoopback = device != nullptr;
         if (device)
-            mRenderSamples =
+        {
+            opened.mLoopback = true;
+            opened.mRenderSamples =
                 reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+        }
     }
     else
         device = alcOpenDevice(choice.mName.empty() ? nullptr : choice.mName.c_str());
     if (!device)
     {
         LOG("OpenAL: no audio device; the game runs without sound");
-        return;
+        return TOpenedDevice();
     }
     ALCcontext* context = alcCreateContext(device, attributes.empty() ? nullptr : attributes.data());
     if (!context)
     {
         LOG("OpenAL: cannot create a context; the game runs without sound");
         alcCloseDevice(device);
-        return;
+        return TOpenedDevice();
     }
     if (!alcMakeContextCurrent(context))
     {
         LOG("OpenAL: cannot make the context current; the game runs without sound");
         alcDestroyContext(context);
         alcCloseDevice(device);
+        return TOpenedDevice();
+    }
+    opened.mDevice = device;
+    opened.mContext = context;
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device"))
+    {
+        opened.mPause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+        opened.mResume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        if (!opened.mPause || !opened.mResume)
+            opened.mPause = opened.mResume = nullptr;
+    }
+    alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
+    return opened;
+}
+
+} // namespace
+
+void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
+{
+    const TOpenedDevice opened = OpenAlDevice(choice);
+    TAudioLock lock(this);
+    mDevice = opened.mDevice;
+    mContext = opened.mContext;
+    mLoopback = opened.mLoopback;
+    mRenderSamples = opened.mRenderSamples;
+    mPauseDevice = opened.mPause;
+    mResumeDevice = opened.mResume;
+    if (mContext)
+        CheckError();
+    for (auto it = mStreams.begin(); it != mStreams.end();)
+    {
+        TStream& stream = *it->second;
+        if (mContext)
+        {
+            alGenBuffers(2, stream.mBuffers);
+            CheckError();
+        }
+        if (mContext && stream.mBuffers[0] != 0 && stream.mBuffers[1] != 0)
+        {
+            ++it;
+            continue;
+        }
+        if (mContext)
+            LOG("Buffers Error");
+        ReleaseStream(stream);
+        it = mStreams.erase(it);
+    }
+    mOpenDone = true;
+    if (mOpenedCond)
+        SDL_CondBroadcast(mOpenedCond);
+}
+
+void TAlStreamManager::FinishOpen()
+{
+    if (mOpener)
+        SDL_WaitThread(mOpener, nullptr);
+    mOpener = nullptr;
+}
+
+void TAlStreamManager::WaitForDevice()
+{
+    while (!mOpenDone && mOpenedCond)
+        SDL_CondWait(mOpenedCond, mMutex);
+}
+
+void TAlStreamManager::NoteIdlePass(bool anyPlaying)
+{
+    if (anyPlaying)
+    {
+        mIdlePasses = 0;
         return;
     }
-    mDevice = device;
-    mContext = context;
-    alListener3f(AL_POSITION, 0.0f, 0.0f, 0.0f);
-    CheckError();
+    if (mIdlePasses < kIdlePassesBeforePause)
+        ++mIdlePasses;
+    if (mIdlePasses < kIdlePassesBeforePause || mDevicePaused || !mPauseDevice)
+        return;
+    alcGetError(mDevice);
+    mPauseDevice(mDevice);
+    if (alcGetError(mDevice) == ALC_NO_ERROR)
+        mDevicePaused = true;
+    else
+    {
+        // Refused (a loopback device mixes only when asked): never again.
+        mPauseDevice = nullptr;
+        mResumeDevice = nullptr;
+    }
+}
+
+void TAlStreamManager::ResumeDevice()
+{
+    mIdlePasses = 0;
+    if (!mDevicePaused)
+        return;
+    mDevicePaused = false;
+    alcGetError(mDevice);
+    mResumeDevice(mDevice);
+    if (alcGetError(mDevice) != ALC_NO_ERROR)
+        LOG("OpenAL: the paused device did not resume");
+}
+
+bool TAlStreamManager::HasOutput()
+{
+    TAudioLock lock(this);
+    WaitForDevice();
+    return mContext != nullptr;
+}
+
+bool TAlStreamManager::DevicePaused()
+{
+    TAudioLock lock(this);
+    return mDevicePaused;
 }
 
 void TAlStreamManager::CheckError()
@@ -174,7 +330,7 @@ uint32_t TAlStreamManager::Open(const std::string& path)
 {
     {
         TAudioLock lock(this);
-        if (!mContext)
+        if (mOpenDone && !mContext)
             return 0;
     }
     std::unique_ptr<TFileSource> file = TFileSource::Open(ResolvePath(path));
@@ -211,23 +367,29 @@ uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const
 uint32_t TAlStreamManager::OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name)
 {
     TAudioLock lock(this);
-    if (!mContext || !decoder || !decoder->IsOpen())
+    if ((mOpenDone && !mContext) || !decoder || !decoder->IsOpen())
         return 0;
     auto stream = std::make_unique<TStream>();
     stream->mName = name;
     stream->mDecoder = std::move(decoder);
-    alGenBuffers(2, stream->mBuffers);
-    CheckError();
-    // Without both buffers the stream could never play: nothing is kept,
-    // and no record may sit under handle 0.
-    if (stream->mBuffers[0] == 0 || stream->mBuffers[1] == 0)
+    // While the device opens the stream waits for its buffers (OpenDevice).
+    if (mContext)
     {
-        LOG("Buffers Error");
-        ReleaseStream(*stream);
-        return 0;
+        alGenBuffers(2, stream->mBuffers);
+        CheckError();
+        // Without both buffers the stream could never play: nothing is kept.
+        if (stream->mBuffers[0] == 0 || stream->mBuffers[1] == 0)
+        {
+            LOG("Buffers Error");
+            ReleaseStream(*stream);
+            return 0;
+        }
     }
     stream->mFormat = stream->mDecoder->mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    const uint32_t handle = stream->mBuffers[0];
+    // Handles are our own count, never 0 and never one still in use.
+    while (mNextHandle == 0 || mStreams.count(mNextHandle))
+        ++mNextHandle;
+    const uint32_t handle = mNextHandle++;
     mStreams[handle] = std::move(stream);
     return handle;
 }
@@ -275,9 +437,11 @@ void TAlStreamManager::DropSource(TStream& stream)
 ALuint TAlStreamManager::Play(uint32_t handle, bool looping, float volume)
 {
     TAudioLock lock(this);
+    WaitForDevice();
     TStream* stream = Find(handle);
     if (!stream || !mContext)
         return 0;
+    ResumeDevice();
     stream->mDecoder->Rewind();
     if (stream->mSource && alIsSource(stream->mSource))
         UnqueueAll(stream->mSource);
@@ -315,6 +479,8 @@ bool TAlStreamManager::Update()
 {
     {
         TAudioLock lock(this);
+        if (!mContext)
+            return !gQuit;
         for (auto& entry : mStreams)
         {
             TStream& stream = *entry.second;
@@ -372,6 +538,10 @@ bool TAlStreamManager::Update()
             else if (state != AL_PLAYING)
                 DropSource(stream);
         }
+        bool anyPlaying = false;
+        for (const auto& entry : mStreams)
+            anyPlaying = anyPlaying || (entry.second->mSource && entry.second->mState == kPlaying);
+        NoteIdlePass(anyPlaying);
     }
     return !gQuit;
 }
@@ -404,6 +574,7 @@ void TAlStreamManager::Pause(uint32_t handle, bool pause)
     }
     else if (!pause && stream->mState == kPaused)
     {
+        ResumeDevice();
         if (state == AL_PAUSED)
             alSourcePlay(stream->mSource);
         stream->mState = kPlaying;
@@ -467,6 +638,9 @@ void TAlStreamManager::Release(uint32_t handle)
 
 void TAlStreamManager::Shutdown()
 {
+    // An open still running ends first: it hands its device over under the
+    // mutex, and that device is closed below like any other.
+    FinishOpen();
     for (auto& entry : mStreams)
         ReleaseStream(*entry.second);
     mStreams.clear();
@@ -482,6 +656,7 @@ void TAlStreamManager::Shutdown()
 bool TAlStreamManager::RenderLoopback(float* out, int frames)
 {
     TAudioLock lock(this);
+    WaitForDevice();
     if (!mLoopback || !mDevice || !mRenderSamples)
         return false;
     mRenderSamples(mDevice, out, frames);

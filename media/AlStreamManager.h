@@ -4,6 +4,12 @@
 // them (Update) while the main thread opens, plays, pauses, stops and
 // releases streams. Every operation runs under the audio mutex.
 //
+// Opening a device takes tens of milliseconds, so it runs on a thread of its
+// own while the game loads: streams opened meanwhile get their buffers once
+// the device is there, and only what needs the device (Play, the loopback
+// mix) waits for it. The device is paused while nothing has played for a
+// few audio passes, so an idle game does not keep a mixer running.
+//
 // Streams are addressed by their handle, never by their OpenAL source: the
 // audio pass deletes the source of a finished stream, OpenAL hands that id
 // out again, and a kept source id would then reach somebody else's sound.
@@ -14,12 +20,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct SDL_cond;
 struct SDL_mutex;
+struct SDL_Thread;
 
 // Which output the manager opens when it is made.
 struct TAlDeviceChoice
@@ -30,6 +39,9 @@ struct TAlDeviceChoice
     // owner pulls the mixed samples (RenderLoopback).
     bool mLoopback = false;
     int mLoopbackRate = 44100;
+    // Runs on the opening thread before the device opens; false makes the
+    // open fail as a missing device does. Lets a test hold or fail the open.
+    std::function<bool()> mBeforeOpen;
 };
 
 class TAlStreamManager
@@ -43,6 +55,10 @@ public:
         kPaused = 3,
     };
     static constexpr size_t kBufferBytes = 0xC000;
+    // Audio passes (100 ms each on the audio thread) without anything playing
+    // before the device is paused: a sound that follows another closely does
+    // not pay for a pause and a resume.
+    static constexpr int kIdlePassesBeforePause = 5;
 
     struct TStream
     {
@@ -56,7 +72,7 @@ public:
         std::string mName;
     };
 
-    // Made on first use (opens the device). Null once Destroy has run: at
+    // Made on first use (starts opening the device). Null once Destroy has run: at
     // shut-down nothing may open the device again.
     static TAlStreamManager* Instance();
     // The manager when it exists; never makes it.
@@ -73,14 +89,17 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
 
-    // A handle, 0 on failure (logged with the path).
+    // A handle, 0 on failure (logged with the path). While the device is
+    // still opening the stream is kept without buffers; if the open fails it
+    // goes, and the handle then names nothing.
     uint32_t Open(const std::string& path);
     // The same reader over bytes in memory; name only for the log.
     uint32_t OpenMemory(std::vector<uint8_t> bytes, const std::string& name);
     uint32_t OpenSource(std::unique_ptr<TByteSource> source, const std::string& name);
     // Takes a decoder that is already open.
     uint32_t OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name);
-    // Starts the stream from its beginning; its source, 0 on failure.
+    // Starts the stream from its beginning; its source, 0 on failure. Waits
+    // for a device that is still opening, and wakes a paused one.
     ALuint Play(uint32_t handle, bool looping, float volume);
     // One pass of the audio thread; false once the quit flag is set.
     bool Update();
@@ -91,11 +110,16 @@ public:
     bool IsPaused(uint32_t handle);
     void SetVolume(uint32_t handle, float volume);
     void Release(uint32_t handle);
-    // Releases every stream and closes the device; the audio thread must
-    // have ended.
+    // Waits for the opening thread, releases every stream and closes the
+    // device; the audio thread must have ended.
     void Shutdown();
 
-    bool HasOutput() const { return mContext != nullptr; }
+    // Joins the opening thread (main thread only; Shutdown does it too).
+    void FinishOpen();
+    // Whether a device opened; waits for the open to end.
+    bool HasOutput();
+    // Whether the idle device is paused now.
+    bool DevicePaused();
     // Loopback only: mixes frames of interleaved float stereo into out.
     bool RenderLoopback(float* out, int frames);
     // Inspection for tests and the log.
@@ -114,7 +138,16 @@ private:
     TAlStreamManager& operator=(const TAlStreamManager&) = delete;
 
     friend class TAudioLock;
+    static int OpenerMain(void* data);
+    // Opens the device, then hands it over under the mutex: the pending
+    // streams get their buffers (or go, without a device).
     void OpenDevice(const TAlDeviceChoice& choice);
+    // With the mutex held: until the open has ended.
+    void WaitForDevice();
+    // With the mutex held: counts a pass with or without anything playing.
+    void NoteIdlePass(bool anyPlaying);
+    // With the mutex held: before a source starts.
+    void ResumeDevice();
     TStream* Find(uint32_t handle);
     // Decodes the next block into the buffer; false when nothing was left.
     bool FillBuffer(ALuint buffer, TStream& stream);
@@ -127,6 +160,17 @@ private:
     static const char* ErrorText(ALenum error);
 
     SDL_mutex* mMutex = nullptr;
+    // Signalled once mOpenDone is set.
+    SDL_cond* mOpenedCond = nullptr;
+    SDL_Thread* mOpener = nullptr;
+    TAlDeviceChoice mChoice;
+    bool mOpenDone = false;
+    uint32_t mNextHandle = 1;
+    // alcDevicePauseSOFT / alcDeviceResumeSOFT where the device has them.
+    void (*mPauseDevice)(ALCdevice*) = nullptr;
+    void (*mResumeDevice)(ALCdevice*) = nullptr;
+    bool mDevicePaused = false;
+    int mIdlePasses = 0;
     bool mLoopback = false;
     // alcRenderSamplesSOFT of the loopback device.
     void (*mRenderSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;

@@ -14,8 +14,8 @@ struct SDL_Thread;
 class TSoundManager
 {
 public:
-    // Makes the stream manager (the device) and then the manager, which
-    // starts the audio thread. Null once DestroyInstance has run.
+    // Makes the stream manager (which starts opening the device) and then
+    // the manager, which starts the audio thread. Null once DestroyInstance has run.
     static TSoundManager* Instance();
     static TSoundManager* Existing();
     // Stops and joins the audio thread, releases every list and stream and

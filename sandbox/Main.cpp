@@ -530,7 +530,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sandbox: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     gMainWindow = SDL_CreateWindow("sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
                                    SDL_WINDOW_SHOWN);

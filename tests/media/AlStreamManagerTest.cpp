@@ -261,6 +261,8 @@ TEST_F(AudioTest, FailedOpensKeepNoRecordAndNoOpenFile)
     std::filesystem::copy_file(MediaData("clip.ogv"), mRoot + "/assets/video.ogv");
     WriteFile("assets/text.ogg", "this is not an ogg file at all, only some text");
     LOG("the log file is open before the count");
+    // So is the device, which opens on a thread of its own.
+    ASSERT_TRUE(Streams()->HasOutput());
     const int files = OpenFileCount();
     struct Case
     {
