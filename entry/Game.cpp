@@ -17,6 +17,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// Set by the start-up timing run (tools/startup_run.py): stamped log lines,
+// and the run ends after its first presented frame.
+bool gTimingRun = false;
+} // namespace
+
+bool StartupTimingRequested()
+{
+    const char* value = std::getenv("ORV_STARTUP_TIMING");
+    return value && std::strcmp(value, "1") == 0;
+}
+
 bool StartGame()
 {
     TAppEnvironment::CreateInstance();
@@ -88,6 +103,11 @@ void RunGameLoop()
     while (!gQuit)
     {
         FrameStep();
+        if (gTimingRun)
+        {
+            LogMark("first frame presented");
+            gQuit = true;
+        }
         if (!gRenderer->mVsync)
             limiter.Wait();
     }
@@ -95,6 +115,12 @@ void RunGameLoop()
 
 int RunGame()
 {
+    gTimingRun = StartupTimingRequested();
+    if (gTimingRun)
+    {
+        SetLogTimeStamps(true);
+        LogMark("main entered");
+    }
     if (!StartGame())
         return 1;
     RunGameLoop();
