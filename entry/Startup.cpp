@@ -59,7 +59,7 @@ bool AppInit()
     InstallUiFrameHooks();
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     LOG("load ui/interface.xml complete");
-    TMyWindowManager::Instance()->AddFader(new TFaderShadow());
+    TMyWindowManager::Instance()->AddFader(new TFaderShadow(TFaderShadow::kPictureOnFirstFade));
     // A focus loss covers the game with the pause window.
     InstallPauseWindow();
     // "settings.xml" is read twice: the difficulty presets, then the colour table.
