@@ -62,17 +62,16 @@ bool StartGame()
     mDesignWidth = 1366;
     mDesignHeight = 768;
     InitScreenResolution();
-    // Before the window exists: this only fixes the real resolution.
-    if (TSettings* settings = CreateSettings("mysettings"))
-        settings->SetDisplayMode(false, false);
+    // The saved settings are read before the window exists, so that the
+    // window is made once in the mode and at the size they ask for.
+    TSettings* settings = CreateSettings("mysettings");
+    if (settings)
+        settings->LoadSettings();
+    gMainWindow = CreateStartWindow(settings, TTermins::Instance()->GetText("GameName"));
 
     LOG("mRealResolutionWidth =  %d  mRealResolutionHeight = %d", mRealResolutionWidth, mRealResolutionHeight);
     scalex = static_cast<float>(mRealResolutionWidth) / static_cast<float>(GetCurrentModeWidth());
     scaley = static_cast<float>(mRealResolutionHeight) / static_cast<float>(GetCurrentModeHeight());
-
-    const std::string title = TTermins::Instance()->GetText("GameName");
-    gMainWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mRealResolutionWidth,
-                                   mRealResolutionHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED);
     LOG("create window mRealResolutionWidth =  %d  mRealResolutionHeight = %d", GetFullscreenWidth(),
         GetFullscreenHeight());
     if (!gMainWindow)

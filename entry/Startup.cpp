@@ -107,11 +107,10 @@ bool AppInit()
             sounds->Update(dt);
     };
     LOG("load sounds complete");
-    // The saved settings, the current player's profile, then
-    // the saved window mode and volumes. Each logs whatever happened.
+    // The saved settings (read before the window was made), the current
+    // player's profile, then the saved window mode and volumes. Each logs
+    // whatever happened.
     TSettings* settings = GetSettings();
-    if (settings)
-        settings->LoadSettings();
     gSettingsLoaded = true;
     LOG("load settings complete");
     if (settings)
