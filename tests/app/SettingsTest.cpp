@@ -646,7 +646,8 @@ protected:
         const int count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
         int sized = 0;
         for (int i = 0; i < count; ++i)
-            if (events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED || events[i].window.event == SDL_WINDOWEVENT_RESIZED)
+            if (events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                events[i].window.event == SDL_WINDOWEVENT_RESIZED)
                 ++sized;
         return sized;
     }

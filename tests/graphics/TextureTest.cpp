@@ -610,7 +610,8 @@ TEST_F(TextureTest, PerPixelCopiesMatchTheDrawnPictureInEveryFormat)
         {
             SDL_Color colours[16];
             for (int i = 0; i < 16; ++i)
-                colours[i] = SDL_Color{Uint8(i * 16 + 3), Uint8(255 - i * 9), Uint8(i * 5), Uint8(c.paletteAlpha ? i * 17 : 255)};
+                colours[i] = SDL_Color{Uint8(i * 16 + 3), Uint8(255 - i * 9), Uint8(i * 5),
+                                       Uint8(c.paletteAlpha ? i * 17 : 255)};
             SDL_SetPaletteColors(picture->format->palette, colours, 0, 16);
         }
         SDL_LockSurface(picture);
@@ -632,7 +633,10 @@ TEST_F(TextureTest, PerPixelCopiesMatchTheDrawnPictureInEveryFormat)
         }
         SDL_UnlockSurface(picture);
         if (c.colourKey)
-            SDL_SetColorKey(picture, SDL_TRUE, picture->format->palette ? 3u : SDL_MapRGB(picture->format, 14, 249, 22));
+        {
+            const Uint32 key = picture->format->palette ? 3u : SDL_MapRGB(picture->format, 14, 249, 22);
+            SDL_SetColorKey(picture, SDL_TRUE, key);
+        }
 
         // What is drawn: the picture converted to ARGB, read pixel by pixel.
         SDL_Surface* drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
