@@ -120,6 +120,8 @@ def main():
     parser.add_argument("--xvfb", action="store_true", help="run on an Xvfb server instead of headless")
     parser.add_argument("--timeout", type=float, default=60.0, help="seconds one start may take")
     args = parser.parse_args()
+    if args.runs < 1 or args.warmup < 0:
+        parser.error("at least one counted run, and no negative warm-up")
 
     game = os.path.abspath(args.game or os.path.join(args.build, "orvalle7"))
     anchor = os.path.abspath(os.path.join(args.build, "bench", "bench_StartupAnchor"))
