@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,7 +11,38 @@ namespace {
 std::atomic<TLogger*> gLogger{nullptr};
 std::mutex gCreateMutex;
 bool gClosed = false;
+std::atomic<bool> gTimeStamps{false};
+
+double MonotonicMs()
+{
+    // steady_clock is CLOCK_MONOTONIC here, the clock the timing run reads too.
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) / 1000.0;
+}
+
+void WriteToSdlLog(const char* text)
+{
+    if (gTimeStamps.load(std::memory_order_relaxed))
+        SDL_Log("t=%.3f %s", MonotonicMs(), text);
+    else
+        SDL_Log("%s", text);
+}
 } // namespace
+
+void SetLogTimeStamps(bool on)
+{
+    gTimeStamps.store(on, std::memory_order_relaxed);
+}
+
+bool LogTimeStampsOn()
+{
+    return gTimeStamps.load(std::memory_order_relaxed);
+}
+
+void LogMark(const char* text)
+{
+    WriteToSdlLog(text ? text : "");
+}
 
 TLogger::TLogger(bool withFile)
 {
@@ -72,7 +104,7 @@ void TLogger::Printf(const char* format, ...)
     if (length >= kLineSize)
         length = kLineSize - 1;
     // The text is data now: never hand it to SDL as a format.
-    SDL_Log("%s", mLine);
+    WriteToSdlLog(mLine);
     if (mLogFile.mFile)
     {
         std::fwrite(mLine, 1, static_cast<size_t>(length), mLogFile.mFile);

@@ -28,6 +28,15 @@ private:
     std::mutex mMutex;
 };
 
+// Start-up timing: while on, each line on SDL's log (not in log.txt) begins
+// with "t=<ms> ", the monotonic clock in milliseconds, so that a run outside
+// can set every step against the moment it started the process.
+void SetLogTimeStamps(bool on);
+bool LogTimeStampsOn();
+// One line on SDL's log only (stamped when stamps are on): marks for the
+// timing run that have no place in the player's log, or come before it exists.
+void LogMark(const char* text);
+
 // Chatty diagnostics: formats nothing and writes nothing.
 inline void LogDebug(TLogger*, const char*, ...) {}
 

@@ -324,6 +324,15 @@ void TMySettings::SetDisplayMode(bool fullscreen, bool apply)
         ReadFullscreenFromWindow();
 }
 
+void TMySettings::GetStartWindow(int& width, int& height, bool& fullscreen)
+{
+    // InitGameToSettings' own arithmetic, without a window to apply it to.
+    SetDisplayMode(mFullscreen, false);
+    fullscreen = mFullscreen;
+    width = fullscreen ? mRealResolutionWidth : mWindowedResolutionWidth;
+    height = fullscreen ? mRealResolutionHeight : mWindowedResolutionHeight;
+}
+
 bool TMySettings::LoadUserFile(int index)
 {
     if (!ValidIndex(index))

@@ -48,6 +48,7 @@ public:
     bool SaveSettings() override;
     void SaveProgress() override;
     void SetDisplayMode(bool fullscreen, bool apply) override;
+    void GetStartWindow(int& width, int& height, bool& fullscreen) override;
 
     bool LoadUserFile(int index);
     // False for an index out of range; true otherwise, even when the write

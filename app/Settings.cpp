@@ -1,8 +1,11 @@
 #include "app/Settings.h"
 
 #include "app/BaseUserInfo.h"
+#include "app/DisplayMode.h"
 #include "app/DummySettings.h"
 #include "app/MySettings.h"
+
+#include <SDL.h>
 
 #include <new>
 
@@ -114,6 +117,25 @@ bool TSettings::SaveSettings()
 void TSettings::SaveProgress() {}
 
 void TSettings::SetDisplayMode(bool, bool) {}
+
+void TSettings::GetStartWindow(int& width, int& height, bool& fullscreen)
+{
+    width = mRealResolutionWidth;
+    height = mRealResolutionHeight;
+    fullscreen = false;
+}
+
+SDL_Window* CreateStartWindow(TSettings* settings, const std::string& title)
+{
+    int width = mRealResolutionWidth;
+    int height = mRealResolutionHeight;
+    bool fullscreen = false;
+    if (settings)
+        settings->GetStartWindow(width, height, fullscreen);
+    const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_MAXIMIZED;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_SHOWN | mode);
+}
 
 TSettings* CreateSettings(const std::string& name)
 {

@@ -40,7 +40,17 @@ public:
     virtual bool SaveSettings();
     virtual void SaveProgress();
     virtual void SetDisplayMode(bool fullscreen, bool apply);
+    // The window start-up makes, before InitGameToSettings runs: the size and
+    // mode InitGameToSettings will ask for, so that it finds the window as it
+    // wants it. The default is a window at the real resolution.
+    virtual void GetStartWindow(int& width, int& height, bool& fullscreen);
 };
+
+struct SDL_Window;
+// The game window, made once at the settings' start window (desktop full
+// screen, or a window in the middle of the screen): a second resize during
+// start-up would cost the renderer a new frame buffer. Null when SDL refuses.
+SDL_Window* CreateStartWindow(TSettings* settings, const std::string& title);
 
 // Makes the one settings object ("mysettings": TMySettings, any other name:
 // TDummySettings), deleting an existing one first, and returns it.

@@ -18,6 +18,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// Set by the start-up timing run (tools/startup_run.py): stamped log lines,
+// and the run ends after its first presented frame.
+bool gTimingRun = false;
+} // namespace
+
+bool StartupTimingRequested()
+{
+    const char* value = std::getenv("ORV_STARTUP_TIMING");
+    return value && std::strcmp(value, "1") == 0;
+}
+
 bool StartGame()
 {
     // An earlier run in this process closed the log and the sound for good;
@@ -54,17 +69,16 @@ bool StartGame()
     mDesignWidth = 1366;
     mDesignHeight = 768;
     InitScreenResolution();
-    // Before the window exists: this only fixes the real resolution.
-    if (TSettings* settings = CreateSettings("mysettings"))
-        settings->SetDisplayMode(false, false);
+    // The saved settings are read before the window exists, so that the
+    // window is made once in the mode and at the size they ask for.
+    TSettings* settings = CreateSettings("mysettings");
+    if (settings)
+        settings->LoadSettings();
+    gMainWindow = CreateStartWindow(settings, TTermins::Instance()->GetText("GameName"));
 
     LOG("mRealResolutionWidth =  %d  mRealResolutionHeight = %d", mRealResolutionWidth, mRealResolutionHeight);
     scalex = static_cast<float>(mRealResolutionWidth) / static_cast<float>(GetCurrentModeWidth());
     scaley = static_cast<float>(mRealResolutionHeight) / static_cast<float>(GetCurrentModeHeight());
-
-    const std::string title = TTermins::Instance()->GetText("GameName");
-    gMainWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mRealResolutionWidth,
-                                   mRealResolutionHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED);
     LOG("create window mRealResolutionWidth =  %d  mRealResolutionHeight = %d", GetFullscreenWidth(),
         GetFullscreenHeight());
     if (!gMainWindow)
@@ -95,6 +109,11 @@ void RunGameLoop()
     while (!gQuit)
     {
         FrameStep();
+        if (gTimingRun)
+        {
+            LogMark("first frame presented");
+            gQuit = true;
+        }
         if (!gRenderer->mVsync)
             limiter.Wait();
     }
@@ -102,6 +121,12 @@ void RunGameLoop()
 
 int RunGame()
 {
+    gTimingRun = StartupTimingRequested();
+    if (gTimingRun)
+    {
+        SetLogTimeStamps(true);
+        LogMark("main entered");
+    }
     if (!StartGame())
         return 1;
     RunGameLoop();

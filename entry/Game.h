@@ -12,3 +12,7 @@ bool StartGame();
 void RunGameLoop();
 // StartGame, RunGameLoop and AppShutdown: the process's exit code.
 int RunGame();
+// True when the environment asks for a start-up timing run
+// (ORV_STARTUP_TIMING=1): log lines on SDL's log carry a monotonic time
+// stamp and RunGame ends after the first presented frame.
+bool StartupTimingRequested();

@@ -60,7 +60,7 @@ bool AppInit()
     InstallUiFrameHooks();
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     LOG("load ui/interface.xml complete");
-    TMyWindowManager::Instance()->AddFader(new TFaderShadow());
+    TMyWindowManager::Instance()->AddFader(new TFaderShadow(TFaderShadow::kPictureOnFirstFade));
     // A focus loss covers the game with the pause window.
     InstallPauseWindow();
     // "settings.xml" is read twice: the difficulty presets, then the colour table.
@@ -108,11 +108,10 @@ bool AppInit()
             sounds->Update(dt);
     };
     LOG("load sounds complete");
-    // The saved settings, the current player's profile, then
-    // the saved window mode and volumes. Each logs whatever happened.
+    // The saved settings (read before the window was made), the current
+    // player's profile, then the saved window mode and volumes. Each logs
+    // whatever happened.
     TSettings* settings = GetSettings();
-    if (settings)
-        settings->LoadSettings();
     gSettingsLoaded = true;
     LOG("load settings complete");
     if (settings)

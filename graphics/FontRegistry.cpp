@@ -30,17 +30,34 @@ void TFontRegistry::Load(const TXmlElement* element)
     {
         const std::string file = XmlGetString(font, "name", "");
         const std::string id = XmlGetString(font, "id", "");
-        mFonts[id] = std::make_unique<ImageFont>(file);
+        mFonts.erase(id);
+        mWaiting[id] = file;
     }
 }
 
-ImageFont* TFontRegistry::Find(const std::string& id) const
+ImageFont* TFontRegistry::Find(const std::string& id)
 {
-    const auto it = mFonts.find(id);
-    return it == mFonts.end() ? nullptr : it->second.get();
+    const auto made = mFonts.find(id);
+    if (made != mFonts.end())
+        return made->second.get();
+    const auto waiting = mWaiting.find(id);
+    if (waiting == mWaiting.end())
+        return nullptr;
+    const std::string file = waiting->second;
+    mWaiting.erase(waiting);
+    auto& font = mFonts[id];
+    font = std::make_unique<ImageFont>(file);
+    return font.get();
+}
+
+void TFontRegistry::MakeAll()
+{
+    while (!mWaiting.empty())
+        Find(mWaiting.begin()->first);
 }
 
 void TFontRegistry::Clear()
 {
     mFonts.clear();
+    mWaiting.clear();
 }

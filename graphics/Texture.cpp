@@ -203,29 +203,45 @@ void TTexture::CopyPixels(SDL_Surface* picture, bool alphaMap, bool colourCopy)
 {
     const int w = picture->w;
     const int h = picture->h;
+    if ((!alphaMap && !colourCopy) || w <= 0 || h <= 0)
+        return;
+    const size_t count = size_t(w) * size_t(h);
+    // No alpha channel, no palette and no colour key: every pixel is opaque,
+    // and the alpha map needs no look at the pixels at all.
+    const SDL_PixelFormat* source = picture->format;
+    const bool opaque = source->Amask == 0 && !source->palette && !SDL_HasColorKey(picture);
+    if (opaque && !colourCopy)
+    {
+        mAlphaMap.assign(count, 255);
+        return;
+    }
     // The per-pixel copies read the picture as it draws: a colour key (a
     // palette entry or an RGB colour marked transparent) becomes alpha 0.
-    SDL_Surface* drawn = nullptr;
-    if ((alphaMap || colourCopy) && w > 0 && h > 0)
-        drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     if (drawn && SDL_LockSurface(drawn) == 0)
     {
         if (alphaMap)
-            mAlphaMap.assign(size_t(w) * size_t(h), 0);
+            mAlphaMap.resize(count);
         if (colourCopy)
-            mRGBCopy.assign(size_t(w) * size_t(h), RGB{});
-        const SDL_PixelFormat* format = drawn->format;
+            mRGBCopy.resize(count);
+        // ARGB8888 is a packed 32-bit format: the channels are fixed bit
+        // fields of each pixel word, whatever the byte order.
         for (int y = 0; y < h; ++y)
         {
-            for (int x = 0; x < w; ++x)
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) +
+                                                              size_t(y) * size_t(drawn->pitch));
+            const size_t start = size_t(y) * size_t(w);
+            if (alphaMap)
             {
-                Uint8 r, g, b, a;
-                SDL_GetRGBA(ReadPixel(drawn, x, y), format, &r, &g, &b, &a);
-                const size_t index = size_t(x) + size_t(y) * size_t(w);
-                if (alphaMap)
-                    mAlphaMap[index] = a;
-                if (colourCopy)
-                    mRGBCopy[index] = RGB{r, g, b};
+                uint8_t* out = mAlphaMap.data() + start;
+                for (int x = 0; x < w; ++x)
+                    out[x] = uint8_t(row[x] >> 24);
+            }
+            if (colourCopy)
+            {
+                RGB* out = mRGBCopy.data() + start;
+                for (int x = 0; x < w; ++x)
+                    out[x] = RGB{uint8_t(row[x] >> 16), uint8_t(row[x] >> 8), uint8_t(row[x])};
             }
         }
         SDL_UnlockSurface(drawn);

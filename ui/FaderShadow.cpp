@@ -2,13 +2,23 @@
 
 #include <cmath>
 
-TFaderShadow::TFaderShadow()
+TFaderShadow::TFaderShadow(TPictureLoad load)
 {
-    mImage.SetImage(kShadowImage);
+    if (load == kPictureNow)
+        TakePicture();
+}
+
+void TFaderShadow::TakePicture()
+{
+    mPictureWanted = true;
+    // Only drawn, never hit-tested: no alpha map.
+    mImage.SetImageWithCopies(kShadowImage, false, false);
 }
 
 void TFaderShadow::Start()
 {
+    if (!mPictureWanted)
+        TakePicture();
     mFade.Set(0.0f, 1.0f, std::fabs(mFadeTime * 0.5f), true);
     mState = kCovering;
     mHoldCountdown = 0.0f;
@@ -18,6 +28,8 @@ void TFaderShadow::Start()
 
 void TFaderShadow::StartFade(float from, float to, float time)
 {
+    if (!mPictureWanted)
+        TakePicture();
     mFade.Set(from, to, std::fabs(time), true);
     mState = kCovering;
     if (mListener)
@@ -79,5 +91,7 @@ void TFaderShadow::Draw()
 void TFaderShadow::Reload()
 {
     mImage.ReleaseTexture();
-    mImage.SetImage(kShadowImage);
+    // A picture still waiting for the first fade is read then.
+    if (mPictureWanted)
+        TakePicture();
 }

@@ -21,7 +21,16 @@ public:
         kIdle = 3,
     };
 
-    TFaderShadow();
+    // The picture is read at once, or (kPictureOnFirstFade) only when the
+    // first fade starts: the screen-change fader made at start-up is not
+    // needed for the first screen, and a full-screen picture costs a good
+    // part of the start-up time.
+    enum TPictureLoad : int32_t
+    {
+        kPictureNow = 0,
+        kPictureOnFirstFade = 1,
+    };
+    explicit TFaderShadow(TPictureLoad load = kPictureNow);
     void Update(float dt) override;
     void Draw() override;
     void Start() override;
@@ -37,4 +46,8 @@ public:
     float mFadeTime = 1.0f;
     bool mStopWhenCovered = false;
     float mHoldCountdown = 0.2f;
+
+private:
+    void TakePicture();
+    bool mPictureWanted = false;
 };

@@ -6,7 +6,8 @@
 
 TShadow::TShadow()
 {
-    mImage.SetImage(kShadowImage);
+    // Only drawn, never hit-tested: no alpha map.
+    mImage.SetImageWithCopies(kShadowImage, false, false);
 }
 
 void TShadow::Show()

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         TFontRegistry::Instance()->Load(root);
         XmlFreeShared();
+        TFontRegistry::Instance()->MakeAll();
         for (const auto& [id, font] : TFontRegistry::Instance()->mFonts)
             if (font)
                 font->GetStringWidth(u"Orvalle");

@@ -2,6 +2,10 @@
 
 #include "support/TestFolders.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -74,6 +78,67 @@ TEST_F(LogTest, TwoThreadsNeverTearALine)
         ASSERT_EQ(line.find_first_not_of(line[0], 5), std::string::npos) << "mixed line " << count;
     }
     EXPECT_EQ(count, 2 * kLines);
+}
+
+// What reaches SDL's log, caught for the time-stamp checks.
+class SdlLogCapture
+{
+public:
+    SdlLogCapture()
+    {
+        SDL_LogGetOutputFunction(&mOldFunction, &mOldData);
+        SDL_LogSetOutputFunction(&Catch, this);
+    }
+    ~SdlLogCapture() { SDL_LogSetOutputFunction(mOldFunction, mOldData); }
+    std::vector<std::string> mLines;
+
+private:
+    static void Catch(void* self, int, SDL_LogPriority, const char* message)
+    {
+        static_cast<SdlLogCapture*>(self)->mLines.emplace_back(message);
+    }
+    SDL_LogOutputFunction mOldFunction = nullptr;
+    void* mOldData = nullptr;
+};
+
+double SteadyMs()
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) / 1000.0;
+}
+
+// The start-up timing run sets each step against its own monotonic clock:
+// the stamp must be that clock, and the player's log.txt must not change.
+TEST_F(LogTest, TimeStampsGoToSdlsLogOnlyAndReadTheMonotonicClock)
+{
+    SdlLogCapture capture;
+    LOG("before");
+    const double from = SteadyMs();
+    SetLogTimeStamps(true);
+    LOG("load %s complete", "fonts");
+    LogMark("first frame presented");
+    SetLogTimeStamps(false);
+    const double to = SteadyMs();
+    LOG("after");
+    LogMark("plain mark");
+
+    ASSERT_EQ(capture.mLines.size(), 5u);
+    EXPECT_EQ(capture.mLines[0], "before");
+    const std::pair<size_t, const char*> stamped[] = {{1, "load fonts complete"}, {2, "first frame presented"}};
+    for (const auto& [index, text] : stamped)
+    {
+        const std::string& line = capture.mLines[index];
+        ASSERT_EQ(line.rfind("t=", 0), 0u) << line;
+        char* end = nullptr;
+        const double at = std::strtod(line.c_str() + 2, &end);
+        EXPECT_GE(at, from - 0.001) << line;
+        EXPECT_LE(at, to + 0.001) << line;
+        EXPECT_EQ(std::string(end), std::string(" ") + text);
+    }
+    EXPECT_EQ(capture.mLines[3], "after");
+    EXPECT_EQ(capture.mLines[4], "plain mark");
+    // Marks never reach the player's log; stamps never reach it either.
+    EXPECT_EQ(LogText(), "before\nload fonts complete\nafter\n");
 }
 
 } // namespace

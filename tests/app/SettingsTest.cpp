@@ -592,4 +592,113 @@ TEST_F(DisplayWindowTest, DummySettingsOpenAWindowAtTheRealResolution)
     EXPECT_EQ(WindowSize(), std::make_pair(1024, 600));
 }
 
+// Start-up makes the window once: in the mode and at the size that
+// InitGameToSettings then applies, so that nothing is resized (a resize costs
+// the renderer a new frame buffer before the first frame).
+class StartWindowTest : public SettingsDisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsDisplayTest::SetUp();
+        SDL_DisplayMode desktop{};
+        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+        mWidthBeforeStart = desktop.w;
+        mHeightBeforeStart = desktop.h;
+        TAppEnvironment::CreateInstance();
+    }
+    void TearDown() override
+    {
+        DropWindow();
+        TAppEnvironment::Destroy();
+        SettingsDisplayTest::TearDown();
+    }
+    void UseWindow(SDL_Window* window)
+    {
+        gMainWindow = window;
+        TAppEnvironment::Instance()->mWindow = window;
+    }
+    void DropWindow()
+    {
+        if (gMainWindow)
+            SDL_DestroyWindow(gMainWindow);
+        UseWindow(nullptr);
+    }
+    struct WindowState
+    {
+        int w = 0;
+        int h = 0;
+        bool fullscreen = false;
+        bool operator==(const WindowState&) const = default;
+    };
+    static WindowState State()
+    {
+        WindowState state;
+        SDL_GetWindowSize(gMainWindow, &state.w, &state.h);
+        state.fullscreen = (SDL_GetWindowFlags(gMainWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        return state;
+    }
+    // Window size events waiting in the queue (they are taken out).
+    static int SizeEvents()
+    {
+        SDL_PumpEvents();
+        SDL_Event events[64];
+        const int count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        int sized = 0;
+        for (int i = 0; i < count; ++i)
+            if (events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                events[i].window.event == SDL_WINDOWEVENT_RESIZED)
+                ++sized;
+        return sized;
+    }
+};
+
+TEST_F(StartWindowTest, TheWindowIsMadeAsTheSettingsLeaveItAndNeverResized)
+{
+    struct Case
+    {
+        const char* name;
+        bool saved; // the real store, else the placeholder
+        bool savedFullscreen;
+    };
+    const Case cases[] = {
+        {"saved full screen", true, true},
+        {"saved windowed", true, false},
+        {"placeholder settings", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        TMySettings saved;
+        saved.mFullscreen = c.savedFullscreen;
+        TDummySettings placeholder;
+        TSettings* settings = c.saved ? static_cast<TSettings*>(&saved) : static_cast<TSettings*>(&placeholder);
+
+        // What start-up used to do: a window of another size, then the settings.
+        UseWindow(SDL_CreateWindow("t", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED));
+        ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
+        SizeEvents();
+        settings->InitGameToSettings();
+        const WindowState wanted = State();
+        EXPECT_GT(SizeEvents(), 0) << c.name << ": the events show a resize";
+        DropWindow();
+        SizeEvents();
+
+        UseWindow(CreateStartWindow(settings, "t"));
+        ASSERT_NE(gMainWindow, nullptr) << c.name << ": " << SDL_GetError();
+        EXPECT_TRUE(State() == wanted) << c.name << ": made at " << State().w << "x" << State().h << " full screen "
+                                       << State().fullscreen << ", wanted " << wanted.w << "x" << wanted.h
+                                       << " full screen " << wanted.fullscreen;
+        SizeEvents();
+        settings->InitGameToSettings();
+        EXPECT_TRUE(State() == wanted) << c.name;
+        EXPECT_EQ(SizeEvents(), 0) << c.name << ": resized after it was made";
+        if (c.saved)
+        {
+            EXPECT_EQ(saved.IsFullscreen(), c.savedFullscreen) << c.name;
+        }
+        DropWindow();
+    }
+}
+
 } // namespace

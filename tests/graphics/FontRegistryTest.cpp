@@ -44,6 +44,37 @@ TEST_F(FontRegistryTest, RepeatedIdReplacesAndDeletesTheOldFont)
     EXPECT_TRUE(TFontRegistry::Instance()->mFonts.empty()) << "a new, empty registry";
 }
 
+// Start-up only lists the fonts: a description and its sheet are read on the
+// first lookup of the font's id, once, and the font is then the same one.
+TEST_F(FontRegistryTest, AFontIsReadOnItsFirstLookupOnly)
+{
+    WriteSheet("assets/fonts/one.png", 4, 4, {});
+    WriteSheet("assets/fonts/two.png", 4, 4, {});
+    WriteFile("assets/fonts/one.txt", "CreateLayer L; LayerSetImage L one.png; LayerSetCharWidths L ('a') (1);");
+    WriteFile("assets/fonts/two.txt", "CreateLayer L; LayerSetImage L two.png; LayerSetCharWidths L ('a') (2);");
+    const int before = TTexture::LiveCount();
+    LoadRegistry("<fonts><font id='one' name='fonts/one.txt'/><font id='two' name='fonts/two.txt'/></fonts>");
+    TFontRegistry* registry = TFontRegistry::Instance();
+    EXPECT_EQ(TTexture::LiveCount(), before) << "a sheet read before any lookup";
+    EXPECT_TRUE(registry->mFonts.empty());
+
+    ImageFont* two = registry->Find("two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->GetCharWidth(u'a'), 2);
+    EXPECT_EQ(TTexture::LiveCount(), before + 1) << "only the font looked up is read";
+    // Rewritten on disk after the first lookup: the font is not read again.
+    WriteFile("assets/fonts/two.txt", "CreateLayer L; LayerSetImage L two.png; LayerSetCharWidths L ('a') (5);");
+    EXPECT_EQ(registry->Find("two"), two);
+    EXPECT_EQ(two->GetCharWidth(u'a'), 2);
+
+    registry->MakeAll();
+    EXPECT_EQ(registry->mFonts.size(), 2u);
+    EXPECT_EQ(TTexture::LiveCount(), before + 2);
+    ASSERT_NE(registry->Find("one"), nullptr);
+    EXPECT_EQ(registry->Find("one")->GetCharWidth(u'a'), 1);
+    EXPECT_EQ(registry->Find("two"), two);
+}
+
 TEST_F(FontRegistryTest, MissingDescriptionLeavesAnEmptyFont)
 {
     LoadRegistry("<fonts><font id='gone' name='fonts/gone.txt'/></fonts>");

@@ -7,6 +7,7 @@
 #include "graphics/Texture.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -567,6 +568,109 @@ TEST_F(TextureTest, DisplayModeFolderCandidates)
     gDisplayModes = savedModes;
     gDisplayModeIndex = savedIndex;
     SDL_FreeSurface(picture);
+}
+
+} // namespace
+
+namespace {
+
+// The per-pixel copies are read straight from the picture's words: for every
+// pixel format a picture can arrive in, they must answer exactly what SDL's
+// own per-pixel reading of the drawn (ARGB) picture answers.
+TEST_F(TextureTest, PerPixelCopiesMatchTheDrawnPictureInEveryFormat)
+{
+    struct Case
+    {
+        const char* name;
+        Uint32 format;
+        bool colourKey;
+        bool paletteAlpha;
+    };
+    const Case cases[] = {
+        {"rgb24 opaque", SDL_PIXELFORMAT_RGB24, false, false},
+        {"bgr24 opaque", SDL_PIXELFORMAT_BGR24, false, false},
+        {"rgb888 opaque", SDL_PIXELFORMAT_RGB888, false, false},
+        {"rgb565 opaque", SDL_PIXELFORMAT_RGB565, false, false},
+        {"rgb24 keyed", SDL_PIXELFORMAT_RGB24, true, false},
+        {"abgr8888", SDL_PIXELFORMAT_ABGR8888, false, false},
+        {"argb8888", SDL_PIXELFORMAT_ARGB8888, false, false},
+        {"rgba4444", SDL_PIXELFORMAT_RGBA4444, false, false},
+        {"palette keyed", SDL_PIXELFORMAT_INDEX8, true, false},
+        {"palette with alpha", SDL_PIXELFORMAT_INDEX8, false, true},
+        {"palette opaque", SDL_PIXELFORMAT_INDEX8, false, false},
+    };
+    // Odd sizes: rows with padding at the end of their pitch.
+    constexpr int kW = 7;
+    constexpr int kH = 5;
+    for (const Case& c : cases)
+    {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 0, c.format);
+        ASSERT_NE(picture, nullptr) << c.name << ": " << SDL_GetError();
+        if (picture->format->palette)
+        {
+            SDL_Color colours[16];
+            for (int i = 0; i < 16; ++i)
+                colours[i] = SDL_Color{Uint8(i * 16 + 3), Uint8(255 - i * 9), Uint8(i * 5),
+                                       Uint8(c.paletteAlpha ? i * 17 : 255)};
+            SDL_SetPaletteColors(picture->format->palette, colours, 0, 16);
+        }
+        SDL_LockSurface(picture);
+        for (int y = 0; y < kH; ++y)
+        {
+            auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+            for (int x = 0; x < kW; ++x)
+            {
+                const int i = x + y * kW;
+                const Uint32 value = picture->format->palette
+                                         ? Uint32(i % 16)
+                                         : SDL_MapRGBA(picture->format, Uint8(i * 7), Uint8(255 - i * 3), Uint8(i * 11),
+                                                       Uint8(i * 29));
+                std::memcpy(row + x * picture->format->BytesPerPixel,
+                            reinterpret_cast<const Uint8*>(&value) +
+                                (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 4 - picture->format->BytesPerPixel : 0),
+                            picture->format->BytesPerPixel);
+            }
+        }
+        SDL_UnlockSurface(picture);
+        if (c.colourKey)
+        {
+            const Uint32 key = picture->format->palette ? 3u : SDL_MapRGB(picture->format, 14, 249, 22);
+            SDL_SetColorKey(picture, SDL_TRUE, key);
+        }
+
+        // What is drawn: the picture converted to ARGB, read pixel by pixel.
+        SDL_Surface* drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(drawn, nullptr) << c.name;
+        for (const bool colourCopy : {false, true})
+        {
+            gKeepRGBCopies = colourCopy;
+            TCountedRef<TTexture> t = TTexture::CreateFromSurface(picture, c.name);
+            gKeepRGBCopies = false;
+            ASSERT_TRUE(t) << c.name;
+            ASSERT_EQ(t->mAlphaMap.size(), size_t(kW * kH)) << c.name;
+            for (int y = 0; y < kH; ++y)
+            {
+                for (int x = 0; x < kW; ++x)
+                {
+                    const Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) +
+                                                                         y * drawn->pitch)[x];
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(pixel, drawn->format, &r, &g, &b, &a);
+                    EXPECT_EQ(t->GetAlpha(x, y), a) << c.name << " at " << x << "," << y;
+                    TTexture::RGB rgb;
+                    EXPECT_EQ(t->GetRGB(x, y, rgb), colourCopy) << c.name;
+                    if (colourCopy)
+                    {
+                        EXPECT_EQ(rgb.r, r) << c.name << " at " << x << "," << y;
+                        EXPECT_EQ(rgb.g, g) << c.name << " at " << x << "," << y;
+                        EXPECT_EQ(rgb.b, b) << c.name << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(picture);
+    }
 }
 
 } // namespace

@@ -37,6 +37,38 @@ class FaderReloadTest : public GraphicsTest
 {
 };
 
+// The start-up's screen-change fader reads its full-screen picture only when
+// the first fade starts; from then on it draws exactly what a fader that
+// read the picture at once draws.
+TEST_F(FaderReloadTest, AFaderWaitingForItsFirstFadeDrawsTheSameShadowOnceItStarts)
+{
+    SDL_Surface* shadow = MakePicture(8, 8, [](int x, int) { return x < 4 ? 0xFF102030u : 0x80C04020u; });
+    SavePicture(shadow, "assets/textures/gui/sh1.png");
+    SDL_FreeSurface(shadow);
+    TFaderShadow now;
+    TFaderShadow later(TFaderShadow::kPictureOnFirstFade);
+    ASSERT_NE(now.mImage.GetTexture(), nullptr);
+    EXPECT_EQ(later.mImage.GetTexture(), nullptr) << "read before the first fade";
+    later.Reload();
+    EXPECT_EQ(later.mImage.GetTexture(), nullptr) << "a renderer reset reads it early";
+
+    std::vector<Uint32> drawn[2];
+    TFaderShadow* faders[2] = {&now, &later};
+    for (int i = 0; i < 2; ++i)
+    {
+        faders[i]->Start();
+        faders[i]->Update(0.25f);
+        Clear(255, 255, 255);
+        faders[i]->Draw();
+        Present();
+        for (int x = 0; x < 8; ++x)
+            drawn[i].push_back(PixelAt(x, 3));
+    }
+    ASSERT_NE(later.mImage.GetTexture(), nullptr);
+    EXPECT_NE(drawn[0][0], 0xFFFFFFFFu) << "the half-risen shadow shows";
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
 TEST_F(FaderReloadTest, ReloadTakesTheShadowPictureAgain)
 {
     // Made before its picture can be read (as after a renderer reset), the
