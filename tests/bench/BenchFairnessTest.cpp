@@ -1,0 +1,97 @@
+// Every benchmark's raw side must make exactly the copies our side makes, or
+// its ratio means nothing: one frame of each side runs through the recorder
+// of SDL's renderer calls and the two lists must be equal as multisets (the
+// order of state calls may differ, the copies and their state may not).
+#include "bench/CopyRecorder.h"
+#include "bench/LayoutFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct FrameLists
+{
+    std::vector<std::string> ours;
+    std::vector<std::string> raw;
+};
+
+template <typename Frame>
+std::vector<std::string> Record(Frame&& frame)
+{
+    CopyRecorder recorder;
+    frame();
+    return recorder.Calls();
+}
+
+// Each side gets a set-up of its own, as in its benchmark, the raw one
+// first: no texture state our side leaves behind may make it right.
+template <typename Setup, typename Ours, typename Raw>
+FrameLists BothSides(Setup setup, Ours ours, Raw raw)
+{
+    FrameLists lists;
+    {
+        auto scene = setup();
+        lists.raw = Record([&] { raw(*scene); });
+    }
+    {
+        auto scene = setup();
+        lists.ours = Record([&] { ours(*scene); });
+    }
+    return lists;
+}
+
+FrameLists LayoutFrame()
+{
+    return BothSides(
+        [] {
+            auto board = std::make_unique<layout_bench::Board>();
+            board->HoverMiddle();
+            return board;
+        },
+        layout_bench::DrawOurs, layout_bench::DrawRaw);
+}
+
+struct BenchCase
+{
+    const char* name;
+    FrameLists (*frame)();
+};
+
+const BenchCase kBenchCases[] = {
+    {"LayoutBench_DrawLayout", LayoutFrame},
+};
+
+void PrintTo(const BenchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BenchFairness : public testing::TestWithParam<BenchCase>
+{
+};
+
+TEST_P(BenchFairness, RawSideMakesOurCopies)
+{
+    const FrameLists lists = GetParam().frame();
+    ASSERT_FALSE(lists.ours.empty()) << "our side drew nothing: the frame proves nothing";
+    const std::vector<std::string> differences = CopyListDifferences(lists.ours, lists.raw);
+    std::string shown;
+    const size_t kShown = 120;
+    for (size_t i = 0; i < differences.size() && i < kShown; ++i)
+        shown += differences[i] + "\n";
+    if (differences.size() > kShown)
+        shown += "... and " + std::to_string(differences.size() - kShown) + " more\n";
+    EXPECT_TRUE(differences.empty()) << lists.ours.size() << " calls on our side, " << lists.raw.size()
+                                     << " on the raw side; they differ in:\n"
+                                     << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBenchmark, BenchFairness, testing::ValuesIn(kBenchCases),
+                         [](const testing::TestParamInfo<BenchCase>& info) { return std::string(info.param.name); });
+
+} // namespace
