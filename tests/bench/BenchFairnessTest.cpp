@@ -4,6 +4,7 @@
 // order of state calls may differ, the copies and their state may not).
 #include "bench/CopyRecorder.h"
 #include "bench/LayoutFrames.h"
+#include "bench/SceneLayoutFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,20 @@ FrameLists LayoutFrame()
         layout_bench::DrawOurs, layout_bench::DrawRaw);
 }
 
+FrameLists MysteryLandFrame()
+{
+    using namespace scene_layout_bench;
+    return BothSides([] { return std::make_unique<SceneBoard>(); }, [](SceneBoard& board) { board.Frame(); },
+                     [](SceneBoard& board) { RawMystery(board).Frame(); });
+}
+
+FrameLists LabyrinthFrame()
+{
+    using namespace scene_layout_bench;
+    return BothSides([] { return std::make_unique<MazeBoard>(); }, [](MazeBoard& board) { board.Frame(); },
+                     [](MazeBoard& board) { RawMaze(board).Frame(); });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -64,6 +79,8 @@ struct BenchCase
 
 const BenchCase kBenchCases[] = {
     {"LayoutBench_DrawLayout", LayoutFrame},
+    {"SceneLayoutBench_MysteryLandFrame", MysteryLandFrame},
+    {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
 };
 
 void PrintTo(const BenchCase& c, std::ostream* out)
