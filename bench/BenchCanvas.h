@@ -2,6 +2,8 @@
 // A 1366 x 768 surface with SDL's software renderer, installed as the game's
 // renderer, working from the build tree's folder so the bundled assets load.
 #include "app/Renderer.h"
+#include "graphics/ParticleSystem.h"
+#include "platform/Random.h"
 
 #include <SDL.h>
 
@@ -38,3 +40,14 @@ struct BenchCanvas
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
 };
+
+// Every random draw from the start again, so that two set-ups of a benchmark
+// (its two sides) see the same objects, particles and moves.
+inline void SeedBenchRandomness()
+{
+    ParticleRandom::Cursor(); // the table fills itself on its first use
+    orv::SeedRand(1);
+    ParticleRandom::Fill();
+    ParticleRandom::SetCursor(0);
+    ParticleSystem::sRectCounter = 0;
+}

@@ -4,8 +4,10 @@
 // drawn with its clues; and the bundled labyrinth level in its maze stage,
 // the ball rolling to and fro. The untextured run walks the same drawables without
 // textures, so it calls no SDL: that is the layouts' own CPU per frame. The
-// raw runs make the same SDL copies straight from the same textures,
-// advance the same frame counters and run the same emitters. Allocations are counted per frame. Run:
+// raw runs update the layouts alike (the scene's state is the same work on
+// both sides), then make the same SDL copies straight from the same textures
+// and that state; the drawing is what they weigh. Allocations are counted
+// per frame. Run:
 //     build/bench/bench_SceneLayoutBench
 #include "bench/SceneLayoutFrames.h"
 #include "bench/CountingNew.h"

@@ -4,6 +4,7 @@
 // maze stage; one frame of each of their sides, the layouts' own and the same
 // copies made straight with SDL from the same textures.
 #include "bench/BenchCanvas.h"
+#include "bench/RawCopies.h"
 #include "graphics/CadrImage.h"
 #include "graphics/Texture.h"
 #include "graphics/TrajectoryMover.h"
@@ -11,6 +12,7 @@
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "scene/LabyrinthObject.h"
 #include "mosaic/Tileset.h"
+#include "platform/Random.h"
 #include "scene/CadrObject.h"
 #include "scene/CloudsObject.h"
 #include "scene/MorphingObject.h"
@@ -67,6 +69,8 @@ struct SceneBoard
 {
     SceneBoard()
     {
+        // Both sides' emitters draw the same particles.
+        SeedBenchRandomness();
         LoadTilesets("tilesets/tilesets.xml");
         TXmlDocument document;
         const std::string xml = MysteryLevelXml();
@@ -98,6 +102,8 @@ struct SceneBoard
 
 // The same copies made straight with SDL from the same textures, the same
 // frame counters and the same emitters, for one frame at the given time.
+using raw_copies::CopyAsPlaced;
+
 inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float elapsed, bool crossAt7And10)
 {
     auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
@@ -108,11 +114,6 @@ inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float e
         }
     };
     const SDL_Rect clip{int(l.mX), int(l.mY), int(l.mW), int(l.mH)};
-    // The scene advances as the layout's own update would.
-    for (TMysteryDrawable& entry : l.mObjects)
-        if (entry.kind == TMysteryDrawable::kParticles)
-            entry.drawable->Update(kTick);
-    const int frame = int(elapsed / 0.12f) % 4;
     for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
         for (const StaticImage& image : *list)
             copy(image, nullptr, image.GetX(), image.GetY(), float(image.GetWidth()), float(image.GetHeight()));
@@ -122,8 +123,10 @@ inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float e
             for (TMosaicNumberItem* n : line)
             {
                 const SDL_Rect src{0, n->mHeight * (n->mNumber - 1), n->mWidth, n->mHeight};
+                // A done run's number is dimmed to half and crossed out.
+                if (TTexture* t = n->mStrip->GetTexture())
+                    SDL_SetTextureAlphaMod(t->GetSDLTexture(), n->IsDimmed() ? 127 : 255);
                 copy(*n->mStrip, &src, float(n->mX), float(n->mY - 2), float(n->mWidth), float(n->mHeight));
-                // A done run's number is crossed out.
                 if (n->IsDimmed())
                     copy(n->mCross, nullptr, n->mCross.GetX(), n->mCross.GetY(), float(n->mCross.GetWidth()),
                          float(n->mCross.GetHeight()));
@@ -133,24 +136,26 @@ inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float e
         copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
     if (l.mWater)
     {
-        copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
-        const StaticImage& ripples = l.mWater->mMorph;
-        copy(ripples, nullptr, ripples.GetX(), ripples.GetY(), float(ripples.GetWidth()),
-             float(ripples.GetHeight()));
+        CopyAsPlaced(r, *l.mWater->mImage, 1.0f);
+        // The ripples show only while the water is shown.
+        if (l.mWater->mVisible)
+            CopyAsPlaced(r, l.mWater->mMorph, 1.0f);
     }
     if (l.mClouds)
     {
         const StaticImage& strip = l.mClouds->mLayers[0];
         const float w = float(strip.GetWidth());
         const float offset = std::fmod(elapsed * l.mClouds->mRunSpeeds[0], w);
-        for (float x = l.mX + offset; x > l.mX - w; x -= w)
+        // Strip after strip leftwards until one lies wholly left of the screen.
+        for (float x = l.mX + offset; x > -w; x -= w)
             copy(strip, nullptr, x, l.mY, w, float(strip.GetHeight()));
     }
     for (auto& row : l.mGrid)
         for (MosaicItem_t* cell : row)
         {
             auto* m = static_cast<MysteryMosaicItem_t*>(cell);
-            if (m->mPicture && !m->mCover)
+            // Every cell draws its piece of the picture, a covered one too.
+            if (m->mPicture)
             {
                 const SDL_Rect src{m->mSourceX, m->mSourceY, m->mSourceW, m->mSourceH};
                 copy(*m->mPicture, &src, float(m->mX), float(m->mY), 40.0f, 40.0f);
@@ -160,33 +165,18 @@ inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float e
     {
         if (entry.z != 0)
             continue;
+        // Frame strips show the frame the update chose.
         if (auto* strip = dynamic_cast<TCadrImage*>(entry.drawable.get()))
-        {
-            const SDL_Rect src{frame * 48, 0, 48, 48};
-            copy(strip->mImage, &src, strip->mImage.GetX(), strip->mImage.GetY(), 48.0f, 48.0f);
-        }
+            CopyAsPlaced(r, strip->mImage, 1.0f);
         else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(entry.drawable.get()))
-        {
-            const SDL_Rect src{frame * 24, 0, 24, 16};
-            copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
-                 mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
-        }
+            CopyAsPlaced(r, mover->mStripImage.mImage, 1.0f);
         else if (auto* particles = dynamic_cast<TParticleObject*>(entry.drawable.get()))
         {
-            const ParticleSystem* system = particles->mSystem.get();
-            TTexture* t = system ? system->mInfo.mImageRef.Get() : nullptr;
-            for (int32_t i = 0; t && i < system->mLiveCount; ++i)
-            {
-                const TParticle& p = system->mParticles[size_t(i)];
-                const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                const SDL_FRect dst{p.x - p.srcW * p.size / 2, p.y - p.srcH * p.size / 2, p.srcW * p.size,
-                                    p.srcH * p.size};
-                SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(p.colour[3] * 255));
-                SDL_RenderCopyF(r, t->GetSDLTexture(), &src, &dst);
-            }
+            if (particles->mSystem)
+                raw_copies::CopyParticles(r, *particles->mSystem, 1.0f);
         }
         else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
-            copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
+            CopyAsPlaced(r, *object->mImage, 1.0f);
     }
     for (auto& row : l.mGrid)
         for (MosaicItem_t* cell : row)
@@ -194,6 +184,9 @@ inline void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float e
                 copy(*m->mCover, nullptr, float(m->mX), float(m->mY), 40.0f, 40.0f);
     if (crossAt7And10)
     {
+        // The cross is drawn at 30% of the layout's alpha.
+        if (TTexture* t = l.mHighlightImage.GetTexture())
+            SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(0.3f * 255.0f));
         for (MosaicItem_t* cell : l.mGrid[7])
             copy(l.mHighlightImage, nullptr, float(cell->mX), float(cell->mY), 40.0f, 40.0f);
         for (int row = 0; row < l.mRows; ++row)
@@ -209,6 +202,7 @@ struct MazeBoard
 {
     MazeBoard()
     {
+        SeedBenchRandomness();
         LoadTilesets("tilesets/tilesets.xml");
         if (!layout.Load("layouts/labyrinth01.xml", nullptr, "mystery", nullptr, false) ||
             !layout.mMaze->IsPlayable())
@@ -243,63 +237,44 @@ struct MazeBoard
     int frames = 0;
 };
 
-// The maze stage straight with SDL: the same scene copies, the ball's move
-// from cell centre to cell centre worked out the same way, its frame and
-// the two markers.
+// The maze stage: the same press every 30 frames and the layout's own update,
+// then the scene's copies, the two markers and the ball's frame straight with
+// SDL from that state.
 struct RawMaze
 {
-    explicit RawMaze(MazeBoard& board)
-        : l(board.layout), maze(*board.layout.mMaze), r(board.canvas.renderer), fromX(maze.CellCenterX(0, 0)),
-          toX(fromX)
-    {
-    }
+    explicit RawMaze(MazeBoard& board) : l(board.layout), r(board.canvas.renderer) {}
     void Frame()
     {
         elapsed += kTick;
         if (++frames % 30 == 0)
         {
-            fromX = toX;
-            toX = maze.CellCenterX(0, toX == maze.CellCenterX(0, 0) ? 3 : 0);
-            moveTime = 0.0f;
+            const TLabyrinthCell cell = l.mMaze->GetCell(0, l.mMaze->mCurrentCol == 0 ? 3 : 0);
+            l.OnMouseDown(TObjectEvent{cell.x + 5, cell.y + 5, 1, nullptr});
         }
-        moveTime = std::min(moveTime + kTick, 0.3f);
-        const float ballX = fromX + (toX - fromX) * moveTime / 0.3f;
+        l.Update(kTick);
         RawSceneFrame(l, r, elapsed, false);
-        auto copy = [this](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
-            if (TTexture* t = image.GetTexture())
-            {
-                const SDL_FRect dst{x, y, w, h};
-                SDL_RenderCopyF(r, t->GetSDLTexture(), src, &dst);
-            }
-        };
         for (TObject* marker : {l.mStartMarker, l.mEndMarker})
             if (marker && marker->mImage)
-                copy(*marker->mImage, nullptr, marker->mX, marker->mY, 40.0f, 40.0f);
+                CopyAsPlaced(r, *marker->mImage, 1.0f);
         if (auto* ball = dynamic_cast<TCadrObject*>(l.mBall); ball && ball->mCadr.Get())
-        {
-            const SDL_Rect src{(frames / 5 % 4) * 32, 0, 32, 32};
-            copy(ball->mCadr.Get()->mImage, &src, std::trunc(ballX) - 16.0f, maze.CellCenterY(0, 0) - 16.0f, 32.0f,
-                 32.0f);
-        }
+            CopyAsPlaced(r, ball->mCadr.Get()->mImage, 1.0f);
     }
 
     MosaicLayoutLabyrinth_t& l;
-    TLabyrinthObject& maze;
     SDL_Renderer* r = nullptr;
     float elapsed = 0.0f;
-    float moveTime = 0.0f;
-    float fromX = 0.0f;
-    float toX = 0.0f;
     int frames = 0;
 };
 
-// The mystery-land frame straight with SDL, at its own clock.
+// The mystery-land frame: the layout's own update (the scene's state: movers,
+// emitters, fades), then every copy straight with SDL from that state.
 struct RawMystery
 {
     explicit RawMystery(SceneBoard& board) : l(board.layout), r(board.canvas.renderer) {}
     void Frame()
     {
         elapsed += kTick;
+        l.Update(kTick);
         RawSceneFrame(l, r, elapsed, true);
     }
 

@@ -30,18 +30,26 @@ std::vector<std::string> Record(Frame&& frame)
 }
 
 // Each side gets a set-up of its own, as in its benchmark, the raw one
-// first: no texture state our side leaves behind may make it right.
+// first: no texture state our side leaves behind may make it right. The
+// last of the given number of frames is recorded, so that what starts late
+// (emitters, moves) is on it.
 template <typename Setup, typename Ours, typename Raw>
-FrameLists BothSides(Setup setup, Ours ours, Raw raw)
+FrameLists BothSides(Setup setup, Ours ours, Raw raw, int frames = 1)
 {
     FrameLists lists;
     {
         auto scene = setup();
-        lists.raw = Record([&] { raw(*scene); });
+        auto side = raw(*scene);
+        for (int i = 1; i < frames; ++i)
+            side();
+        lists.raw = Record(side);
     }
     {
         auto scene = setup();
-        lists.ours = Record([&] { ours(*scene); });
+        auto side = ours(*scene);
+        for (int i = 1; i < frames; ++i)
+            side();
+        lists.ours = Record(side);
     }
     return lists;
 }
@@ -54,21 +62,24 @@ FrameLists LayoutFrame()
             board->HoverMiddle();
             return board;
         },
-        layout_bench::DrawOurs, layout_bench::DrawRaw);
+        [](layout_bench::Board& board) { return [&board] { layout_bench::DrawOurs(board); }; },
+        [](layout_bench::Board& board) { return [&board] { layout_bench::DrawRaw(board); }; });
 }
 
 FrameLists MysteryLandFrame()
 {
     using namespace scene_layout_bench;
-    return BothSides([] { return std::make_unique<SceneBoard>(); }, [](SceneBoard& board) { board.Frame(); },
-                     [](SceneBoard& board) { RawMystery(board).Frame(); });
+    return BothSides(
+        [] { return std::make_unique<SceneBoard>(); }, [](SceneBoard& board) { return [&board] { board.Frame(); }; },
+        [](SceneBoard& board) { return [raw = RawMystery(board)]() mutable { raw.Frame(); }; }, 90);
 }
 
 FrameLists LabyrinthFrame()
 {
     using namespace scene_layout_bench;
-    return BothSides([] { return std::make_unique<MazeBoard>(); }, [](MazeBoard& board) { board.Frame(); },
-                     [](MazeBoard& board) { RawMaze(board).Frame(); });
+    return BothSides(
+        [] { return std::make_unique<MazeBoard>(); }, [](MazeBoard& board) { return [&board] { board.Frame(); }; },
+        [](MazeBoard& board) { return [raw = RawMaze(board)]() mutable { raw.Frame(); }; }, 40);
 }
 
 struct BenchCase
@@ -98,11 +109,8 @@ TEST_P(BenchFairness, RawSideMakesOurCopies)
     ASSERT_FALSE(lists.ours.empty()) << "our side drew nothing: the frame proves nothing";
     const std::vector<std::string> differences = CopyListDifferences(lists.ours, lists.raw);
     std::string shown;
-    const size_t kShown = 120;
-    for (size_t i = 0; i < differences.size() && i < kShown; ++i)
-        shown += differences[i] + "\n";
-    if (differences.size() > kShown)
-        shown += "... and " + std::to_string(differences.size() - kShown) + " more\n";
+    for (const std::string& difference : differences)
+        shown += difference + "\n";
     EXPECT_TRUE(differences.empty()) << lists.ours.size() << " calls on our side, " << lists.raw.size()
                                      << " on the raw side; they differ in:\n"
                                      << shown;
