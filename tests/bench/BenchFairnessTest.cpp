@@ -3,8 +3,10 @@
 // of SDL's renderer calls and the two lists must be equal as multisets (the
 // order of state calls may differ, the copies and their state may not).
 #include "bench/CopyRecorder.h"
+#include "bench/EffectorFrames.h"
 #include "bench/LayoutFrames.h"
 #include "bench/SceneLayoutFrames.h"
+#include "bench/VideoDecodeFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,45 @@ FrameLists LabyrinthFrame()
         [](MazeBoard& board) { return [raw = RawMaze(board)]() mutable { raw.Frame(); }; }, 40);
 }
 
+FrameLists EffectorFrame()
+{
+    using namespace effector_bench;
+    return BothSides(
+        [] { return std::make_unique<Scene>(); },
+        [](Scene& scene) {
+            return [&scene] {
+                scene.Update();
+                scene.Draw();
+            };
+        },
+        [](Scene& scene) { return [raw = std::make_shared<RawScene>(scene)] { raw->Frame(); }; }, 90);
+}
+
+// Video frames are uploads, not copies: each side's texture must receive the
+// same pixels, frame after frame, from the first one (decoded at the most
+// post-processing) on.
+FrameLists VideoFrames()
+{
+    using namespace video_bench;
+    const int kFrames = 12;
+    FrameLists lists;
+    {
+        RawVideo raw;
+        lists.raw = Record([&] {
+            for (int i = 0; i < kFrames; ++i)
+                raw.Frame();
+        });
+    }
+    {
+        OurVideo ours;
+        lists.ours = Record([&] {
+            for (int i = 0; i < kFrames; ++i)
+                ours.Frame();
+        });
+    }
+    return lists;
+}
+
 struct BenchCase
 {
     const char* name;
@@ -92,6 +133,7 @@ const BenchCase kBenchCases[] = {
     {"LayoutBench_DrawLayout", LayoutFrame},
     {"SceneLayoutBench_MysteryLandFrame", MysteryLandFrame},
     {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
+    {"VideoDecodeBench_FrameToTexture", VideoFrames},
 };
 
 void PrintTo(const BenchCase& c, std::ostream* out)
