@@ -3,6 +3,7 @@
 // objects, and one frame of each of its sides: the objects' own update and
 // draw, and the same motion worked out by a plain loop drawn with raw SDL.
 #include "bench/BenchCanvas.h"
+#include "bench/RawCopies.h"
 #include "graphics/StaticImage.h"
 #include "graphics/Texture.h"
 #include "platform/Random.h"
@@ -12,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +105,15 @@ struct Scene
     std::vector<std::unique_ptr<TEffector>> effectors;
 };
 
-// The same work by hand: per object three tracks of linear segments played
-// endlessly (the random ones drawing new targets when a sequence ends), then
-// one alpha-modulated copy of the same texture at the object's point.
+// The same work by hand: per object three tracks (x, y, alpha) of linear
+// segments played as the engine plays them, then one alpha-modulated copy of
+// the same texture at the object's point. A segment's clock starts from zero
+// (time past its end is not carried over) and the value is
+// (to - from) * t + from; at the last key a track starts again from its
+// first. The random ones draw their keys as the engine does (a hold, a return
+// hold, then per change a move time and a value per track, all from the one
+// random sequence), start again at random intervals of 1 to 3 seconds, and
+// draw new keys when a sequence has run its length.
 struct RawTrack
 {
     float values[8] = {};
@@ -114,23 +122,28 @@ struct RawTrack
     int segment = 0;
     float elapsed = 0.0f;
     float current = 0.0f;
+    void Restart()
+    {
+        segment = 0;
+        elapsed = 0.0f;
+        current = values[0];
+    }
     void Advance(float dt)
     {
         if (keys < 2)
             return;
-        elapsed += dt;
-        float length = std::fabs(times[segment + 1] - times[segment]);
-        while (elapsed >= length)
+        const float from = values[segment];
+        const float to = values[segment + 1];
+        const float duration = std::fabs(times[segment + 1] - times[segment]);
+        elapsed = std::min(elapsed + dt, duration);
+        current = (to - from) * (duration == 0.0f ? 1.0f : elapsed / duration) + from;
+        if (elapsed >= duration)
         {
-            elapsed -= length;
-            if (++segment >= keys - 1)
+            if (++segment > keys - 2)
                 segment = 0;
-            length = std::fabs(times[segment + 1] - times[segment]);
-            if (length <= 0.0f)
-                break;
+            elapsed = 0.0f;
+            current = values[segment];
         }
-        const float f = length > 0.0f ? elapsed / length : 1.0f;
-        current = values[segment] + (values[segment + 1] - values[segment]) * f;
     }
 };
 
@@ -139,49 +152,108 @@ inline float RawFraction()
     return float(orv::Rand() % 32767) / 32767.0f;
 }
 
+// A time running to its end, as the repeater and regeneration timers run.
+struct RawTimer
+{
+    bool active = false;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    void Start(float length)
+    {
+        active = true;
+        elapsed = 0.0f;
+        duration = length;
+    }
+};
+
 struct RawObject
 {
     RawTrack x, y, o;
+    float posX = 0.0f;
+    float posY = 0.0f;
+    float alpha = 1.0f;
     bool random = false;
-    float baseX = 0.0f;
-    float baseY = 0.0f;
+    float startX = 0.0f;
+    float startY = 0.0f;
     float sequence = 0.0f;
-    float age = 0.0f;
+    RawTimer repeat;
+    RawTimer regenerate;
+
     void Generate()
     {
         RawTrack* tracks[3] = {&x, &y, &o};
-        const float lo[3] = {baseX - 40, baseY - 30, 0.4f};
-        const float hi[3] = {baseX + 40, baseY + 30, 1.0f};
+        const float lo[3] = {-40.0f, -30.0f, 0.4f};
+        const float hi[3] = {40.0f, 30.0f, 1.0f};
+        const float start[3] = {startX, startY, 1.0f};
+        const float hold = 0.2f + RawFraction() * 0.2f;
+        const float returnHold = 0.5f + RawFraction() * 0.2f;
         float t = 0.0f;
         for (int k = 0; k < 3; ++k)
         {
             tracks[k]->keys = 1;
-            tracks[k]->values[0] = k == 0 ? baseX : (k == 1 ? baseY : 1.0f);
-            tracks[k]->times[0] = 0.0f;
-            tracks[k]->segment = 0;
-            tracks[k]->elapsed = 0.0f;
+            tracks[k]->values[0] = start[k];
+            tracks[k]->times[0] = t;
         }
         for (int change = 0; change < 3; ++change)
         {
             t += 0.5f + RawFraction() * 0.3f;
-            const float hold = change == 2 ? 0.5f : 0.2f + RawFraction() * 0.2f;
-            for (int k = 0; k < 3; ++k)
+            const float h = change == 2 ? returnHold : hold;
+            for (RawTrack* track : tracks)
             {
-                RawTrack& track = *tracks[k];
-                const float v = lo[k] + RawFraction() * (hi[k] - lo[k]);
-                track.values[track.keys] = v;
-                track.times[track.keys++] = t;
-                track.values[track.keys] = v;
-                track.times[track.keys++] = t + hold;
+                const float v = lo[track - &x] + RawFraction() * (hi[track - &x] - lo[track - &x]);
+                track->values[track->keys] = v;
+                track->times[track->keys++] = t;
+                track->values[track->keys] = v;
+                track->times[track->keys++] = t + h;
             }
-            t += hold;
+            t += h;
         }
         sequence = t;
-        age = 0.0f;
+    }
+    void Start()
+    {
+        x.Restart();
+        y.Restart();
+        o.Restart();
+        if (random && sequence > 0.0f)
+            regenerate.Start(sequence);
+    }
+    void Advance(float dt)
+    {
+        x.Advance(dt);
+        posX = x.current;
+        y.Advance(dt);
+        posY = y.current;
+        o.Advance(dt);
+        alpha = o.current;
+        if (!random)
+            return;
+        bool due = true;
+        if (repeat.active)
+        {
+            repeat.elapsed += dt;
+            due = repeat.elapsed >= repeat.duration;
+            if (due)
+                repeat.active = false;
+        }
+        if (due)
+        {
+            Start();
+            const float next = 1.0f + RawFraction() * 2.0f;
+            if (next > 0.0f)
+                repeat.Start(next);
+        }
+        if (regenerate.active && (regenerate.elapsed += dt) >= regenerate.duration)
+        {
+            regenerate.active = false;
+            Generate();
+            Start();
+        }
     }
 };
 
-// The raw side's objects, made from the same seed and warmed up alike.
+// The raw side's objects, made from the same seed in the same order and
+// warmed up alike.
 struct RawScene
 {
     explicit RawScene(Scene& scene) : renderer(scene.canvas.renderer)
@@ -203,10 +275,13 @@ struct RawScene
             else
             {
                 r.random = true;
-                r.baseX = float(200 + (i - kKeyed) * 50);
-                r.baseY = 600.0f;
+                // The repeater's first wait is drawn (it is none).
+                RawFraction();
+                r.startX = float(200 + (i - kKeyed) * 50);
+                r.startY = 600.0f;
                 r.Generate();
             }
+            r.Start();
         }
         for (int frame = 0; frame < 60; ++frame)
             Advance();
@@ -214,22 +289,19 @@ struct RawScene
     void Advance()
     {
         for (RawObject& r : objects)
-        {
-            r.x.Advance(kStep);
-            r.y.Advance(kStep);
-            r.o.Advance(kStep);
-            if (r.random && (r.age += kStep) >= r.sequence)
-                r.Generate();
-        }
+            r.Advance(kStep);
     }
     void Frame()
     {
-        Advance();
         for (RawObject& r : objects)
         {
+            r.Advance(kStep);
+            // The engine skips a picture at no alpha.
+            if (!(r.alpha > 0.0f))
+                continue;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::fmin(std::fmax(r.o.current, 0.0f), 1.0f) * 255)));
-            const SDL_FRect to{r.x.current, r.y.current, float(w), float(h)};
+            SDL_SetTextureAlphaMod(texture, raw_copies::Byte(r.alpha));
+            const SDL_FRect to{r.posX, r.posY, float(w), float(h)};
             SDL_RenderCopyF(renderer, texture, nullptr, &to);
         }
     }

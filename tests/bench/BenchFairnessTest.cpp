@@ -133,6 +133,7 @@ const BenchCase kBenchCases[] = {
     {"LayoutBench_DrawLayout", LayoutFrame},
     {"SceneLayoutBench_MysteryLandFrame", MysteryLandFrame},
     {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
+    {"EffectorBench_UpdateAndDraw", EffectorFrame},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
 };
 
