@@ -5,6 +5,7 @@
 #include "bench/CopyRecorder.h"
 #include "bench/EffectorFrames.h"
 #include "bench/LayoutFrames.h"
+#include "bench/ParticleFrames.h"
 #include "bench/SceneLayoutFrames.h"
 #include "bench/VideoDecodeFrames.h"
 
@@ -123,6 +124,14 @@ FrameLists VideoFrames()
     return lists;
 }
 
+FrameLists ParticleFrame()
+{
+    using namespace particle_bench;
+    return BothSides([] { return std::make_unique<Scene>(); },
+                     [](Scene& scene) { return [&scene] { OurFrame(scene); }; },
+                     [](Scene& scene) { return [&scene] { RawFrame(scene); }; });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -134,6 +143,7 @@ const BenchCase kBenchCases[] = {
     {"SceneLayoutBench_MysteryLandFrame", MysteryLandFrame},
     {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
     {"EffectorBench_UpdateAndDraw", EffectorFrame},
+    {"ParticleBench_UpdateAndDraw", ParticleFrame},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
 };
 
