@@ -4,6 +4,7 @@
 // order of state calls may differ, the copies and their state may not).
 #include "bench/CopyRecorder.h"
 #include "bench/EffectorFrames.h"
+#include "bench/FontFrames.h"
 #include "bench/LayoutFrames.h"
 #include "bench/ParticleFrames.h"
 #include "bench/SceneLayoutFrames.h"
@@ -132,6 +133,14 @@ FrameLists ParticleFrame()
                      [](Scene& scene) { return [&scene] { RawFrame(scene); }; });
 }
 
+FrameLists FontFrame()
+{
+    using namespace font_bench;
+    return BothSides([] { return std::make_unique<Screen>(); },
+                     [](Screen& screen) { return [&screen] { OurFrame(screen); }; },
+                     [](Screen& screen) { return [raw = std::make_shared<RawGlyphs>(screen)] { raw->Frame(); }; });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -144,6 +153,7 @@ const BenchCase kBenchCases[] = {
     {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
     {"EffectorBench_UpdateAndDraw", EffectorFrame},
     {"ParticleBench_UpdateAndDraw", ParticleFrame},
+    {"FontBench_DrawLine", FontFrame},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
 };
 
