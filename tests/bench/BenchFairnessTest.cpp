@@ -5,6 +5,7 @@
 #include "bench/CopyRecorder.h"
 #include "bench/EffectorFrames.h"
 #include "bench/FontFrames.h"
+#include "bench/ImageDrawFrames.h"
 #include "bench/LayoutFrames.h"
 #include "bench/ParticleFrames.h"
 #include "bench/SceneLayoutFrames.h"
@@ -141,6 +142,16 @@ FrameLists FontFrame()
                      [](Screen& screen) { return [raw = std::make_shared<RawGlyphs>(screen)] { raw->Frame(); }; });
 }
 
+template <bool Turned>
+FrameLists ImageFrame()
+{
+    using namespace image_bench;
+    return BothSides(
+        [] { return std::make_unique<Screen>(); },
+        [](Screen&) { return [ours = std::make_shared<OurImages>(Turned)] { ours->Frame(); }; },
+        [](Screen& screen) { return [raw = std::make_shared<RawImages>(screen, Turned)] { raw->Frame(); }; });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -154,6 +165,8 @@ const BenchCase kBenchCases[] = {
     {"EffectorBench_UpdateAndDraw", EffectorFrame},
     {"ParticleBench_UpdateAndDraw", ParticleFrame},
     {"FontBench_DrawLine", FontFrame},
+    {"ImageDrawBench_Images2000", ImageFrame<false>},
+    {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
 };
 
