@@ -2,15 +2,18 @@
 // The raw sides' shared copies: pictures, emitters and recorded frames drawn
 // straight with SDL from the state our side draws from, with the very state
 // (colour, alpha, blend) the engine gives each copy.
+#include "app/Renderer.h"
 #include "graphics/DrawParams.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/StaticImage.h"
 #include "graphics/Texture.h"
+#include "platform/RenderCopyExFloat.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace raw_copies {
 
@@ -87,6 +90,75 @@ inline void CopyParticles(SDL_Renderer* r, const ParticleSystem& system, float a
         const SDL_FRect dst{p.x, p.y, float(p.srcW) * scale, float(p.srcH) * scale};
         SDL_RenderCopyF(r, texture, &src, &dst);
     }
+}
+
+// One of our side's copies as it reached the renderer extension, with its
+// texture state and the clip it was drawn under.
+struct TapedCopy
+{
+    TRenderCopyCall call;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+};
+
+// Our side's copies, frame by frame, for a raw side to make again.
+using CopyTape = std::vector<std::vector<TapedCopy>>;
+
+inline std::vector<TapedCopy>* gTapeFrame = nullptr;
+
+inline void TapeCopy(const TRenderCopyCall& call)
+{
+    if (!gTapeFrame)
+        return;
+    TapedCopy copy{call};
+    SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
+    if (renderer && SDL_RenderIsClipEnabled(renderer))
+    {
+        copy.clipped = true;
+        SDL_RenderGetClipRect(renderer, &copy.clip);
+    }
+    gTapeFrame->push_back(copy);
+}
+
+// Runs frame() the given number of times, each run's copies one frame.
+template <typename Frame>
+CopyTape RecordCopies(int frames, Frame&& frame)
+{
+    CopyTape tape(static_cast<size_t>(frames));
+    SetRenderCopyObserver(TapeCopy);
+    for (std::vector<TapedCopy>& copies : tape)
+    {
+        gTapeFrame = &copies;
+        frame();
+    }
+    gTapeFrame = nullptr;
+    SetRenderCopyObserver(nullptr);
+    return tape;
+}
+
+// A recorded frame's copies made again, each with its texture's state and
+// under its clip (set where it changes).
+inline void ReplayCopies(SDL_Renderer* renderer, const std::vector<TapedCopy>& copies)
+{
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    for (const TapedCopy& taped : copies)
+    {
+        if (taped.clipped != clipped || (clipped && !SDL_RectEquals(&taped.clip, &clip)))
+        {
+            clipped = taped.clipped;
+            clip = taped.clip;
+            SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        }
+        const TRenderCopyCall& c = taped.call;
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_RenderCopyExFloat(renderer, c.texture, c.srcX, c.srcY, c.srcW, c.srcH, c.dstX, c.dstY, c.scaleX,
+                              c.scaleY, c.angle, c.centreX, c.centreY, c.flip, c.usePivot);
+    }
+    if (clipped)
+        SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 } // namespace raw_copies

@@ -7,7 +7,9 @@
 #include "bench/FontFrames.h"
 #include "bench/ImageDrawFrames.h"
 #include "bench/LayoutFrames.h"
+#include "bench/MenuRoomFrames.h"
 #include "bench/ParticleFrames.h"
+#include "bench/RawCopies.h"
 #include "bench/SceneLayoutFrames.h"
 #include "bench/VideoDecodeFrames.h"
 
@@ -152,6 +154,25 @@ FrameLists ImageFrame()
         [](Screen& screen) { return [raw = std::make_shared<RawImages>(screen, Turned)] { raw->Frame(); }; });
 }
 
+// A raw side that makes again the copies our side made: one frame is taped
+// and recorded at once, then the tape is played (it sets every copy's
+// texture state itself, so it may follow our side).
+template <typename Frame>
+FrameLists ReplayedFrame(SDL_Renderer* renderer, Frame frame)
+{
+    FrameLists lists;
+    raw_copies::CopyTape tape;
+    lists.ours = Record([&] { tape = raw_copies::RecordCopies(1, frame); });
+    lists.raw = Record([&] { raw_copies::ReplayCopies(renderer, tape[0]); });
+    return lists;
+}
+
+FrameLists MenuRoomFrame()
+{
+    menu_room_bench::MenuScene scene;
+    return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -165,6 +186,7 @@ const BenchCase kBenchCases[] = {
     {"EffectorBench_UpdateAndDraw", EffectorFrame},
     {"ParticleBench_UpdateAndDraw", ParticleFrame},
     {"FontBench_DrawLine", FontFrame},
+    {"MenuRoomBench_Frame", MenuRoomFrame},
     {"ImageDrawBench_Images2000", ImageFrame<false>},
     {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
