@@ -10,6 +10,7 @@
 #include "bench/MenuRoomFrames.h"
 #include "bench/ParticleFrames.h"
 #include "bench/RawCopies.h"
+#include "bench/TextureWindowFrames.h"
 #include "bench/SceneLayoutFrames.h"
 #include "bench/VideoDecodeFrames.h"
 
@@ -173,6 +174,12 @@ FrameLists MenuRoomFrame()
     return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
 }
 
+FrameLists TextureWindowFrame()
+{
+    texture_window_bench::WindowScene scene;
+    return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -187,6 +194,7 @@ const BenchCase kBenchCases[] = {
     {"ParticleBench_UpdateAndDraw", ParticleFrame},
     {"FontBench_DrawLine", FontFrame},
     {"MenuRoomBench_Frame", MenuRoomFrame},
+    {"TextureWindowBench_Frame", TextureWindowFrame},
     {"ImageDrawBench_Images2000", ImageFrame<false>},
     {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
