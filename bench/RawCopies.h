@@ -92,40 +92,57 @@ inline void CopyParticles(SDL_Renderer* r, const ParticleSystem& system, float a
     }
 }
 
-// One of our side's copies as it reached the renderer extension, with its
-// texture state and the clip it was drawn under.
+// One of our side's draws: a copy as it reached the renderer extension,
+// with its texture state, or a filled rectangle with its colour; each with
+// the blend and clip it was drawn under.
 struct TapedCopy
 {
+    bool fill = false;
     TRenderCopyCall call;
+    SDL_Rect rect{0, 0, 0, 0};
+    SDL_Color colour{0, 0, 0, 0};
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE;
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
 };
 
-// Our side's copies, frame by frame, for a raw side to make again.
+// Our side's draws, frame by frame, for a raw side to make again.
 using CopyTape = std::vector<std::vector<TapedCopy>>;
 
 inline std::vector<TapedCopy>* gTapeFrame = nullptr;
 
-inline void TapeCopy(const TRenderCopyCall& call)
+inline void TapeDraw(TapedCopy draw)
 {
-    if (!gTapeFrame)
-        return;
-    TapedCopy copy{call};
     SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
     if (renderer && SDL_RenderIsClipEnabled(renderer))
     {
-        copy.clipped = true;
-        SDL_RenderGetClipRect(renderer, &copy.clip);
+        draw.clipped = true;
+        SDL_RenderGetClipRect(renderer, &draw.clip);
     }
-    gTapeFrame->push_back(copy);
+    if (renderer && draw.fill)
+        SDL_GetRenderDrawBlendMode(renderer, &draw.drawBlend);
+    gTapeFrame->push_back(draw);
 }
 
-// Runs frame() the given number of times, each run's copies one frame.
+inline void TapeCopy(const TRenderCopyCall& call)
+{
+    if (gTapeFrame)
+        TapeDraw(TapedCopy{false, call});
+}
+
+inline void TapeFill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
+{
+    if (gTapeFrame)
+        TapeDraw(TapedCopy{true, {}, rect, SDL_Color{r, g, b, a}});
+}
+
+// Runs frame() the given number of times, each run's draws one frame.
 template <typename Frame>
 CopyTape RecordCopies(int frames, Frame&& frame)
 {
     CopyTape tape(static_cast<size_t>(frames));
     SetRenderCopyObserver(TapeCopy);
+    SetFillObserver(TapeFill);
     for (std::vector<TapedCopy>& copies : tape)
     {
         gTapeFrame = &copies;
@@ -133,11 +150,12 @@ CopyTape RecordCopies(int frames, Frame&& frame)
     }
     gTapeFrame = nullptr;
     SetRenderCopyObserver(nullptr);
+    SetFillObserver(nullptr);
     return tape;
 }
 
-// A recorded frame's copies made again, each with its texture's state and
-// under its clip (set where it changes).
+// A recorded frame's draws made again, each with its state and under its
+// clip (set where it changes).
 inline void ReplayCopies(SDL_Renderer* renderer, const std::vector<TapedCopy>& copies)
 {
     bool clipped = false;
@@ -149,6 +167,13 @@ inline void ReplayCopies(SDL_Renderer* renderer, const std::vector<TapedCopy>& c
             clipped = taped.clipped;
             clip = taped.clip;
             SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        }
+        if (taped.fill)
+        {
+            SDL_SetRenderDrawColor(renderer, taped.colour.r, taped.colour.g, taped.colour.b, taped.colour.a);
+            SDL_SetRenderDrawBlendMode(renderer, taped.drawBlend);
+            SDL_RenderFillRect(renderer, &taped.rect);
+            continue;
         }
         const TRenderCopyCall& c = taped.call;
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);

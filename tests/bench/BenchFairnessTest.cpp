@@ -7,6 +7,7 @@
 #include "bench/FontFrames.h"
 #include "bench/ImageDrawFrames.h"
 #include "bench/LayoutFrames.h"
+#include "bench/MainMenuFrames.h"
 #include "bench/MenuRoomFrames.h"
 #include "bench/ParticleFrames.h"
 #include "bench/RawCopies.h"
@@ -180,6 +181,12 @@ FrameLists TextureWindowFrame()
     return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
 }
 
+FrameLists MainMenuFrame()
+{
+    main_menu_bench::MenuWithDialog shown(false);
+    return ReplayedFrame(shown.canvas.renderer, [&shown] { shown.Frame(200); });
+}
+
 struct BenchCase
 {
     const char* name;
@@ -195,6 +202,7 @@ const BenchCase kBenchCases[] = {
     {"FontBench_DrawLine", FontFrame},
     {"MenuRoomBench_Frame", MenuRoomFrame},
     {"TextureWindowBench_Frame", TextureWindowFrame},
+    {"MainMenuBench_Frame", MainMenuFrame},
     {"ImageDrawBench_Images2000", ImageFrame<false>},
     {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},

@@ -1,0 +1,63 @@
+#pragma once
+// The game's shared data as the start-up loads it (terms, the interface
+// description, difficulty settings, stars, the stage catalogue, fonts,
+// cursors, tile sets), for benchmarks of whole screens; freed again, with
+// the singletons the screens made, when it goes.
+#include "bench/BenchCanvas.h"
+
+#include "app/BaseUserInfo.h"
+#include "app/Termins.h"
+#include "app/Xml.h"
+#include "game/BoardMahjong.h"
+#include "graphics/FontRegistry.h"
+#include "media/SoundManager.h"
+#include "mosaic/DeziroVettings.h"
+#include "mosaic/DeziroVtar.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/Tileset.h"
+#include "mosaic/UserInfo.h"
+#include "ui/GameCursors.h"
+#include "ui/MyTutorialWindow.h"
+#include "ui/MyWindowManager.h"
+#include "ui/UIInfoHolder.h"
+
+struct GameData
+{
+    GameData()
+    {
+        TTermins::Instance()->Load("termins.xml");
+        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+        if (TXmlElement* root = XmlLoadShared("settings.xml"))
+            TDifficultySettingsList::Instance()->Load(root);
+        XmlFreeShared();
+        TDeziroVtar::InitStars();
+        LoadStages();
+        RegisterUserInfoInstance(UserInfoInstance);
+        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
+            TFontRegistry::Instance()->Load(root);
+        XmlFreeShared();
+        if (TXmlElement* root = XmlLoadShared("cursors.xml"))
+            TGameCursors::Instance()->LoadFromRoot(root);
+        XmlFreeShared();
+        LoadTilesets("tilesets/tilesets.xml");
+    }
+    ~GameData()
+    {
+        TMyWindowManager::Destroy();
+        TMyTutorialWindow::Destroy();
+        TBoardMahjong::Destroy();
+        RegisterUserInfoInstance(nullptr);
+        TUserInfo::Destroy();
+        TGameCursors::Destroy();
+        ReleaseStageCatalogue();
+        FreeTilesets();
+        TDeziroVtar::ReleaseStars();
+        TDifficultySettingsList::Destroy();
+        TFontRegistry::Destroy();
+        TTermins::Destroy();
+        TUIInfoHolder::Global().Clear();
+        TSoundManager::DestroyInstance();
+    }
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// MainMenuBench's screen, the main menu over its running room with the
+// player-name box and the dialog shadow over it, and its frame: the pointer
+// moves, the window manager updates and draws.
+#include "bench/GameData.h"
+
+#include "app/InputEvent.h"
+#include "app/Settings.h"
+#include "game/MainMenu.h"
+#include "game/UserWindows.h"
+#include "graphics/Trajectory.h"
+#include "scene/kinds/InteractiveKinds.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace main_menu_bench {
+
+struct MenuWithDialog
+{
+    explicit MenuWithDialog(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
+    {
+        SeedBenchRandomness();
+        // As the start-up does: the menu's room names interactive kinds.
+        RegisterInteractiveKinds();
+        TTrajectoryLibrary::Global().Load("trajectories.dat");
+        // Settings that write nothing: the benchmark leaves no player behind.
+        CreateSettings("dummy");
+        TUserInfo::Instance()->Reset();
+        menu = new TMainMenu();
+        TMyWindowManager::Instance()->AddWindow(menu, true, 0);
+        for (int i = 0; i < 30; ++i)
+            Frame(i);
+        TMyWindowManager::Instance()->AddOverlay(new TUserNameWindow(menu), 0.0f);
+        // The box flies in and the shadow reaches its full darkness.
+        for (int i = 0; i < 150; ++i)
+            Frame(i);
+        if (!TMyWindowManager::Instance()->FindWindowById(kUserNameWindowId))
+        {
+            std::fprintf(stderr, "the name box did not open\n");
+            std::abort();
+        }
+    }
+    ~MenuWithDialog()
+    {
+        // The windows go before the settings they read.
+        TMyWindowManager::Destroy();
+        DestroySettings();
+    }
+
+    void Frame(int frame)
+    {
+        // The pointer circles over the buttons under the shadow.
+        TInputEvent event;
+        event.mCode = kInputMove;
+        event.mX = 560 + (frame * 7) % 240;
+        event.mY = 200 + (frame * 5) % 360;
+        TMyWindowManager::Instance()->HandleEvent(event);
+        TMyWindowManager::Instance()->Update(0.016f);
+        SDL_RenderClear(canvas.renderer);
+        TMyWindowManager::Instance()->Draw();
+    }
+
+    BenchCanvas canvas;
+    GameData data;
+    TMainMenu* menu = nullptr;
+};
+
+} // namespace main_menu_bench
