@@ -1,8 +1,8 @@
 #pragma once
 // The game's shared data as the start-up loads it (terms, the interface
-// description, difficulty settings, stars, the stage catalogue, fonts,
-// cursors, tile sets), for benchmarks of whole screens; freed again, with
-// the singletons the screens made, when it goes.
+// description, difficulty settings, stars, the stage catalogue, fonts, tile
+// sets), for benchmarks of whole screens; freed again, with the singletons
+// the screens made (cursors too), when it goes.
 #include "bench/BenchCanvas.h"
 
 #include "app/BaseUserInfo.h"
@@ -36,9 +36,6 @@ struct GameData
         if (TXmlElement* root = XmlLoadShared("fonts.xml"))
             TFontRegistry::Instance()->Load(root);
         XmlFreeShared();
-        if (TXmlElement* root = XmlLoadShared("cursors.xml"))
-            TGameCursors::Instance()->LoadFromRoot(root);
-        XmlFreeShared();
         LoadTilesets("tilesets/tilesets.xml");
     }
     ~GameData()
@@ -57,6 +54,13 @@ struct GameData
         TTermins::Destroy();
         TUIInfoHolder::Global().Clear();
         TSoundManager::DestroyInstance();
+    }
+    // The drawn cursors, for the screens that show one.
+    static void LoadCursors()
+    {
+        if (TXmlElement* root = XmlLoadShared("cursors.xml"))
+            TGameCursors::Instance()->LoadFromRoot(root);
+        XmlFreeShared();
     }
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;

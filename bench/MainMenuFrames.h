@@ -23,6 +23,7 @@ struct MenuWithDialog
     explicit MenuWithDialog(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
     {
         SeedBenchRandomness();
+        GameData::LoadCursors();
         // As the start-up does: the menu's room names interactive kinds.
         RegisterInteractiveKinds();
         TTrajectoryLibrary::Global().Load("trajectories.dat");

@@ -24,6 +24,7 @@ struct ShownMap
 {
     explicit ShownMap(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
     {
+        GameData::LoadCursors();
         TUserInfo* user = TUserInfo::Instance();
         user->Reset();
         // Every tip seen, so no tutorial step covers the map.
