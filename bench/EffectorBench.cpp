@@ -20,41 +20,32 @@ Scene& TheScene()
     return scene;
 }
 
-void SetCounters(benchmark::State& state, long allocations)
+void SetCounters(benchmark::State& state)
 {
     state.counters["objects"] = double(kKeyed + kRandom);
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
 }
 
 void BM_EffectorsUpdateAndDraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
     SDL_Renderer* renderer = scene.canvas.renderer;
-    long allocations = 0;
-    for (auto _ : state)
-    {
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         SDL_RenderClear(renderer);
-        const long before = gAllocations;
         scene.Update();
         scene.Draw();
-        allocations += gAllocations - before;
         SDL_RenderPresent(renderer);
-    }
-    SetCounters(state, allocations);
+    });
+    SetCounters(state);
 }
 BENCHMARK(BM_EffectorsUpdateAndDraw)->Unit(benchmark::kMillisecond);
 
 void BM_EffectorsUpdateOnly(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = gAllocations;
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         scene.Update();
-        allocations += gAllocations - before;
-    }
-    SetCounters(state, allocations);
+    });
+    SetCounters(state);
 }
 BENCHMARK(BM_EffectorsUpdateOnly)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "bench/BenchCanvas.h"
 
 #include "app/BaseUserInfo.h"
+#include "app/InputEvent.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
@@ -20,6 +21,8 @@
 #include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/UIInfoHolder.h"
+
+#include <SDL.h>
 
 struct GameData
 {
@@ -61,6 +64,19 @@ struct GameData
         if (TXmlElement* root = XmlLoadShared("cursors.xml"))
             TGameCursors::Instance()->LoadFromRoot(root);
         XmlFreeShared();
+    }
+    // A frame of a whole screen: the pointer moves to (x, y), the window
+    // manager updates and draws.
+    static void PointerFrame(SDL_Renderer* renderer, int x, int y)
+    {
+        TInputEvent event;
+        event.mCode = kInputMove;
+        event.mX = x;
+        event.mY = y;
+        TMyWindowManager::Instance()->HandleEvent(event);
+        TMyWindowManager::Instance()->Update(0.016f);
+        SDL_RenderClear(renderer);
+        TMyWindowManager::Instance()->Draw();
     }
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;

@@ -42,20 +42,7 @@ void BM_DrawLayoutUntextured(benchmark::State& state)
     Board board;
     board.HoverMiddle();
     MosaicLayout_t& l = board.layout;
-    for (auto& row : l.mGrid)
-        for (MosaicItem_t* cell : row)
-            for (StaticImage* image : {&cell->mTileImage, &cell->mStrokeCount, &cell->mRewardImage, &cell->mChainImage})
-                image->ReleaseTexture();
-    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
-        for (StaticImage& image : *list)
-            image.ReleaseTexture();
-    for (StaticImage* image : {&l.mRowStrip, &l.mColumnStrip, &l.mHoverImage, &l.mHighlightImage})
-        image->ReleaseTexture();
-    for (auto* clues : l.mColorClues)
-        for (auto* lists : {&clues->mRowNumbers, &clues->mColumnNumbers})
-            for (auto& line : *lists)
-                for (TMosaicNumberItem* n : line)
-                    n->mCross.ReleaseTexture();
+    layout_bench::ReleaseLayoutTextures(l);
     for (auto _ : state)
     {
         l.DrawClues();

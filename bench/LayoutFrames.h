@@ -51,6 +51,25 @@ struct Board
     MosaicLayout_t layout;
 };
 
+// Every picture the layout draws let go, so that its draw calls no SDL.
+inline void ReleaseLayoutTextures(MosaicLayout_t& l)
+{
+    for (auto& row : l.mGrid)
+        for (MosaicItem_t* cell : row)
+            for (StaticImage* image : {&cell->mTileImage, &cell->mStrokeCount, &cell->mRewardImage, &cell->mChainImage})
+                image->ReleaseTexture();
+    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
+        for (StaticImage& image : *list)
+            image.ReleaseTexture();
+    for (StaticImage* image : {&l.mRowStrip, &l.mColumnStrip, &l.mHoverImage, &l.mHighlightImage})
+        image->ReleaseTexture();
+    for (auto* clues : l.mColorClues)
+        for (auto* lists : {&clues->mRowNumbers, &clues->mColumnNumbers})
+            for (auto& line : *lists)
+                for (TMosaicNumberItem* n : line)
+                    n->mCross.ReleaseTexture();
+}
+
 inline void DrawOurs(Board& board)
 {
     board.layout.DrawClues();

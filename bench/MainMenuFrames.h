@@ -4,7 +4,6 @@
 // moves, the window manager updates and draws.
 #include "bench/GameData.h"
 
-#include "app/InputEvent.h"
 #include "app/Settings.h"
 #include "game/MainMenu.h"
 #include "game/UserWindows.h"
@@ -54,14 +53,7 @@ struct MenuWithDialog
     void Frame(int frame)
     {
         // The pointer circles over the buttons under the shadow.
-        TInputEvent event;
-        event.mCode = kInputMove;
-        event.mX = 560 + (frame * 7) % 240;
-        event.mY = 200 + (frame * 5) % 360;
-        TMyWindowManager::Instance()->HandleEvent(event);
-        TMyWindowManager::Instance()->Update(0.016f);
-        SDL_RenderClear(canvas.renderer);
-        TMyWindowManager::Instance()->Draw();
+        GameData::PointerFrame(canvas.renderer, 560 + (frame * 7) % 240, 200 + (frame * 5) % 360);
     }
 
     BenchCanvas canvas;

@@ -10,7 +10,6 @@
 #include "bench/GameData.h"
 #include "bench/CountingNew.h"
 
-#include "app/InputEvent.h"
 #include "game/MapWindow.h"
 
 #include <SDL.h>
@@ -56,15 +55,8 @@ struct ShownMap
 
     void Frame(int frame)
     {
-        TInputEvent event;
-        event.mCode = kInputMove;
         const MapLevelItem& item = *map->mItems[size_t(frame) % map->mItems.size()];
-        event.mX = item.x + item.w / 2;
-        event.mY = item.y + item.h / 2;
-        TMyWindowManager::Instance()->HandleEvent(event);
-        TMyWindowManager::Instance()->Update(0.016f);
-        SDL_RenderClear(canvas.renderer);
-        TMyWindowManager::Instance()->Draw();
+        GameData::PointerFrame(canvas.renderer, item.x + item.w / 2, item.y + item.h / 2);
     }
 
     BenchCanvas canvas;

@@ -36,15 +36,10 @@ const raw_copies::CopyTape& TheTape()
 void BM_MenuRoomFrame(benchmark::State& state)
 {
     MenuScene& scene = TheScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         SDL_RenderClear(scene.canvas.renderer);
-        const long before = gAllocations;
         scene.Frame();
-        allocations += gAllocations - before;
-    }
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
+    });
 }
 BENCHMARK(BM_MenuRoomFrame)->Unit(benchmark::kMillisecond);
 
@@ -65,14 +60,9 @@ BENCHMARK(BM_MenuRoomRawCopies)->Unit(benchmark::kMillisecond);
 void BM_MenuRoomUpdateOnly(benchmark::State& state)
 {
     MenuScene& scene = TheScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = gAllocations;
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         scene.room.Update(kStep);
-        allocations += gAllocations - before;
-    }
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
+    });
 }
 BENCHMARK(BM_MenuRoomUpdateOnly)->Unit(benchmark::kMicrosecond);
 

@@ -21,40 +21,31 @@ Scene& TheScene()
     return scene;
 }
 
-void SetCounters(benchmark::State& state, long allocations)
+void SetCounters(benchmark::State& state)
 {
     state.counters["particles"] = double(kEmitters * ParticleSystem::kPoolSize);
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
 }
 
 void BM_ParticlesUpdateAndDraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
     SDL_Renderer* renderer = scene.canvas.renderer;
-    long allocations = 0;
-    for (auto _ : state)
-    {
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         SDL_RenderClear(renderer);
-        const long before = gAllocations;
         OurFrame(scene);
-        allocations += gAllocations - before;
         SDL_RenderPresent(renderer);
-    }
-    SetCounters(state, allocations);
+    });
+    SetCounters(state);
 }
 BENCHMARK(BM_ParticlesUpdateAndDraw)->Unit(benchmark::kMillisecond);
 
 void BM_ParticlesUpdateOnly(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = gAllocations;
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         scene.Step();
-        allocations += gAllocations - before;
-    }
-    SetCounters(state, allocations);
+    });
+    SetCounters(state);
 }
 BENCHMARK(BM_ParticlesUpdateOnly)->Unit(benchmark::kMillisecond);
 

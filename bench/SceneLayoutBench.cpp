@@ -10,6 +10,7 @@
 // per frame. Run:
 //     build/bench/bench_SceneLayoutBench
 #include "bench/SceneLayoutFrames.h"
+#include "bench/LayoutFrames.h"
 #include "bench/CountingNew.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,9 @@ namespace {
 
 using namespace scene_layout_bench;
 
-void CountAllocations(benchmark::State& state, SceneBoard& board)
+// A hundred more frames after the timed ones, their allocations counted.
+template <typename Board>
+void CountAllocations(benchmark::State& state, Board& board)
 {
     const long before = gAllocations;
     for (int i = 0; i < 100; ++i)
@@ -58,20 +61,7 @@ void ReleaseSceneTextures(MosaicLayoutMysteryLand_t& l)
     if (l.mWater)
         l.mWater->ReleaseTextures();
     UnloadCurrentTileset();
-    for (auto& row : l.mGrid)
-        for (MosaicItem_t* cell : row)
-            for (StaticImage* image : {&cell->mTileImage, &cell->mStrokeCount, &cell->mRewardImage, &cell->mChainImage})
-                image->ReleaseTexture();
-    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
-        for (StaticImage& image : *list)
-            image.ReleaseTexture();
-    for (StaticImage* image : {&l.mRowStrip, &l.mColumnStrip, &l.mHoverImage, &l.mHighlightImage})
-        image->ReleaseTexture();
-    for (auto* clues : l.mColorClues)
-        for (auto* lists : {&clues->mRowNumbers, &clues->mColumnNumbers})
-            for (auto& line : *lists)
-                for (TMosaicNumberItem* n : line)
-                    n->mCross.ReleaseTexture();
+    layout_bench::ReleaseLayoutTextures(l);
 }
 
 void BM_MysteryLandFrameUntextured(benchmark::State& state)
@@ -99,10 +89,7 @@ void BM_LabyrinthMazeFrame(benchmark::State& state)
     MazeBoard board;
     for (auto _ : state)
         board.Frame();
-    const long before = gAllocations;
-    for (int i = 0; i < 100; ++i)
-        board.Frame();
-    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+    CountAllocations(state, board);
 }
 BENCHMARK(BM_LabyrinthMazeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -114,10 +101,7 @@ void BM_LabyrinthMazeFrameUntextured(benchmark::State& state)
     board.layout.mMaze->ReleaseTextures();
     for (auto _ : state)
         board.Frame();
-    const long before = gAllocations;
-    for (int i = 0; i < 100; ++i)
-        board.Frame();
-    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+    CountAllocations(state, board);
 }
 BENCHMARK(BM_LabyrinthMazeFrameUntextured)->Unit(benchmark::kMicrosecond);
 

@@ -35,15 +35,10 @@ const raw_copies::CopyTape& TheWindowTape()
 void BM_TextureWindowFrame(benchmark::State& state)
 {
     WindowScene& scene = TheWindowScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         SDL_RenderClear(scene.canvas.renderer);
-        const long before = gAllocations;
         scene.Frame();
-        allocations += gAllocations - before;
-    }
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
+    });
 }
 BENCHMARK(BM_TextureWindowFrame)->Unit(benchmark::kMillisecond);
 
@@ -65,14 +60,9 @@ BENCHMARK(BM_TextureWindowRawCopies)->Unit(benchmark::kMillisecond);
 void BM_TextureWindowUpdateOnly(benchmark::State& state)
 {
     WindowScene& scene = TheWindowScene();
-    long allocations = 0;
-    for (auto _ : state)
-    {
-        const long before = gAllocations;
+    RunCountingAllocations(state, "allocations_per_frame", [&] {
         scene.Update();
-        allocations += gAllocations - before;
-    }
-    state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
+    });
 }
 BENCHMARK(BM_TextureWindowUpdateOnly)->Unit(benchmark::kMicrosecond);
 
