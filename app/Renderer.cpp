@@ -74,6 +74,21 @@ void TRenderer::Destroy()
     gRenderer = nullptr;
 }
 
+namespace {
+TFillObserver gFillObserver = nullptr;
+
+void NotifyFillObserver(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
+{
+    if (gFillObserver)
+        gFillObserver(rect, r, g, b, a);
+}
+} // namespace
+
+void SetFillObserver(TFillObserver observer)
+{
+    gFillObserver = observer;
+}
+
 void TRenderer::FillRect(int x, int y, int width, int height, float r, float g, float b, float a)
 {
     if (!mRenderer)
@@ -83,6 +98,7 @@ void TRenderer::FillRect(int x, int y, int width, int height, float r, float g, 
     auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f); };
     SDL_SetRenderDrawColor(mRenderer, byte(r), byte(g), byte(b), byte(a));
     const SDL_Rect rect{x, y, width, height};
+    NotifyFillObserver(rect, byte(r), byte(g), byte(b), byte(a));
     SDL_RenderFillRect(mRenderer, &rect);
     SDL_SetRenderDrawColor(mRenderer, oldR, oldG, oldB, oldA);
 }

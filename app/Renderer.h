@@ -48,3 +48,11 @@ extern float scaley;
 // textures can let go of them while the renderer still exists.
 using TRendererGoneHook = void (*)(SDL_Renderer*);
 void AddRendererGoneHook(TRendererGoneHook hook);
+
+// Told of every filled rectangle before it is drawn (in renderer
+// coordinates, with the colour it is drawn in), so that a benchmark can make
+// the same fills on its raw side; none in the game.
+struct SDL_Rect;
+using TFillObserver = void (*)(const SDL_Rect& rect, unsigned char r, unsigned char g, unsigned char b,
+                               unsigned char a);
+void SetFillObserver(TFillObserver observer);

@@ -7,29 +7,11 @@
 // remains is the game's own work. "allocs" counts operator new per frame.
 // Run:
 //     build/bench/bench_BoardBench
-#include "bench/BenchCanvas.h"
+#include "bench/BoardInPlay.h"
 #include "bench/CountingNew.h"
 
-#include "app/BaseUserInfo.h"
-#include "app/InputEvent.h"
-#include "app/Termins.h"
-#include "app/Xml.h"
-#include "game/BoardMahjong.h"
 #include "game/EffectGo.h"
 #include "game/EffectOneBomb.h"
-#include "game/RoomWindow.h"
-#include "graphics/FontRegistry.h"
-#include "media/SoundManager.h"
-#include "mosaic/DeziroVettings.h"
-#include "mosaic/DeziroVtar.h"
-#include "mosaic/MosaicLayout.h"
-#include "mosaic/OverColorTable.h"
-#include "mosaic/StageCatalogue.h"
-#include "mosaic/Tileset.h"
-#include "mosaic/UserInfo.h"
-#include "ui/MyTutorialWindow.h"
-#include "ui/MyWindowManager.h"
-#include "ui/UIInfoHolder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -40,45 +22,8 @@ namespace {
 
 struct PlayingBoard
 {
-    explicit PlayingBoard(bool tinyTarget)
+    explicit PlayingBoard(bool tinyTarget) : playing(tinyTarget), board(playing.board)
     {
-        if (tinyTarget)
-        {
-            // The same logical space drawn into one pixel.
-            TRenderer::Destroy();
-            SDL_FreeSurface(canvas.surface);
-            canvas.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-            canvas.renderer = SDL_CreateSoftwareRenderer(canvas.surface);
-            gRenderer = new TRenderer(canvas.renderer, true);
-        }
-        TTermins::Instance()->Load("termins.xml");
-        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TDifficultySettingsList::Instance()->Load(root);
-        XmlFreeShared();
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TOverColorTable::Instance()->Load(root);
-        XmlFreeShared();
-        TDeziroVtar::InitStars();
-        LoadStages();
-        RegisterUserInfoInstance(UserInfoInstance);
-        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
-            TFontRegistry::Instance()->Load(root);
-        XmlFreeShared();
-        LoadTilesets("tilesets/tilesets.xml");
-        SelectTileset(0);
-        TUserInfo* user = TUserInfo::Instance();
-        user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
-        user->mSettings.mMaxErrorsCount = 1000;
-        user->mDifficulty = 1;
-        user->CurrentMode().mStage = 1;
-        user->CurrentMode().mLevel = 0;
-        TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
-        board = TBoardMahjong::Existing();
-        for (int i = 0; i < 5000 && board->mState != kBoardPlaying; ++i)
-            TMyWindowManager::Instance()->Update(0.016f);
-        if (board->mState != kBoardPlaying || board->GetLayout()->mCols != 20)
-            std::abort();
         board->mMistakes = 2;
         TBoardMahjong::CheckFirst(board->mErrorImages, 2);
         board->mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", 683, 384, 1e9f, nullptr, 9, 1.5f));
@@ -86,32 +31,10 @@ struct PlayingBoard
         pulse->mRepeatCount = -1;
         board->mMessageEffects.Add(0.0f, pulse);
     }
-    ~PlayingBoard()
-    {
-        TBoardMahjong::Destroy();
-        TMyTutorialWindow::Destroy();
-        TMyWindowManager::Destroy();
-        RegisterUserInfoInstance(nullptr);
-        TUserInfo::Destroy();
-        ReleaseStageCatalogue();
-        FreeTilesets();
-        TDeziroVtar::ReleaseStars();
-        TDifficultySettingsList::Destroy();
-        TOverColorTable::Destroy();
-        TFontRegistry::Destroy();
-        TTermins::Destroy();
-        TUIInfoHolder::Global().Clear();
-        TSoundManager::DestroyInstance();
-    }
 
     void Send(int32_t code, int32_t x, int32_t y, int32_t value)
     {
-        TInputEvent event;
-        event.mCode = code;
-        event.mX = x;
-        event.mY = y;
-        event.mValue = value;
-        TMyWindowManager::Instance()->HandleEvent(event);
+        playing.Send(code, x, y, value);
     }
 
     void Frame(int frame)
@@ -140,11 +63,11 @@ struct PlayingBoard
         }
         TMyWindowManager::Instance()->Update(0.016f);
         board->mTimer.mValue = 300.0f - float(frame % 600) * 0.5f;
-        SDL_RenderClear(canvas.renderer);
+        SDL_RenderClear(playing.canvas.renderer);
         TMyWindowManager::Instance()->Draw();
     }
 
-    BenchCanvas canvas;
+    BoardInPlay playing;
     TBoardMahjong* board = nullptr;
 };
 

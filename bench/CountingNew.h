@@ -2,6 +2,8 @@
 // Counts every operator new of a benchmark program, to show which paths
 // allocate. Include it from exactly one source file of the program: it
 // defines the replacement operators.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -30,3 +32,18 @@ void operator delete(void* p, std::size_t) noexcept
 }
 
 #pragma GCC diagnostic pop
+
+// The benchmark's loop with frame() as its body, counting the operator new
+// calls each frame makes; their mean goes to the named counter.
+template <typename Frame>
+void RunCountingAllocations(benchmark::State& state, const char* counter, Frame&& frame)
+{
+    long allocations = 0;
+    for (auto _ : state)
+    {
+        const long before = gAllocations;
+        frame();
+        allocations += gAllocations - before;
+    }
+    state.counters[counter] = double(allocations) / double(state.iterations() ? state.iterations() : 1);
+}

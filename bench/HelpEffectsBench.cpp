@@ -7,31 +7,13 @@
 // per frame.
 // Run:
 //     build/bench/bench_HelpEffectsBench
-#include "bench/BenchCanvas.h"
+#include "bench/BoardInPlay.h"
 #include "bench/CountingNew.h"
 
-#include "app/BaseUserInfo.h"
-#include "app/InputEvent.h"
-#include "app/Termins.h"
-#include "app/Xml.h"
-#include "game/BoardMahjong.h"
 #include "game/EffectBlinkColls.h"
 #include "game/EffectBonusTime.h"
 #include "game/EffectRemover.h"
 #include "game/LevelCompleteWindow.h"
-#include "game/RoomWindow.h"
-#include "graphics/FontRegistry.h"
-#include "media/SoundManager.h"
-#include "mosaic/DeziroVettings.h"
-#include "mosaic/DeziroVtar.h"
-#include "mosaic/MosaicLayout.h"
-#include "mosaic/OverColorTable.h"
-#include "mosaic/StageCatalogue.h"
-#include "mosaic/Tileset.h"
-#include "mosaic/UserInfo.h"
-#include "ui/MyTutorialWindow.h"
-#include "ui/MyWindowManager.h"
-#include "ui/UIInfoHolder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -41,81 +23,11 @@
 
 namespace {
 
-struct HelpBoard
+// The board in play with its timer far from running out.
+struct HelpBoard : BoardInPlay
 {
-    explicit HelpBoard(bool tinyTarget)
-    {
-        if (tinyTarget)
-        {
-            // The same logical space drawn into one pixel.
-            TRenderer::Destroy();
-            SDL_FreeSurface(canvas.surface);
-            canvas.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-            canvas.renderer = SDL_CreateSoftwareRenderer(canvas.surface);
-            gRenderer = new TRenderer(canvas.renderer, true);
-        }
-        TTermins::Instance()->Load("termins.xml");
-        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TDifficultySettingsList::Instance()->Load(root);
-        XmlFreeShared();
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TOverColorTable::Instance()->Load(root);
-        XmlFreeShared();
-        TDeziroVtar::InitStars();
-        LoadStages();
-        RegisterUserInfoInstance(UserInfoInstance);
-        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
-            TFontRegistry::Instance()->Load(root);
-        XmlFreeShared();
-        LoadTilesets("tilesets/tilesets.xml");
-        SelectTileset(0);
-        TUserInfo* user = TUserInfo::Instance();
-        user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
-        user->mSettings.mMaxErrorsCount = 1000;
-        user->mDifficulty = 1;
-        user->CurrentMode().mStage = 1;
-        user->CurrentMode().mLevel = 0;
-        TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
-        board = TBoardMahjong::Existing();
-        for (int i = 0; i < 5000 && board->mState != kBoardPlaying; ++i)
-            TMyWindowManager::Instance()->Update(0.016f);
-        if (board->mState != kBoardPlaying || board->GetLayout()->mCols != 20)
-            std::abort();
-        board->mTimer.mValue = 1e6f;
-    }
-    ~HelpBoard()
-    {
-        TBoardMahjong::Destroy();
-        TMyTutorialWindow::Destroy();
-        TMyWindowManager::Destroy();
-        RegisterUserInfoInstance(nullptr);
-        TUserInfo::Destroy();
-        ReleaseStageCatalogue();
-        FreeTilesets();
-        TDeziroVtar::ReleaseStars();
-        TDifficultySettingsList::Destroy();
-        TOverColorTable::Destroy();
-        TFontRegistry::Destroy();
-        TTermins::Destroy();
-        TUIInfoHolder::Global().Clear();
-        TSoundManager::DestroyInstance();
-    }
-
-    void Send(int32_t code, int32_t x, int32_t y, int32_t value)
-    {
-        TInputEvent event;
-        event.mCode = code;
-        event.mX = x;
-        event.mY = y;
-        event.mValue = value;
-        TMyWindowManager::Instance()->HandleEvent(event);
-    }
-
-    BenchCanvas canvas;
-    TBoardMahjong* board = nullptr;
+    explicit HelpBoard(bool tinyTarget) : BoardInPlay(tinyTarget) { board->mTimer.mValue = 1e6f; }
 };
-
 
 // The trail's runners start again once all have arrived: always in flight.
 void KeepInFlight(EffectRemover& trail)

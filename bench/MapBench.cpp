@@ -7,26 +7,10 @@
 // counts operator new per frame once a stage is shown.
 // Run:
 //     build/bench/bench_MapBench
-#include "bench/BenchCanvas.h"
+#include "bench/GameData.h"
 #include "bench/CountingNew.h"
 
-#include "app/BaseUserInfo.h"
-#include "app/InputEvent.h"
-#include "app/Termins.h"
-#include "app/Xml.h"
-#include "game/BoardMahjong.h"
 #include "game/MapWindow.h"
-#include "graphics/FontRegistry.h"
-#include "media/SoundManager.h"
-#include "mosaic/DeziroVettings.h"
-#include "mosaic/DeziroVtar.h"
-#include "mosaic/StageCatalogue.h"
-#include "mosaic/Tileset.h"
-#include "mosaic/UserInfo.h"
-#include "ui/GameCursors.h"
-#include "ui/MyTutorialWindow.h"
-#include "ui/MyWindowManager.h"
-#include "ui/UIInfoHolder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,31 +21,9 @@ namespace {
 
 struct ShownMap
 {
-    explicit ShownMap(bool tinyTarget)
+    explicit ShownMap(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
     {
-        if (tinyTarget)
-        {
-            TRenderer::Destroy();
-            SDL_FreeSurface(canvas.surface);
-            canvas.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-            canvas.renderer = SDL_CreateSoftwareRenderer(canvas.surface);
-            gRenderer = new TRenderer(canvas.renderer, true);
-        }
-        TTermins::Instance()->Load("termins.xml");
-        TUIInfoHolder::Global().LoadFile("ui/interface.xml");
-        if (TXmlElement* root = XmlLoadShared("settings.xml"))
-            TDifficultySettingsList::Instance()->Load(root);
-        XmlFreeShared();
-        TDeziroVtar::InitStars();
-        LoadStages();
-        RegisterUserInfoInstance(UserInfoInstance);
-        if (TXmlElement* root = XmlLoadShared("fonts.xml"))
-            TFontRegistry::Instance()->Load(root);
-        XmlFreeShared();
-        if (TXmlElement* root = XmlLoadShared("cursors.xml"))
-            TGameCursors::Instance()->LoadFromRoot(root);
-        XmlFreeShared();
-        LoadTilesets("tilesets/tilesets.xml");
+        GameData::LoadCursors();
         TUserInfo* user = TUserInfo::Instance();
         user->Reset();
         // Every tip seen, so no tutorial step covers the map.
@@ -80,23 +42,6 @@ struct ShownMap
         if (stages == 0 || map->mItems.empty())
             std::abort();
     }
-    ~ShownMap()
-    {
-        TMyWindowManager::Destroy();
-        TMyTutorialWindow::Destroy();
-        TBoardMahjong::Destroy();
-        RegisterUserInfoInstance(nullptr);
-        TUserInfo::Destroy();
-        TGameCursors::Destroy();
-        ReleaseStageCatalogue();
-        FreeTilesets();
-        TDeziroVtar::ReleaseStars();
-        TDifficultySettingsList::Destroy();
-        TFontRegistry::Destroy();
-        TTermins::Destroy();
-        TUIInfoHolder::Global().Clear();
-        TSoundManager::DestroyInstance();
-    }
 
     // Shows a stage: its grid, slide show (brought to a fade) and history.
     void ShowStage(int32_t stage)
@@ -110,18 +55,12 @@ struct ShownMap
 
     void Frame(int frame)
     {
-        TInputEvent event;
-        event.mCode = kInputMove;
         const MapLevelItem& item = *map->mItems[size_t(frame) % map->mItems.size()];
-        event.mX = item.x + item.w / 2;
-        event.mY = item.y + item.h / 2;
-        TMyWindowManager::Instance()->HandleEvent(event);
-        TMyWindowManager::Instance()->Update(0.016f);
-        SDL_RenderClear(canvas.renderer);
-        TMyWindowManager::Instance()->Draw();
+        GameData::PointerFrame(canvas.renderer, item.x + item.w / 2, item.y + item.h / 2);
     }
 
     BenchCanvas canvas;
+    GameData data;
     TMapWindow* map = nullptr;
     int32_t stages = 0;
 };

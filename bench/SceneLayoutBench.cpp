@@ -4,104 +4,24 @@
 // drawn with its clues; and the bundled labyrinth level in its maze stage,
 // the ball rolling to and fro. The untextured run walks the same drawables without
 // textures, so it calls no SDL: that is the layouts' own CPU per frame. The
-// raw runs make the same SDL copies straight from the same textures,
-// advance the same frame counters and run the same emitters. Allocations are counted per frame. Run:
+// raw runs update the layouts alike (the scene's state is the same work on
+// both sides), then make the same SDL copies straight from the same textures
+// and that state; the drawing is what they weigh. Allocations are counted
+// per frame. Run:
 //     build/bench/bench_SceneLayoutBench
-#include "bench/BenchCanvas.h"
+#include "bench/SceneLayoutFrames.h"
+#include "bench/LayoutFrames.h"
 #include "bench/CountingNew.h"
-#include "graphics/CadrImage.h"
-#include "graphics/Texture.h"
-#include "graphics/TrajectoryMover.h"
-#include "mosaic/MosaicLayoutLabyrinth.h"
-#include "mosaic/MosaicLayoutMysteryLand.h"
-#include "scene/LabyrinthObject.h"
-#include "mosaic/Tileset.h"
-#include "scene/CadrObject.h"
-#include "scene/CloudsObject.h"
-#include "scene/MorphingObject.h"
-#include "scene/Object.h"
-#include "scene/ParticleObject.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
-#include <string>
 
 namespace {
 
-constexpr float kTick = 0.016f;
+using namespace scene_layout_bench;
 
-std::string MysteryLevelXml()
-{
-    std::ostringstream s;
-    s << R"(<layout><info name="Bench" rows="15" cols="20" collwidth="40" collheight="40" startx="283" starty="150"/>)";
-    for (int r = 0; r < 15; ++r)
-    {
-        std::string line;
-        for (int c = 0; c < 20; ++c)
-            line += char('1' + (r / 5 + c / 5 + (r * c) % 3) % 4);
-        s << "<line line=\"" << line << "\"/>";
-    }
-    const char* scene = "textures/scenes/mystery/";
-    s << "<object filename=\"" << scene << "back\" z=\"-1\"/>"
-      << R"(<object type="cloud" rect="0,0,800,600" imgclouds="scenes/mystery/clouds" speed="14"/>)"
-      << R"(<object type="hiddenwater" name="scenes/mystery/lake" mname="textures/scenes/mystery/water" w="800" h="600"/>)";
-    for (int i = 0; i < 3; ++i)
-        s << "<object type=\"cadr\" filename=\"" << scene << "windmill\" x=\"" << 300 + i * 200
-          << "\" y=\"300\" frames=\"4\" speed=\"0.12\" cadrw=\"48\" cadrh=\"48\" tw=\"192\" th=\"48\"/>";
-    for (int i = 0; i < 3; ++i)
-        s << "<object type=\"usual\" name=\"scenes/mystery/lantern\" x=\"" << 100 + i * 220
-          << "\" y=\"200\" effector=\"swing" << i << "\"/><effector name=\"swing" << i << "\"/>";
-    for (int i = 0; i < 2; ++i)
-        s << "<object type=\"animation\" id=\"" << i + 1 << "\" filename=\"" << scene
-          << "bird\" frames=\"4\" speed=\"0.1\" cadrw=\"24\" cadrh=\"16\" tw=\"96\" th=\"16\" trtype=\"1\" points=\"300,"
-          << 200 + i * 50 << ";1000," << 180 + i * 50 << "\" movetime=\"6\"/>";
-    s << R"(<object type="particle" name="fx/particles" particle="particles/sparkle.ini" x="400" y="500" w="200" h="40" active="1"/>)"
-      << R"(<object type="hidden" name="scenes/mystery/lantern" x="500" y="400"/>)"
-      << "<object filename=\"" << scene << "picture\" z=\"1\"/>"
-      << R"(<gener id="1" time="2" count="-1" play="1"/><gener id="2" time="3" count="-1" play="1"/>)"
-      << R"(<gener id="3" time="5" count="-1" play="1"/></layout>)";
-    return s.str();
-}
-
-struct SceneBoard
-{
-    SceneBoard()
-    {
-        LoadTilesets("tilesets/tilesets.xml");
-        TXmlDocument document;
-        const std::string xml = MysteryLevelXml();
-        if (document.Parse(xml.c_str()) != tinyxml2::XML_SUCCESS)
-            std::abort();
-        if (!layout.Parse(document.RootElement(), nullptr, "mystery", nullptr, false) || layout.mCols != 20)
-            std::abort();
-        layout.ResetPlayState();
-        // Half painted: every other cell of the solution shows its piece.
-        for (auto& row : layout.mGrid)
-            for (MosaicItem_t* cell : row)
-                if ((cell->mRow + cell->mColumn) % 2 == 0 && cell->mSolution > 0)
-                    layout.SetCellValue(cell, MosaicBrush_t{cell->mSolution, 0}, true);
-        bool taken = false;
-        const MosaicItem_t* hovered = layout.Cell(7, 10);
-        layout.OnMouseMove(TObjectEvent{hovered->mX + 5, hovered->mY + 5, 0, nullptr}, taken);
-    }
-    ~SceneBoard() { FreeTilesets(); }
-    void Frame()
-    {
-        layout.Update(kTick);
-        layout.DrawClues();
-        layout.DrawCells();
-    }
-
-    BenchCanvas canvas;
-    MosaicLayoutMysteryLand_t layout;
-};
-
-void CountAllocations(benchmark::State& state, SceneBoard& board)
+// A hundred more frames after the timed ones, their allocations counted.
+template <typename Board>
+void CountAllocations(benchmark::State& state, Board& board)
 {
     const long before = gAllocations;
     for (int i = 0; i < 100; ++i)
@@ -141,20 +61,7 @@ void ReleaseSceneTextures(MosaicLayoutMysteryLand_t& l)
     if (l.mWater)
         l.mWater->ReleaseTextures();
     UnloadCurrentTileset();
-    for (auto& row : l.mGrid)
-        for (MosaicItem_t* cell : row)
-            for (StaticImage* image : {&cell->mTileImage, &cell->mStrokeCount, &cell->mRewardImage, &cell->mChainImage})
-                image->ReleaseTexture();
-    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
-        for (StaticImage& image : *list)
-            image.ReleaseTexture();
-    for (StaticImage* image : {&l.mRowStrip, &l.mColumnStrip, &l.mHoverImage, &l.mHighlightImage})
-        image->ReleaseTexture();
-    for (auto* clues : l.mColorClues)
-        for (auto* lists : {&clues->mRowNumbers, &clues->mColumnNumbers})
-            for (auto& line : *lists)
-                for (TMosaicNumberItem* n : line)
-                    n->mCross.ReleaseTexture();
+    layout_bench::ReleaseLayoutTextures(l);
 }
 
 void BM_MysteryLandFrameUntextured(benchmark::State& state)
@@ -168,174 +75,21 @@ void BM_MysteryLandFrameUntextured(benchmark::State& state)
 }
 BENCHMARK(BM_MysteryLandFrameUntextured)->Unit(benchmark::kMicrosecond);
 
-// The same copies made straight with SDL from the same textures, the same
-// frame counters and the same emitters, for one frame at the given time.
-void RawSceneFrame(MosaicLayoutMysteryLand_t& l, SDL_Renderer* r, float elapsed, bool crossAt7And10)
-{
-    auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
-        if (TTexture* t = image.GetTexture())
-        {
-            const SDL_FRect dst{x, y, w, h};
-            SDL_RenderCopyF(r, t->GetSDLTexture(), src, &dst);
-        }
-    };
-    const SDL_Rect clip{int(l.mX), int(l.mY), int(l.mW), int(l.mH)};
-    // The scene advances as the layout's own update would.
-    for (TMysteryDrawable& entry : l.mObjects)
-        if (entry.kind == TMysteryDrawable::kParticles)
-            entry.drawable->Update(kTick);
-    const int frame = int(elapsed / 0.12f) % 4;
-    for (auto* list : {&l.mRowBacks, &l.mColumnBacks, &l.mRowLines, &l.mColumnLines})
-        for (const StaticImage& image : *list)
-            copy(image, nullptr, image.GetX(), image.GetY(), float(image.GetWidth()), float(image.GetHeight()));
-    MosaicColorClues_t& clues = *l.mColorClues[0];
-    for (auto* lists : {&clues.mRowNumbers, &clues.mColumnNumbers})
-        for (auto& line : *lists)
-            for (TMosaicNumberItem* n : line)
-            {
-                const SDL_Rect src{0, n->mHeight * (n->mNumber - 1), n->mWidth, n->mHeight};
-                copy(*n->mStrip, &src, float(n->mX), float(n->mY - 2), float(n->mWidth), float(n->mHeight));
-                // A done run's number is crossed out.
-                if (n->IsDimmed())
-                    copy(n->mCross, nullptr, n->mCross.GetX(), n->mCross.GetY(), float(n->mCross.GetWidth()),
-                         float(n->mCross.GetHeight()));
-            }
-    SDL_RenderSetClipRect(r, &clip);
-    for (TMysteryDrawable& entry : l.mBackground)
-        copy(*static_cast<StaticImage*>(entry.drawable.get()), nullptr, l.mX, l.mY, l.mW, l.mH);
-    if (l.mWater)
-    {
-        copy(*l.mWater->mImage, nullptr, l.mX, l.mY, l.mW, l.mH);
-        const StaticImage& ripples = l.mWater->mMorph;
-        copy(ripples, nullptr, ripples.GetX(), ripples.GetY(), float(ripples.GetWidth()),
-             float(ripples.GetHeight()));
-    }
-    if (l.mClouds)
-    {
-        const StaticImage& strip = l.mClouds->mLayers[0];
-        const float w = float(strip.GetWidth());
-        const float offset = std::fmod(elapsed * l.mClouds->mRunSpeeds[0], w);
-        for (float x = l.mX + offset; x > l.mX - w; x -= w)
-            copy(strip, nullptr, x, l.mY, w, float(strip.GetHeight()));
-    }
-    for (auto& row : l.mGrid)
-        for (MosaicItem_t* cell : row)
-        {
-            auto* m = static_cast<MysteryMosaicItem_t*>(cell);
-            if (m->mPicture && !m->mCover)
-            {
-                const SDL_Rect src{m->mSourceX, m->mSourceY, m->mSourceW, m->mSourceH};
-                copy(*m->mPicture, &src, float(m->mX), float(m->mY), 40.0f, 40.0f);
-            }
-        }
-    for (TMysteryDrawable& entry : l.mObjects)
-    {
-        if (entry.z != 0)
-            continue;
-        if (auto* strip = dynamic_cast<TCadrImage*>(entry.drawable.get()))
-        {
-            const SDL_Rect src{frame * 48, 0, 48, 48};
-            copy(strip->mImage, &src, strip->mImage.GetX(), strip->mImage.GetY(), 48.0f, 48.0f);
-        }
-        else if (auto* mover = dynamic_cast<TrajectoryMoverCadrImage2*>(entry.drawable.get()))
-        {
-            const SDL_Rect src{frame * 24, 0, 24, 16};
-            copy(mover->mStripImage.mImage, &src, mover->mStripImage.mImage.GetX(),
-                 mover->mStripImage.mImage.GetY(), 24.0f, 16.0f);
-        }
-        else if (auto* particles = dynamic_cast<TParticleObject*>(entry.drawable.get()))
-        {
-            const ParticleSystem* system = particles->mSystem.get();
-            TTexture* t = system ? system->mInfo.mImageRef.Get() : nullptr;
-            for (int32_t i = 0; t && i < system->mLiveCount; ++i)
-            {
-                const TParticle& p = system->mParticles[size_t(i)];
-                const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
-                const SDL_FRect dst{p.x - p.srcW * p.size / 2, p.y - p.srcH * p.size / 2, p.srcW * p.size,
-                                    p.srcH * p.size};
-                SDL_SetTextureAlphaMod(t->GetSDLTexture(), Uint8(p.colour[3] * 255));
-                SDL_RenderCopyF(r, t->GetSDLTexture(), &src, &dst);
-            }
-        }
-        else if (auto* object = dynamic_cast<TObject*>(entry.drawable.get()); object && object->mImage)
-            copy(*object->mImage, nullptr, object->mX, object->mY, object->mW, object->mH);
-    }
-    for (auto& row : l.mGrid)
-        for (MosaicItem_t* cell : row)
-            if (auto* m = static_cast<MysteryMosaicItem_t*>(cell); m->mCover)
-                copy(*m->mCover, nullptr, float(m->mX), float(m->mY), 40.0f, 40.0f);
-    if (crossAt7And10)
-    {
-        for (MosaicItem_t* cell : l.mGrid[7])
-            copy(l.mHighlightImage, nullptr, float(cell->mX), float(cell->mY), 40.0f, 40.0f);
-        for (int row = 0; row < l.mRows; ++row)
-            if (row != 7)
-                copy(l.mHighlightImage, nullptr, float(l.mGrid[row][10]->mX), float(l.mGrid[row][10]->mY), 40.0f,
-                     40.0f);
-        copy(l.mHoverImage, nullptr, float(l.mGrid[7][10]->mX), float(l.mGrid[7][10]->mY), 40.0f, 40.0f);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-}
-
 void BM_MysteryLandFrameRaw(benchmark::State& state)
 {
     SceneBoard board;
-    float elapsed = 0.0f;
+    RawMystery raw(board);
     for (auto _ : state)
-    {
-        elapsed += kTick;
-        RawSceneFrame(board.layout, board.canvas.renderer, elapsed, true);
-    }
+        raw.Frame();
 }
 BENCHMARK(BM_MysteryLandFrameRaw)->Unit(benchmark::kMicrosecond);
-
-struct MazeBoard
-{
-    MazeBoard()
-    {
-        LoadTilesets("tilesets/tilesets.xml");
-        if (!layout.Load("layouts/labyrinth01.xml", nullptr, "mystery", nullptr, false) ||
-            !layout.mMaze->IsPlayable())
-            std::abort();
-        layout.ResetPlayState();
-        for (auto& row : layout.mGrid)
-            for (MosaicItem_t* cell : row)
-                if (cell->mSolution > 0)
-                    layout.SetCellValue(cell, MosaicBrush_t{cell->mSolution, 0}, true);
-        layout.MarkDoneRuns(true);
-        layout.UpdateLinesComplete();
-        // The picture is solved, the maze not yet: the maze stage.
-        if (layout.CheckSolved() || !layout.mLayoutSolved)
-            std::abort();
-    }
-    ~MazeBoard() { FreeTilesets(); }
-    // Along the top row: from the start to column 3 and back, every 30 frames.
-    void Frame()
-    {
-        if (++frames % 30 == 0)
-        {
-            const TLabyrinthCell cell = layout.mMaze->GetCell(0, layout.mMaze->mCurrentCol == 0 ? 3 : 0);
-            layout.OnMouseDown(TObjectEvent{cell.x + 5, cell.y + 5, 1, nullptr});
-        }
-        layout.Update(kTick);
-        layout.DrawClues();
-        layout.DrawCells();
-    }
-
-    BenchCanvas canvas;
-    MosaicLayoutLabyrinth_t layout;
-    int frames = 0;
-};
 
 void BM_LabyrinthMazeFrame(benchmark::State& state)
 {
     MazeBoard board;
     for (auto _ : state)
         board.Frame();
-    const long before = gAllocations;
-    for (int i = 0; i < 100; ++i)
-        board.Frame();
-    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+    CountAllocations(state, board);
 }
 BENCHMARK(BM_LabyrinthMazeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -347,53 +101,16 @@ void BM_LabyrinthMazeFrameUntextured(benchmark::State& state)
     board.layout.mMaze->ReleaseTextures();
     for (auto _ : state)
         board.Frame();
-    const long before = gAllocations;
-    for (int i = 0; i < 100; ++i)
-        board.Frame();
-    state.counters["allocations_per_frame"] = double(gAllocations - before) / 100.0;
+    CountAllocations(state, board);
 }
 BENCHMARK(BM_LabyrinthMazeFrameUntextured)->Unit(benchmark::kMicrosecond);
 
-// The maze stage straight with SDL: the same scene copies, the ball's move
-// from cell centre to cell centre worked out the same way, its frame and
-// the two markers.
 void BM_LabyrinthMazeFrameRaw(benchmark::State& state)
 {
     MazeBoard board;
-    MosaicLayoutLabyrinth_t& l = board.layout;
-    TLabyrinthObject& maze = *l.mMaze;
-    SDL_Renderer* r = board.canvas.renderer;
-    float elapsed = 0.0f, moveTime = 0.0f, fromX = maze.CellCenterX(0, 0), toX = fromX;
-    int frames = 0;
+    RawMaze raw(board);
     for (auto _ : state)
-    {
-        elapsed += kTick;
-        if (++frames % 30 == 0)
-        {
-            fromX = toX;
-            toX = maze.CellCenterX(0, toX == maze.CellCenterX(0, 0) ? 3 : 0);
-            moveTime = 0.0f;
-        }
-        moveTime = std::min(moveTime + kTick, 0.3f);
-        const float ballX = fromX + (toX - fromX) * moveTime / 0.3f;
-        RawSceneFrame(l, r, elapsed, false);
-        auto copy = [r](const StaticImage& image, const SDL_Rect* src, float x, float y, float w, float h) {
-            if (TTexture* t = image.GetTexture())
-            {
-                const SDL_FRect dst{x, y, w, h};
-                SDL_RenderCopyF(r, t->GetSDLTexture(), src, &dst);
-            }
-        };
-        for (TObject* marker : {l.mStartMarker, l.mEndMarker})
-            if (marker && marker->mImage)
-                copy(*marker->mImage, nullptr, marker->mX, marker->mY, 40.0f, 40.0f);
-        if (auto* ball = dynamic_cast<TCadrObject*>(l.mBall); ball && ball->mCadr.Get())
-        {
-            const SDL_Rect src{(frames / 5 % 4) * 32, 0, 32, 32};
-            copy(ball->mCadr.Get()->mImage, &src, std::trunc(ballX) - 16.0f, maze.CellCenterY(0, 0) - 16.0f, 32.0f,
-                 32.0f);
-        }
-    }
+        raw.Frame();
 }
 BENCHMARK(BM_LabyrinthMazeFrameRaw)->Unit(benchmark::kMicrosecond);
 

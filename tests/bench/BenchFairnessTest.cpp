@@ -1,0 +1,236 @@
+// Every benchmark's raw side must make exactly the copies our side makes, or
+// its ratio means nothing: one frame of each side runs through the recorder
+// of SDL's renderer calls and the two lists must be equal as multisets (the
+// order of state calls may differ, the copies and their state may not).
+#include "bench/CopyRecorder.h"
+#include "bench/EffectorFrames.h"
+#include "bench/FontFrames.h"
+#include "bench/ImageDrawFrames.h"
+#include "bench/LayoutFrames.h"
+#include "bench/MainMenuFrames.h"
+#include "bench/MenuRoomFrames.h"
+#include "bench/ParticleFrames.h"
+#include "bench/RawCopies.h"
+#include "bench/TextureWindowFrames.h"
+#include "bench/SceneLayoutFrames.h"
+#include "bench/VideoDecodeFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct FrameLists
+{
+    std::vector<std::string> ours;
+    std::vector<std::string> raw;
+};
+
+template <typename Frame>
+std::vector<std::string> Record(Frame&& frame)
+{
+    CopyRecorder recorder;
+    frame();
+    return recorder.Calls();
+}
+
+// Each side gets a set-up of its own, as in its benchmark, the raw one
+// first: no texture state our side leaves behind may make it right. The
+// last of the given number of frames is recorded, so that what starts late
+// (emitters, moves) is on it.
+template <typename Setup, typename Ours, typename Raw>
+FrameLists BothSides(Setup setup, Ours ours, Raw raw, int frames = 1)
+{
+    FrameLists lists;
+    {
+        auto scene = setup();
+        auto side = raw(*scene);
+        for (int i = 1; i < frames; ++i)
+            side();
+        lists.raw = Record(side);
+    }
+    {
+        auto scene = setup();
+        auto side = ours(*scene);
+        for (int i = 1; i < frames; ++i)
+            side();
+        lists.ours = Record(side);
+    }
+    return lists;
+}
+
+FrameLists LayoutFrame()
+{
+    return BothSides(
+        [] {
+            auto board = std::make_unique<layout_bench::Board>();
+            board->HoverMiddle();
+            return board;
+        },
+        [](layout_bench::Board& board) { return [&board] { layout_bench::DrawOurs(board); }; },
+        [](layout_bench::Board& board) { return [&board] { layout_bench::DrawRaw(board); }; });
+}
+
+FrameLists MysteryLandFrame()
+{
+    using namespace scene_layout_bench;
+    return BothSides(
+        [] { return std::make_unique<SceneBoard>(); }, [](SceneBoard& board) { return [&board] { board.Frame(); }; },
+        [](SceneBoard& board) { return [raw = RawMystery(board)]() mutable { raw.Frame(); }; }, 90);
+}
+
+FrameLists LabyrinthFrame()
+{
+    using namespace scene_layout_bench;
+    return BothSides(
+        [] { return std::make_unique<MazeBoard>(); }, [](MazeBoard& board) { return [&board] { board.Frame(); }; },
+        [](MazeBoard& board) { return [raw = RawMaze(board)]() mutable { raw.Frame(); }; }, 40);
+}
+
+FrameLists EffectorFrame()
+{
+    using namespace effector_bench;
+    return BothSides(
+        [] { return std::make_unique<Scene>(); },
+        [](Scene& scene) {
+            return [&scene] {
+                scene.Update();
+                scene.Draw();
+            };
+        },
+        [](Scene& scene) { return [raw = std::make_shared<RawScene>(scene)] { raw->Frame(); }; }, 90);
+}
+
+// Video frames are uploads, not copies: each side's texture must receive the
+// same pixels, frame after frame, from the first one (decoded at the most
+// post-processing) on.
+FrameLists VideoFrames()
+{
+    using namespace video_bench;
+    const int kFrames = 12;
+    FrameLists lists;
+    {
+        RawVideo raw;
+        lists.raw = Record([&] {
+            for (int i = 0; i < kFrames; ++i)
+                raw.Frame();
+        });
+    }
+    {
+        OurVideo ours;
+        lists.ours = Record([&] {
+            for (int i = 0; i < kFrames; ++i)
+                ours.Frame();
+        });
+    }
+    return lists;
+}
+
+FrameLists ParticleFrame()
+{
+    using namespace particle_bench;
+    return BothSides([] { return std::make_unique<Scene>(); },
+                     [](Scene& scene) { return [&scene] { OurFrame(scene); }; },
+                     [](Scene& scene) { return [&scene] { RawFrame(scene); }; });
+}
+
+FrameLists FontFrame()
+{
+    using namespace font_bench;
+    return BothSides([] { return std::make_unique<Screen>(); },
+                     [](Screen& screen) { return [&screen] { OurFrame(screen); }; },
+                     [](Screen& screen) { return [raw = std::make_shared<RawGlyphs>(screen)] { raw->Frame(); }; });
+}
+
+template <bool Turned>
+FrameLists ImageFrame()
+{
+    using namespace image_bench;
+    return BothSides(
+        [] { return std::make_unique<Screen>(); },
+        [](Screen&) { return [ours = std::make_shared<OurImages>(Turned)] { ours->Frame(); }; },
+        [](Screen& screen) { return [raw = std::make_shared<RawImages>(screen, Turned)] { raw->Frame(); }; });
+}
+
+// A raw side that makes again the copies our side made: one frame is taped
+// and recorded at once, then the tape is played (it sets every copy's
+// texture state itself, so it may follow our side).
+template <typename Frame>
+FrameLists ReplayedFrame(SDL_Renderer* renderer, Frame frame)
+{
+    FrameLists lists;
+    raw_copies::CopyTape tape;
+    lists.ours = Record([&] { tape = raw_copies::RecordCopies(1, frame); });
+    lists.raw = Record([&] { raw_copies::ReplayCopies(renderer, tape[0]); });
+    return lists;
+}
+
+FrameLists MenuRoomFrame()
+{
+    menu_room_bench::MenuScene scene;
+    return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
+}
+
+FrameLists TextureWindowFrame()
+{
+    texture_window_bench::WindowScene scene;
+    return ReplayedFrame(scene.canvas.renderer, [&scene] { scene.Frame(); });
+}
+
+FrameLists MainMenuFrame()
+{
+    main_menu_bench::MenuWithDialog shown(false);
+    return ReplayedFrame(shown.canvas.renderer, [&shown] { shown.Frame(200); });
+}
+
+struct BenchCase
+{
+    const char* name;
+    FrameLists (*frame)();
+};
+
+const BenchCase kBenchCases[] = {
+    {"LayoutBench_DrawLayout", LayoutFrame},
+    {"SceneLayoutBench_MysteryLandFrame", MysteryLandFrame},
+    {"SceneLayoutBench_LabyrinthMazeFrame", LabyrinthFrame},
+    {"EffectorBench_UpdateAndDraw", EffectorFrame},
+    {"ParticleBench_UpdateAndDraw", ParticleFrame},
+    {"FontBench_DrawLine", FontFrame},
+    {"MenuRoomBench_Frame", MenuRoomFrame},
+    {"TextureWindowBench_Frame", TextureWindowFrame},
+    {"MainMenuBench_Frame", MainMenuFrame},
+    {"ImageDrawBench_Images2000", ImageFrame<false>},
+    {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
+    {"VideoDecodeBench_FrameToTexture", VideoFrames},
+};
+
+void PrintTo(const BenchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BenchFairness : public testing::TestWithParam<BenchCase>
+{
+};
+
+TEST_P(BenchFairness, RawSideMakesOurCopies)
+{
+    const FrameLists lists = GetParam().frame();
+    ASSERT_FALSE(lists.ours.empty()) << "our side drew nothing: the frame proves nothing";
+    const std::vector<std::string> differences = CopyListDifferences(lists.ours, lists.raw);
+    std::string shown;
+    for (const std::string& difference : differences)
+        shown += difference + "\n";
+    EXPECT_TRUE(differences.empty()) << lists.ours.size() << " calls on our side, " << lists.raw.size()
+                                     << " on the raw side; they differ in:\n"
+                                     << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBenchmark, BenchFairness, testing::ValuesIn(kBenchCases),
+                         [](const testing::TestParamInfo<BenchCase>& info) { return std::string(info.param.name); });
+
+} // namespace
