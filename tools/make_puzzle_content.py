@@ -231,9 +231,9 @@ def stages_xml():
              "<stages>",
              "  <frames>",
              '    <frame id="wood" frame="textures/frames/wood" back="textures/frames/woodback"'
-             ' x="300" y="140" xback="300" yback="140"/>',
+             ' x="302" y="145" xback="302" yback="145"/>',
              '    <frame id="stone" frame="textures/frames/stone" back="textures/frames/stoneback"'
-             ' x="300" y="140" xback="300" yback="140"/>',
+             ' x="302" y="145" xback="302" yback="145"/>',
              "  </frames>",
              '  <stages folder="layouts/">']
 
@@ -359,8 +359,8 @@ def star_terms():
 def main():
     for name in ("basic", "basic2"):
         tileset(name)
-    frame_picture("textures/frames/wood.png", 700, 520, 22, (0x9C, 0x6B, 0x45))
-    frame_picture("textures/frames/stone.png", 700, 520, 22, PALETTE["stone"])
+    frame_picture("textures/frames/wood.png", 700, 520, 8, (0x9C, 0x6B, 0x45))
+    frame_picture("textures/frames/stone.png", 700, 520, 8, PALETTE["stone"])
     thin_back("textures/frames/woodback.png", PALETTE["paper"])
     thin_back("textures/frames/stoneback.png", shade(PALETTE["sky"], 1.1))
     back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])

@@ -13,6 +13,7 @@
 #include "ui/ClassicWindow.h"
 #include "ui/FlyWindow.h"
 #include "ui/GameCursors.h"
+#include "ui/MyEditWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/SimpleTextImage.h"
 #include "ui/UIInfoHolder.h"
@@ -117,6 +118,15 @@ TEST_F(ScreenWindows, EveryScreenBuildsWithEveryNamedControl)
             if (control.id != TContentControl::kAnyId)
             {
                 EXPECT_EQ(child->mId, control.id) << control.name;
+            }
+        }
+        // The caret and a click measure from the box's left edge, so a name
+        // box's text must start there too, or the caret sits off the text.
+        for (TMyWindow* child : window->mChildren)
+        {
+            if (auto* edit = dynamic_cast<TMyEditWindow*>(child))
+            {
+                EXPECT_EQ(edit->mTextImage->mTextAlignment, -1) << "edit box " << edit->mName << " not left-aligned";
             }
         }
         window->Show();
