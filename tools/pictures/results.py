@@ -89,7 +89,8 @@ def board_help_pictures():
 def big_layout_picture(stem, rows, w=400, h=300):
     """The finished picture of one level at the big size: its cells as soft
     tiles in the picture's colours, centred on paper."""
-    colours = [PALETTE[k] for k in ("rose", "leaf", "sky", "sun", "calm", "plum", "accent", "stone")]
+    # The tilesets' colours in their order, so the picture matches the board.
+    colours = [PALETTE[k] for k in ("accent", "calm", "leaf", "sun", "rose", "plum")]
     n_rows, n_cols = len(rows), max(len(r) for r in rows)
     size = min((w - 20) // n_cols, (h - 20) // n_rows)
     ox, oy = (w - size * n_cols) // 2, (h - size * n_rows) // 2
