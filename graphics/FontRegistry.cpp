@@ -44,8 +44,9 @@ ImageFont* TFontRegistry::Find(const std::string& id)
     if (waiting == mWaiting.end())
         return nullptr;
     const std::string file = waiting->second;
-    mWaiting.erase(waiting);
     auto& font = mFonts[id];
+    // Last: id may be the waiting entry's own key.
+    mWaiting.erase(waiting);
     font = std::make_unique<ImageFont>(file);
     return font.get();
 }
@@ -53,7 +54,10 @@ ImageFont* TFontRegistry::Find(const std::string& id)
 void TFontRegistry::MakeAll()
 {
     while (!mWaiting.empty())
-        Find(mWaiting.begin()->first);
+    {
+        const std::string id = mWaiting.begin()->first;
+        Find(id);
+    }
 }
 
 void TFontRegistry::Clear()
