@@ -43,8 +43,18 @@ void TAlSoundInfo::OpenStream()
 {
     if (mHandle)
         return;
+    // Deferred: while the device opens, its thread reads the headers.
     if (TAlStreamManager* streams = TAlStreamManager::Instance())
-        mHandle = streams->Open(mPath);
+        mHandle = streams->OpenDeferred(mPath);
+}
+
+bool TAlSoundInfo::HasStream()
+{
+    // A deferred file that proved unreadable leaves a handle naming nothing.
+    if (mHandle)
+        if (TAlStreamManager* streams = TAlStreamManager::Existing(); streams && !streams->Holds(mHandle))
+            mHandle = 0;
+    return mHandle != 0;
 }
 
 void TAlSoundInfo::ReleaseStream()
@@ -58,7 +68,7 @@ void TAlSoundInfo::ReleaseStream()
 
 void TAlSoundInfo::Play()
 {
-    if (!mHandle)
+    if (!HasStream())
     {
         LogDebug(nullptr, "Cannot play sound %s", mId.c_str());
         return;

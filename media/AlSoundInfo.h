@@ -29,6 +29,9 @@ public:
     void Load(const TXmlElement* element, bool preload);
     void OpenStream();
     void ReleaseStream();
+    // Whether the handle names a readable stream; a deferred file that
+    // proved unreadable clears the handle. Waits for the device to open.
+    bool HasStream();
     // Starts the playing (after the delay, when there is one); one sound is
     // one voice, so playing it again restarts it.
     void Play();

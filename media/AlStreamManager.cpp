@@ -2,11 +2,14 @@
 
 #include "app/Log.h"
 #include "app/MyFile.h"
+#include "platform/Folders.h"
 
 #include <AL/alext.h>
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 std::atomic<TAlStreamManager*> gManager{nullptr};
@@ -217,10 +220,92 @@ TOpenedDevice OpenAlDevice(const TAlDeviceChoice& choice)
 
 } // namespace
 
+namespace {
+// The decoder of an Ogg Vorbis source, or null after the failure's log line.
+std::unique_ptr<TVorbisDecoder> OpenVorbis(std::unique_ptr<TByteSource> source, const std::string& name)
+{
+    auto decoder = std::make_unique<TVorbisDecoder>();
+    const TVorbisDecoder::TOpenResult opened = decoder->Open(std::move(source));
+    if (opened == TVorbisDecoder::kNotOgg)
+    {
+        LOG("Cannot open og file %s", name.c_str());
+        return nullptr;
+    }
+    if (opened != TVorbisDecoder::kOpened)
+    {
+        LOG("ERROR: \"%s\" is not a valid Ogg Vorbis file.", name.c_str());
+        return nullptr;
+    }
+    return decoder;
+}
+
+std::unique_ptr<TVorbisDecoder> OpenVorbisFile(const std::string& path)
+{
+    std::unique_ptr<TFileSource> file = TFileSource::Open(ResolvePath(path));
+    if (!file)
+    {
+        LOG("ERROR: Could not find file named \"%s\"", path.c_str());
+        return nullptr;
+    }
+    return OpenVorbis(std::move(file), path);
+}
+} // namespace
+
+void TAlStreamManager::AttachDecoder(uint32_t handle, const std::string& path, std::unique_ptr<TVorbisDecoder> decoder)
+{
+    auto it = mStreams.find(handle);
+    // Released while its file was read, or already given a decoder.
+    if (it == mStreams.end() || it->second->mPendingPath != path)
+        return;
+    TStream& stream = *it->second;
+    stream.mPendingPath.clear();
+    if (!decoder)
+    {
+        ReleaseStream(stream);
+        mStreams.erase(it);
+        return;
+    }
+    stream.mDecoder = std::move(decoder);
+    stream.mFormat = stream.mDecoder->mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+void TAlStreamManager::OpenPendingFiles()
+{
+    for (;;)
+    {
+        std::vector<std::pair<uint32_t, std::string>> pending;
+        {
+            TAudioLock lock(this);
+            for (const auto& [handle, stream] : mStreams)
+                if (!stream->mPendingPath.empty())
+                    pending.emplace_back(handle, stream->mPendingPath);
+        }
+        if (pending.empty())
+            return;
+        std::vector<std::unique_ptr<TVorbisDecoder>> decoders;
+        for (const auto& entry : pending)
+            decoders.push_back(OpenVorbisFile(entry.second));
+        TAudioLock lock(this);
+        for (size_t i = 0; i < pending.size(); ++i)
+            AttachDecoder(pending[i].first, pending[i].second, std::move(decoders[i]));
+    }
+}
+
 void TAlStreamManager::OpenDevice(const TAlDeviceChoice& choice)
 {
     const TOpenedDevice opened = OpenAlDevice(choice);
+    OpenPendingFiles();
     TAudioLock lock(this);
+    // A file deferred after the last look is read here, under the mutex:
+    // once the open is done nothing waits any more.
+    for (auto it = mStreams.begin(); it != mStreams.end();)
+    {
+        const uint32_t handle = it->first;
+        const std::string path = it->second->mPendingPath;
+        ++it;
+        if (!path.empty())
+            AttachDecoder(handle, path, OpenVorbisFile(path));
+    }
     mDevice = opened.mDevice;
     mContext = opened.mContext;
     mLoopback = opened.mLoopback;
@@ -342,6 +427,60 @@ uint32_t TAlStreamManager::Open(const std::string& path)
     return OpenSource(std::move(file), path);
 }
 
+uint32_t TAlStreamManager::OpenDeferred(const std::string& path)
+{
+    bool deferred = false;
+    {
+        TAudioLock lock(this);
+        if (mOpenDone && !mContext)
+            return 0;
+        deferred = !mOpenDone && mOpener;
+    }
+    if (!deferred)
+        return Open(path);
+    if (!orv::IsRegularFile(ResolvePath(path)))
+    {
+        LOG("ERROR: Could not find file named \"%s\"", path.c_str());
+        return 0;
+    }
+    TAudioLock lock(this);
+    // The open may have ended since the look above: then the file is read
+    // here, as Open does.
+    auto stream = std::make_unique<TStream>();
+    stream->mName = path;
+    if (mOpenDone)
+    {
+        if (!mContext)
+            return 0;
+        stream->mDecoder = OpenVorbisFile(path);
+        if (!stream->mDecoder)
+            return 0;
+        stream->mFormat = stream->mDecoder->mChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        alGenBuffers(2, stream->mBuffers);
+        CheckError();
+        if (stream->mBuffers[0] == 0 || stream->mBuffers[1] == 0)
+        {
+            LOG("Buffers Error");
+            ReleaseStream(*stream);
+            return 0;
+        }
+    }
+    else
+        stream->mPendingPath = path;
+    while (mNextHandle == 0 || mStreams.count(mNextHandle))
+        ++mNextHandle;
+    const uint32_t handle = mNextHandle++;
+    mStreams[handle] = std::move(stream);
+    return handle;
+}
+
+bool TAlStreamManager::Holds(uint32_t handle)
+{
+    TAudioLock lock(this);
+    WaitForDevice();
+    return Find(handle) != nullptr;
+}
+
 uint32_t TAlStreamManager::OpenMemory(std::vector<uint8_t> bytes, const std::string& name)
 {
     return OpenSource(std::make_unique<TMemorySource>(std::move(bytes)), name);
@@ -349,19 +488,8 @@ uint32_t TAlStreamManager::OpenMemory(std::vector<uint8_t> bytes, const std::str
 
 uint32_t TAlStreamManager::OpenSource(std::unique_ptr<TByteSource> source, const std::string& name)
 {
-    auto decoder = std::make_unique<TVorbisDecoder>();
-    const TVorbisDecoder::TOpenResult opened = decoder->Open(std::move(source));
-    if (opened == TVorbisDecoder::kNotOgg)
-    {
-        LOG("Cannot open og file %s", name.c_str());
-        return 0;
-    }
-    if (opened != TVorbisDecoder::kOpened)
-    {
-        LOG("ERROR: \"%s\" is not a valid Ogg Vorbis file.", name.c_str());
-        return 0;
-    }
-    return OpenDecoder(std::move(decoder), name);
+    std::unique_ptr<TVorbisDecoder> decoder = OpenVorbis(std::move(source), name);
+    return decoder ? OpenDecoder(std::move(decoder), name) : 0;
 }
 
 uint32_t TAlStreamManager::OpenDecoder(std::unique_ptr<TVorbisDecoder> decoder, const std::string& name)

@@ -70,6 +70,8 @@ public:
         int mState = kOpened;
         float mVolume = 1.0f;
         std::string mName;
+        // Set while the file waits to be opened by the device's thread.
+        std::string mPendingPath;
     };
 
     // Made on first use (starts opening the device). Null once Destroy has run: at
@@ -93,6 +95,15 @@ public:
     // still opening the stream is kept without buffers; if the open fails it
     // goes, and the handle then names nothing.
     uint32_t Open(const std::string& path);
+    // Open, but while the device is still opening on its own thread that
+    // thread reads the file's headers, so loading a list of sounds costs the
+    // caller only a look for each file. A missing file is logged and gives 0
+    // at once; a file that is no Ogg Vorbis is logged by the opening thread
+    // and its handle then names nothing (Holds answers false).
+    uint32_t OpenDeferred(const std::string& path);
+    // Whether the handle names a stream; waits for the device's open to end,
+    // so a deferred file has been read by then.
+    bool Holds(uint32_t handle);
     // The same reader over bytes in memory; name only for the log.
     uint32_t OpenMemory(std::vector<uint8_t> bytes, const std::string& name);
     uint32_t OpenSource(std::unique_ptr<TByteSource> source, const std::string& name);
@@ -142,6 +153,12 @@ private:
     // Opens the device, then hands it over under the mutex: the pending
     // streams get their buffers (or go, without a device).
     void OpenDevice(const TAlDeviceChoice& choice);
+    // Opening thread: reads the headers of the files waiting on it, the
+    // mutex free meanwhile, until none waits.
+    void OpenPendingFiles();
+    // With the mutex held: gives a waiting stream its decoder or, when the
+    // file is no Ogg Vorbis, drops it.
+    void AttachDecoder(uint32_t handle, const std::string& path, std::unique_ptr<TVorbisDecoder> decoder);
     // With the mutex held: until the open has ended.
     void WaitForDevice();
     // With the mutex held: counts a pass with or without anything playing.

@@ -149,7 +149,7 @@ void TMusicPlayList::FadeOutCurrent()
 void TMusicPlayList::StartTrack(const SharedPtr<TAlSoundInfo>& track)
 {
     mCurrent = track;
-    if (!track->mHandle)
+    if (!track->HasStream())
         LogDebug(nullptr, "Cannot play sound %s", track->mId.c_str());
     else
         track->Play();
