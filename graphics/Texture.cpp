@@ -106,6 +106,14 @@ Uint32 ReadPixel(const SDL_Surface* s, int x, int y)
     }
 }
 
+// A picture whose pixels hold 8-bit red, green and blue (and maybe alpha)
+// fields, with no palette.
+bool EightBitChannels(const SDL_Surface* s)
+{
+    const SDL_PixelFormat* f = s->format;
+    return !f->palette && f->BytesPerPixel >= 3 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+}
+
 Uint8 ClampByte(float value)
 {
     const float scaled = value * 255.0f;
@@ -423,7 +431,36 @@ bool TTexture::CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask)
     const SDL_Palette* palette = mask->format->palette;
     const int pitchPixels = pitch / 4;
     auto* out = static_cast<Uint32*>(pixels);
-    for (int y = 0; y < h; ++y)
+    // Pictures of 8-bit channels convert to ARGB exactly, so whole rows are
+    // combined at once; a paletted mask or fewer bits go pixel by pixel.
+    SDL_Surface* colourRows = nullptr;
+    SDL_Surface* maskRows = nullptr;
+    if ((!colour || EightBitChannels(colour)) && EightBitChannels(mask))
+    {
+        colourRows = colour ? SDL_ConvertSurfaceFormat(colour, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        maskRows = SDL_ConvertSurfaceFormat(mask, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
+    const bool byRows = maskRows && (colourRows || !colour) && SDL_LockSurface(maskRows) == 0 &&
+                        (!colourRows || SDL_LockSurface(colourRows) == 0);
+    for (int y = 0; byRows && y < h; ++y)
+    {
+        const auto* maskRow =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(maskRows->pixels) + size_t(y) * maskRows->pitch);
+        const Uint32* colourRow =
+            colourRows ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(colourRows->pixels) +
+                                                         size_t(y) * colourRows->pitch)
+                       : nullptr;
+        Uint32* outRow = out + size_t(y) * size_t(pitchPixels);
+        uint8_t* alphaRow = mAlphaMap.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+        {
+            const Uint32 value = (maskRow[x] >> 16) & 0xFFu;
+            const Uint32 rgb = colourRow ? colourRow[x] & 0xFFFFFFu : 0xFFFFFFu;
+            outRow[x] = (value << 24) | rgb;
+            alphaRow[x] = uint8_t(value);
+        }
+    }
+    for (int y = 0; !byRows && y < h; ++y)
     {
         for (int x = 0; x < w; ++x)
         {
@@ -450,6 +487,8 @@ bool TTexture::CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask)
     if (colour)
         SDL_UnlockSurface(colour);
     SDL_UnlockSurface(mask);
+    SDL_FreeSurface(colourRows);
+    SDL_FreeSurface(maskRows);
     SDL_FreeFormat(argb);
     SDL_UnlockTexture(texture);
     mTexture = texture;

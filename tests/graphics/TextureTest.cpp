@@ -249,6 +249,61 @@ TEST_F(TextureTest, EqualColourAndMaskPathsFail)
     EXPECT_NE(TTexture("pics/same", "pics/same", false).mTexture, nullptr);
 }
 
+TEST_F(TextureTest, PairCombinesEveryPixelWhateverTheFilesChannels)
+{
+    // Colour with or without its own alpha (ignored), mask with or without
+    // alpha (only its red counts), and a mask without a colour picture:
+    // every pixel of a 5 x 3 pair, not just a row.
+    struct Case
+    {
+        const char* name;
+        Uint32 colourFormat;
+        Uint32 maskFormat;
+        bool withColour;
+    };
+    const Case cases[] = {
+        {"rgb colour, rgb mask", SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_RGB24, true},
+        {"rgba colour, rgba mask", SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888, true},
+        {"rgba colour, rgb mask", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24, true},
+        {"mask alone", SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ABGR8888, false},
+    };
+    auto colourAt = [](int x, int y) { return Uint32(x * 50 + 3) << 16 | Uint32(y * 70 + 5) << 8 | Uint32(x * y * 9 + 1); };
+    auto maskRedAt = [](int x, int y) { return Uint32((x * 3 + y) * 17); };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("pics/p") + std::to_string(&c - cases);
+        SDL_Surface* colour = MakePicture(5, 3, [&](int x, int y) { return Uint32(40 * x) << 24 | colourAt(x, y); });
+        SDL_Surface* mask = MakePicture(5, 3, [&](int x, int y) {
+            return Uint32(255 - 30 * y) << 24 | maskRedAt(x, y) << 16 | 0x7F00u | Uint32(200 - x);
+        });
+        SDL_Surface* colourFile = SDL_ConvertSurfaceFormat(colour, c.colourFormat, 0);
+        SDL_Surface* maskFile = SDL_ConvertSurfaceFormat(mask, c.maskFormat, 0);
+        SDL_FreeSurface(colour);
+        SDL_FreeSurface(mask);
+        ASSERT_NE(colourFile, nullptr);
+        ASSERT_NE(maskFile, nullptr);
+        if (c.withColour)
+            SavePicture(colourFile, "assets/" + name + ".png");
+        SavePicture(maskFile, "assets/" + name + "_mask.png");
+        SDL_FreeSurface(colourFile);
+        SDL_FreeSurface(maskFile);
+        TTexture t(name + ".png", name + "_mask.png", c.withColour);
+        ASSERT_NE(t.mTexture, nullptr);
+        void* pixels = nullptr;
+        int pitch = 0;
+        ASSERT_TRUE(t.Lock(&pixels, &pitch));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+            {
+                const Uint32 rgb = c.withColour ? colourAt(x, y) : 0xFFFFFFu;
+                EXPECT_EQ(static_cast<Uint32*>(pixels)[x + y * pitch], maskRedAt(x, y) << 24 | rgb) << x << "," << y;
+                EXPECT_EQ(t.GetAlpha(x, y), int(maskRedAt(x, y))) << x << "," << y;
+            }
+        t.Unlock();
+    }
+}
+
 TEST_F(TextureTest, PalettedMaskTakesTheRedOfThePaletteEntry)
 {
     SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 8, SDL_PIXELFORMAT_INDEX8);
