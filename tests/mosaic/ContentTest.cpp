@@ -1,5 +1,6 @@
 // The bundled puzzle content as the game loads it: every file the new
 // descriptions name exists, and the data holds what the game relies on.
+#include "media/AlStreamManager.h"
 #include "app/Termins.h"
 
 #include <algorithm>
@@ -283,6 +284,10 @@ TEST_F(SceneLevelContentTest, MysteryAndLabyrinthLevelsLoadWithoutALogLine)
     TDeziroVtar::InitStars();
     LoadStages();
     LoadTilesets("tilesets/tilesets.xml");
+    // The catalogue starts the sound device, which opens on a thread of its
+    // own and may log its outcome at any time: let it finish first.
+    if (TAlStreamManager* sound = TAlStreamManager::Existing())
+        sound->HasOutput();
     std::vector<std::pair<std::string, int>> found;
     for (const TStageInfo* stage : Stages())
         for (const TLevelInfo* info : stage->mLevels)
