@@ -13,14 +13,13 @@ The output is deterministic. The layout files the levels name are written by
 the layout tool; this script names them only.
 """
 import os
-import re
 import sys
 
 import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
+from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_terms, write_text  # noqa: E402
 
 TILE = 40
 # The six colours of a picture, in colour-value order (1..6).
@@ -338,22 +337,8 @@ STAR_TERMS = [
 
 
 def star_terms():
-    """Adds the star rows to termins.xml once, before the end of its table."""
-    path = os.path.join(ROOT, "termins.xml")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    rows = ""
-    for key, value in STAR_TERMS:
-        row = ('   <Row><Cell><Data ss:Type="String">%s</Data></Cell>'
-               '<Cell><Data ss:Type="String">%s</Data></Cell></Row>\n' % (key, value))
-        if re.search(r">%s</Data>" % re.escape(key), text):
-            text = re.sub(r'   <Row><Cell><Data ss:Type="String">%s</Data>.*\n' % re.escape(key), row, text)
-        else:
-            rows += row
-    text = text.replace("  </Table>", rows + "  </Table>", 1)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print("wrote termins.xml star rows")
+    """Adds the star rows to termins.xml."""
+    write_terms(STAR_TERMS, "star")
 
 
 def main():

@@ -22,7 +22,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.common import (PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, star,  # noqa: E402
-                           write_text)
+                           write_terms, write_text)
 
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 
@@ -531,25 +531,7 @@ SCREEN_TERMS = [
 
 
 def add_terms(terms):
-    """Writes each key's row into termins.xml: replaced where the key is
-    already there, appended before the end of the table otherwise."""
-    path = os.path.join(ROOT, "termins.xml")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    rows = ""
-    for key, value in terms:
-        value = value.replace("&", "&amp;").replace("<", "&lt;")
-        row = ('   <Row><Cell><Data ss:Type="String">%s</Data></Cell>'
-               '<Cell><Data ss:Type="String">%s</Data></Cell></Row>\n' % (key, value))
-        pattern = r'   <Row><Cell><Data ss:Type="String">%s</Data>.*\n' % re.escape(key)
-        if re.search(pattern, text):
-            text = re.sub(pattern, lambda _m: row, text)
-        else:
-            rows += row
-    text = text.replace("  </Table>", rows + "  </Table>", 1)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print("wrote termins.xml screen rows")
+    write_terms(terms, "screen")
 
 
 def main():

@@ -139,3 +139,27 @@ def save_kinds(img, relative):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path)
     print("wrote", os.path.join("tests/scene/kinds/data", relative), img.size)
+
+
+def write_terms(terms, what):
+    """Writes each key's row into termins.xml: replaced where the key is
+    already there, appended before the end of the table otherwise."""
+    import re
+
+    path = os.path.join(ROOT, "termins.xml")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    rows = ""
+    for key, value in terms:
+        value = value.replace("&", "&amp;").replace("<", "&lt;")
+        row = ('   <Row><Cell><Data ss:Type="String">%s</Data></Cell>'
+               '<Cell><Data ss:Type="String">%s</Data></Cell></Row>\n' % (key, value))
+        pattern = r'   <Row><Cell><Data ss:Type="String">%s</Data>.*\n' % re.escape(key)
+        if re.search(pattern, text):
+            text = re.sub(pattern, lambda _m: row, text)
+        else:
+            rows += row
+    text = text.replace("  </Table>", rows + "  </Table>", 1)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    print("wrote termins.xml %s rows" % what)

@@ -5,7 +5,7 @@ import os
 import numpy as np
 from PIL import Image
 
-from .common import PALETTE, ROOT, TOOLS, Canvas, rounded_rect, save, shade, star, write_text
+from .common import PALETTE, ROOT, TOOLS, Canvas, rounded_rect, save, shade, star, write_terms, write_text
 from .board import caption_picture
 
 
@@ -208,21 +208,5 @@ RESULT_TERMS = [
 
 
 def result_terms():
-    """Adds the level result's rows to termins.xml once, before the end of its table."""
-    import re
-
-    path = os.path.join(ROOT, "termins.xml")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    rows = ""
-    for key, value in RESULT_TERMS:
-        row = ('   <Row><Cell><Data ss:Type="String">%s</Data></Cell>'
-               '<Cell><Data ss:Type="String">%s</Data></Cell></Row>\n' % (key, value))
-        if re.search(r">%s</Data>" % re.escape(key), text):
-            text = re.sub(r'   <Row><Cell><Data ss:Type="String">%s</Data>.*\n' % re.escape(key), row, text)
-        else:
-            rows += row
-    text = text.replace("  </Table>", rows + "  </Table>", 1)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print("wrote termins.xml level result rows")
+    """Adds the level result's rows to termins.xml."""
+    write_terms(RESULT_TERMS, "level result")
