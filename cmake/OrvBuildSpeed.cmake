@@ -12,6 +12,16 @@
 # is 100-150 MB, and loading it costs about what it saves once the sources
 # are batched; g++ 12 also loses the standard library's warning pragmas
 # through it and then fails -Werror builds on false array-bounds warnings.
+# Links: gold, which comes with binutils, links the large test programs in
+# about 60% of the default linker's time.
+include(CheckLinkerFlag)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  check_linker_flag(CXX -fuse-ld=gold ORV_HAVE_GOLD)
+  if(ORV_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
+
 option(ORV_UNITY "Compile the sources of each library and test program in batches" ON)
 set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity unit (0: one unit per target)")
 
@@ -27,4 +37,12 @@ function(orv_speed_up target)
     # fixture in an anonymous namespace for one defined in a header.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# orv_test_code(TARGET): the sources of a test program are compiled without
+# optimisation in every build type. They are sequences of calls into the
+# libraries, which keep the build type's optimisation; -O2 with debug
+# information costs over half of a plain build's compile time on them.
+function(orv_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
