@@ -49,7 +49,8 @@ TEST_F(FileTest, ReadsAndMeasures)
     ASSERT_TRUE(file.IsOpen());
     EXPECT_EQ(file.mPath, "assets/data.bin");
     EXPECT_EQ(file.GetSize(), 10);
-    char block[4] = {};
+    // Room for the short read below: fread fills what is left before it fails.
+    char block[8] = {};
     EXPECT_EQ(file.Read(block, 4), 1);
     EXPECT_EQ(std::string(block, 4), "0123");
     EXPECT_EQ(file.Read(block, 8), 0) << "only six bytes are left";
