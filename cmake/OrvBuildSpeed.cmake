@@ -12,6 +12,12 @@
 # is 100-150 MB, and loading it costs about what it saves once the sources
 # are batched; g++ 12 also loses the standard library's warning pragmas
 # through it and then fails -Werror builds on false array-bounds warnings.
+#
+# The sanitizer build stays at -O0 with full debug information: -O1 makes
+# its test sources compile about three times slower, more than the faster
+# test run gives back, and -g1 saves nothing measurable at -O0. Its
+# programs are linked without PIE (see the top-level CMakeLists.txt), which
+# takes about 40% off the start of each of its test processes.
 # Links: gold, which comes with binutils, links the large test programs in
 # about 60% of the default linker's time.
 include(CheckLinkerFlag)
