@@ -5,11 +5,14 @@
 // game's window, the menu's frames replayed from a tape of our side's copies
 // and fills at the game's frame rate, the flame movie decoded and uploaded
 // when the movie object would, and the menu's music list streamed by an
-// audio thread (bench/IdleFrames.h; the same file's test proves the frames
-// alike). A third run, a loop in the same window that only clears and
-// presents, shows what the picture itself costs. The game warms up over the
-// title card and the menu's fade-in; the raw side records its tape first and
-// is measured once it plays. The CPU time of every thread over the measured
+// audio thread (bench/IdleFrames.h; orv_test_bench's fairness test runs a
+// frame and a movie upload of both sides there and finds them alike). The
+// tape comes from our own start-up and frames run in the raw process on a
+// stopped clock; once it plays, nothing of ours runs. A third run, a loop in
+// the same window that only clears and presents, shows what the picture
+// itself costs. The game warms up over the title card and the menu's
+// fade-in; the raw side records its tape first and is measured a second
+// after it starts playing. The CPU time of every thread over the measured
 // span is read from /proc; the medians, the ratio of the game to the raw
 // side and both processes' threads are printed. Threads take the name of the
 // thread that started them: OpenAL Soft's mixer runs under the name of the

@@ -208,11 +208,11 @@ FrameLists IdleFrame()
         IdleGame ours;
         TVideoObject* flame = ours.FramesUntilFlame();
         RawIdle raw(ours.window.renderer, scalex, scaley, flame->mFrameTexture->GetSDLTexture());
-        // Past the title card's fade and the name box's flight, to a tick
-        // that uploads a movie frame.
+        // Past the name box's flight, to a tick that uploads a movie frame
+        // (updates alone: the sanitizer build draws slowly).
         for (int i = 0; i < 300 || !raw.movie.UploadDue(kTick); ++i)
         {
-            ours.Frame();
+            ours.Update();
             raw.movie.Advance(kTick);
         }
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
