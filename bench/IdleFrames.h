@@ -1,16 +1,16 @@
 #pragma once
-// IdleRun's two sides of the idle main menu. Both open the game's window as
-// the game does (the scale-quality hint, desktop full screen at the screen's
-// size up to the design size, the renderer factory, the design space
-// stretched to the renderer's output). Our side builds the menu as the
-// start-up leaves it for a first player (the name box over the running
-// room, no pointer) and runs its frames: the window manager's 16 ms update,
-// the clear, the scale, the windows and the cursor. The raw side makes the
-// same frames with SDL alone: a tape of our side's copies and fills, recorded
-// in-process and then replayed, the flame movie decoded with libogg and
-// libtheora and uploaded when the movie object would, and the menu's music
-// list streamed with libvorbisfile through OpenAL as our audio thread does.
-// After recording, our objects only own the textures the tape names.
+// IdleRun's two sides of the idle main menu. The window is made with SDL as
+// the game makes it (the scale-quality hint, the mode and size the start-up
+// asks for, the renderer factory). Our side is the game's own start-up on it
+// without sound, left alone through the title card to the menu of a first
+// start (the name box over the running room, no pointer), and the game's
+// own frame (the update, the clear, the stretched draw of the windows and
+// the cursor). The raw side makes the same frames with SDL alone: a tape of
+// our side's copies and fills, recorded in-process and then replayed, the
+// flame movie decoded with libogg and libtheora and uploaded when the movie
+// object would, and the menu's music list streamed with libvorbisfile
+// through OpenAL as our audio thread does. After recording, our objects only
+// own the textures the tape names.
 #include "bench/RawCopies.h"
 
 #include "app/AppEnvironment.h"
