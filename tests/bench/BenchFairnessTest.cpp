@@ -5,6 +5,7 @@
 #include "bench/CopyRecorder.h"
 #include "bench/EffectorFrames.h"
 #include "bench/FontFrames.h"
+#include "bench/IdleFrames.h"
 #include "bench/ImageDrawFrames.h"
 #include "bench/LayoutFrames.h"
 #include "bench/MainMenuFrames.h"
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -187,6 +191,49 @@ FrameLists MainMenuFrame()
     return ReplayedFrame(shown.canvas.renderer, [&shown] { shown.Frame(200); });
 }
 
+// The idle run: a frame of the game's own idle menu (its start-up, its frame
+// on a stopped clock) against the raw side's replay of it, with the flame
+// movie's upload of that tick on both sides. The raw movie starts as our
+// flame's does and steps with it, so both decode the same frame.
+FrameLists IdleFrame()
+{
+    using namespace idle_bench;
+    // The start-up makes a per-user folder and saves settings there at the end.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::string oldData = data ? data : "";
+    const std::string ownData = oldData + "/idle-" + std::to_string(getpid());
+    setenv("XDG_DATA_HOME", ownData.c_str(), 1);
+    FrameLists lists;
+    {
+        IdleGame ours;
+        TVideoObject* flame = ours.FramesUntilFlame();
+        RawIdle raw(ours.window.renderer, scalex, scaley, flame->mFrameTexture->GetSDLTexture());
+        // Past the name box's flight, to a tick that uploads a movie frame
+        // (updates alone: the sanitizer build draws slowly).
+        for (int i = 0; i < 300 || !raw.movie.UploadDue(kTick); ++i)
+        {
+            ours.Update();
+            raw.movie.Advance(kTick);
+        }
+        lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
+        // No renderer state of our frame may make the raw one right.
+        SDL_RenderSetScale(ours.window.renderer, 1.0f, 1.0f);
+        SDL_RenderSetClipRect(ours.window.renderer, nullptr);
+        lists.raw = Record([&raw] {
+            raw.Step(kTick);
+            raw.Draw();
+        });
+        EXPECT_EQ(raw.movie.elapsed, flame->mElapsed) << "the raw movie is not in step with the flame";
+        EXPECT_TRUE(std::any_of(lists.ours.begin(), lists.ours.end(),
+                                [](const std::string& call) { return call.rfind("upload", 0) == 0; }))
+            << "our frame uploaded no movie frame";
+    }
+    setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(ownData, ignored);
+    return lists;
+}
+
 struct BenchCase
 {
     const char* name;
@@ -206,6 +253,7 @@ const BenchCase kBenchCases[] = {
     {"ImageDrawBench_Images2000", ImageFrame<false>},
     {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
+    {"IdleRun_MenuFrame", IdleFrame},
 };
 
 void PrintTo(const BenchCase& c, std::ostream* out)

@@ -99,6 +99,11 @@ std::string State(SDL_Renderer* renderer, SDL_Texture* texture)
         SDL_GetRenderDrawBlendMode(renderer, &blend);
     }
     std::string s = Format(" colour %u,%u,%u alpha %u blend %d", r, g, b, a, int(blend));
+    // The stretch of logical to output pixels, where there is one.
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (scaleX != 1.0f || scaleY != 1.0f)
+        s += Format(" scale %.9g,%.9g", double(scaleX), double(scaleY));
     if (SDL_RenderIsClipEnabled(renderer))
     {
         SDL_Rect clip;

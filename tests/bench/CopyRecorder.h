@@ -2,7 +2,8 @@
 // Records what reaches SDL's renderer from this program: every copy (plain,
 // float, turned, triangles), every filled rectangle and every texture upload,
 // each written as one line of text with the state it is drawn with (texture,
-// source, destination, angle, pivot, flips, colour, alpha, blend mode, clip).
+// source, destination, angle, pivot, flips, colour, alpha, blend mode, clip,
+// and the renderer's scale where it stretches).
 // A texture is named by its size and a hash of its pixels, so two sides that
 // load the same picture separately name it alike. The program defines SDL's
 // entry points itself and hands each call on to the library.

@@ -122,6 +122,12 @@ const RecorderCase kRecorderCases[] = {
          Plain(c);
      },
      false},
+    {"UnderTheRenderersStretch",
+     [](Canvas& c) {
+         SDL_RenderSetScale(c.renderer, 0.75f, 1.0f);
+         Plain(c);
+     },
+     false},
     {"PartOfThePicture",
      [](Canvas& c) {
          const SDL_Rect src{0, 0, 4, 8};
