@@ -24,6 +24,10 @@ struct MenuWithDialog
         SeedBenchRandomness();
         GameData::LoadCursors();
         // As the start-up does: the menu's room names interactive kinds.
+        // No object factory is made, so the room's objects are plain
+        // pictures (the lantern has no flame movie): this weighs the menu's
+        // drawing, and the raw side needs no movie of its own. IdleRun
+        // measures the game's real room, flame included.
         RegisterInteractiveKinds();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         // Settings that write nothing: the benchmark leaves no player behind.
