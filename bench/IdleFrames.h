@@ -12,6 +12,7 @@
 // through OpenAL as our audio thread does. After recording, our objects only
 // own the textures the tape names.
 #include "bench/RawCopies.h"
+#include "bench/RawTheora.h"
 
 #include "app/AppEnvironment.h"
 #include "app/DisplayMode.h"
@@ -221,8 +222,6 @@ struct IdleGame
 // each period of movie time, decoded up to the time played.
 struct RawMovie
 {
-    static constexpr size_t kReadBlock = 4096;
-
     RawMovie(SDL_Texture* target, const std::string& path) : texture(target)
     {
         std::ifstream in(path, std::ios::binary);
@@ -279,20 +278,7 @@ struct RawMovie
         return true;
     }
 
-    bool ReadPage()
-    {
-        while (ogg_sync_pageout(&sync, &page) != 1)
-        {
-            if (at >= bytes.size())
-                return false;
-            const size_t count = std::min(kReadBlock, bytes.size() - at);
-            char* buffer = ogg_sync_buffer(&sync, long(count));
-            std::memcpy(buffer, bytes.data() + at, count);
-            ogg_sync_wrote(&sync, long(count));
-            at += count;
-        }
-        return true;
-    }
+    bool ReadPage() { return raw_theora::ReadPage(sync, bytes, at, page); }
     bool ReadHeaders()
     {
         for (;;)
@@ -433,15 +419,10 @@ struct RawMovie
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
             for (int x = 0; x < w; ++x)
             {
-                const int l = 9535 * (luma[x] - 15);
-                const int u = cb[x / 2] - 128;
-                const int v = cr[x / 2] - 128;
-                const int r = std::clamp((l + 13074 * v) >> 13, 0, 255);
-                const int g = std::clamp((l - 3203 * u - 6660 * v) >> 13, 0, 255);
-                const int b = std::clamp((l + 16531 * u) >> 13, 0, 255);
+                // The alpha is the red of the right half's pixel.
                 const int ax = x + pictureWidth;
-                const int a = std::clamp((9535 * (luma[ax] - 15) + 13074 * (cr[ax / 2] - 128)) >> 13, 0, 255);
-                row[x] = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+                const int alpha = raw_theora::ToRgb(luma[ax], cb[ax / 2], cr[ax / 2]).r;
+                row[x] = raw_theora::Argb(uint32_t(alpha), raw_theora::ToRgb(luma[x], cb[x / 2], cr[x / 2]));
             }
         }
         SDL_UnlockTexture(texture);

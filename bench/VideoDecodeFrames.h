@@ -6,6 +6,7 @@
 // level, the planes converted with the same integer formula into the locked
 // texture).
 #include "bench/BenchCanvas.h"
+#include "bench/RawTheora.h"
 #include "graphics/Texture.h"
 #include "media/VideoWindow.h"
 
@@ -13,9 +14,7 @@
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -62,8 +61,6 @@ struct OurVideo
 // its packet as the player does.
 struct RawVideo
 {
-    static constexpr size_t kReadBlock = 4096;
-
     RawVideo() : bytes(Clip())
     {
         texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 360);
@@ -111,20 +108,7 @@ struct RawVideo
     RawVideo(const RawVideo&) = delete;
     RawVideo& operator=(const RawVideo&) = delete;
 
-    bool ReadPage(ogg_page& page)
-    {
-        while (ogg_sync_pageout(&sync, &page) != 1)
-        {
-            if (at >= bytes.size())
-                return false;
-            const size_t count = std::min(kReadBlock, bytes.size() - at);
-            char* buffer = ogg_sync_buffer(&sync, static_cast<long>(count));
-            std::memcpy(buffer, bytes.data() + at, count);
-            ogg_sync_wrote(&sync, static_cast<long>(count));
-            at += count;
-        }
-        return true;
-    }
+    bool ReadPage(ogg_page& page) { return raw_theora::ReadPage(sync, bytes, at, page); }
     // The next packet of the stream; at the end the pages follow again from
     // the start (the header packets that come out again are refused).
     bool ReadPacket(ogg_packet& packet)
@@ -185,14 +169,7 @@ struct RawVideo
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
             for (int x = 0; x < 640; ++x)
             {
-                const int l = 9535 * (luma[x] - 15);
-                const int u = cb[x / 2] - 128;
-                const int v = cr[x / 2] - 128;
-                const int r = std::clamp((l + 13074 * v) >> 13, 0, 255);
-                const int g = std::clamp((l - 3203 * u - 6660 * v) >> 13, 0, 255);
-                const int b = std::clamp((l + 16531 * u) >> 13, 0, 255);
-                row[x] = 0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
-                         static_cast<uint32_t>(b);
+                row[x] = raw_theora::Argb(0xFFu, raw_theora::ToRgb(luma[x], cb[x / 2], cr[x / 2]));
             }
         }
         SDL_UnlockTexture(texture);
