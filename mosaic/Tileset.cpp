@@ -46,6 +46,7 @@ void TTileset::Load(const std::string& path)
 {
     DeleteTiles(mTiles);
     DeleteTiles(mNumberShapes);
+    mNumberFonts.clear();
     mNumbers.clear();
     mLoaded = false;
     mColors = 0;
@@ -62,11 +63,20 @@ void TTileset::LoadFrom(const TXmlElement* root)
     mColors = XmlGetInt(root, "colors", 0);
     ReadTiles(root, "tile", mTiles);
     ReadTiles(root, "numbershapes", mNumberShapes);
-    std::vector<std::string> ids;
-    XmlGetStringList(root, "numbers", ',', ids);
-    mNumbers.resize(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        mNumbers[i].mFont = TFontRegistry::Instance()->Find(ids[i]);
+    XmlGetStringList(root, "numbers", ',', mNumberFonts);
+}
+
+TSimpleTextImage* TTileset::NumberText(size_t index)
+{
+    if (index >= mNumberFonts.size())
+        return nullptr;
+    if (mNumbers.empty())
+    {
+        mNumbers.resize(mNumberFonts.size());
+        for (size_t i = 0; i < mNumberFonts.size(); ++i)
+            mNumbers[i].mFont = TFontRegistry::Instance()->Find(mNumberFonts[i]);
+    }
+    return &mNumbers[index];
 }
 
 std::vector<TTileset*>& Tilesets()

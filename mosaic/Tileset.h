@@ -42,15 +42,24 @@ public:
     // replace the file, so this is also the fuzzing entry.
     void LoadFrom(const TXmlElement* root);
 
+    // The number text of entry index of the "numbers" list, in that entry's
+    // font (none for an id nobody registered); null past the list. The font
+    // is looked up on the first call, not at load: a lookup reads the font,
+    // and nothing before the board shows these numbers.
+    TSimpleTextImage* NumberText(size_t index);
+
     std::vector<TTileInfo*> mTiles;
     std::vector<TTileInfo*> mNumberShapes;
-    // One text per font id of the "numbers" list, with that font (none for
-    // an id nobody registered).
-    std::vector<TSimpleTextImage> mNumbers;
+    // The font ids of the "numbers" list, in order.
+    std::vector<std::string> mNumberFonts;
     StaticImage mPreview;
     std::string mName;
     bool mLoaded = false;
     int32_t mColors = 0;
+
+private:
+    // One text per entry of mNumberFonts, made by the first NumberText call.
+    std::vector<TSimpleTextImage> mNumbers;
 };
 
 // Every tileset in file order; current index (0 at start).

@@ -57,10 +57,15 @@ TEST_F(TilesetTest, LoadsTheListAndTheDescriptions)
     EXPECT_EQ(basic->mTiles[3]->mType, -2);
     EXPECT_EQ(basic->mNumberShapes.size(), 1u);
     // One number text per font id; an id nobody registered gives no font.
-    ASSERT_EQ(basic->mNumbers.size(), 2u);
-    EXPECT_EQ(basic->mNumbers[0].mFont, nullptr);
-    EXPECT_EQ(basic->mNumbers[1].mFont, TFontRegistry::Instance()->Find("body"));
-    EXPECT_NE(basic->mNumbers[1].mFont, nullptr);
+    // Loading reads no font: the first number text does.
+    ASSERT_EQ(basic->mNumberFonts.size(), 2u);
+    EXPECT_EQ(TFontRegistry::Instance()->mFonts.count("body"), 0u);
+    TTileset* first = Tilesets()[0];
+    ASSERT_NE(first->NumberText(1), nullptr);
+    EXPECT_EQ(first->NumberText(0)->mFont, nullptr);
+    EXPECT_EQ(first->NumberText(1)->mFont, TFontRegistry::Instance()->Find("body"));
+    EXPECT_NE(first->NumberText(1)->mFont, nullptr);
+    EXPECT_EQ(first->NumberText(2), nullptr);
     EXPECT_NE(basic->mPreview.GetTexture(), nullptr);
     EXPECT_FALSE(basic->mLoaded);
     // A missing description: the name stays, no tiles.
