@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 TSoundManager* gSoundManager = nullptr;
@@ -14,6 +15,16 @@ bool gSoundClosed = false;
 float Clamp01(float v)
 {
     return std::clamp(v, 0.0f, 1.0f);
+}
+
+// A program that ends without DestroyInstance (a test, a tool, a fuzz
+// replay) must not leave the audio thread calling into OpenAL while the
+// library tears itself down: handlers registered with atexit run before the
+// libraries' own clean-up.
+void StopAudioThreadAtExit()
+{
+    if (gSoundManager)
+        gSoundManager->StopAudioThread();
 }
 } // namespace
 
@@ -62,6 +73,8 @@ void TSoundManager::Reopen()
 
 TSoundManager::TSoundManager()
 {
+    static const bool registered = std::atexit(StopAudioThreadAtExit) == 0;
+    (void)registered;
     mThread = SDL_CreateThread(AudioThreadMain, "audio", nullptr);
     if (!mThread)
         LOG("Cannot start the audio thread: %s", SDL_GetError());
@@ -69,12 +82,17 @@ TSoundManager::TSoundManager()
 
 TSoundManager::~TSoundManager()
 {
+    StopAudioThread();
+    mMusicLists.clear();
+    mSoundLists.clear();
+}
+
+void TSoundManager::StopAudioThread()
+{
     TAlStreamManager::RequestQuit();
     if (mThread)
         SDL_WaitThread(mThread, nullptr);
     mThread = nullptr;
-    mMusicLists.clear();
-    mSoundLists.clear();
 }
 
 void TSoundManager::LoadSounds(const std::string& path)

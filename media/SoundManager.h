@@ -51,6 +51,9 @@ public:
     void SetMusicVolume(float volume);
     void Update(float dt);
     void PauseAll(bool pause);
+    // Asks the audio thread to stop and joins it; the streams stay as they
+    // are. Also run at program exit when the manager is still alive.
+    void StopAudioThread();
 
     std::map<std::string, SharedPtr<TSoundPlayList>> mSoundLists;
     std::map<std::string, SharedPtr<TMusicPlayList>> mMusicLists;
