@@ -114,6 +114,12 @@ bool EightBitChannels(const SDL_Surface* s)
     return !f->palette && f->BytesPerPixel >= 3 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
 }
 
+// The red, green and blue of a pixel of 8-bit channels, as 0xRRGGBB.
+Uint32 RgbOf(Uint32 pixel, const SDL_PixelFormat* f)
+{
+    return ((pixel >> f->Rshift) & 0xFFu) << 16 | ((pixel >> f->Gshift) & 0xFFu) << 8 | ((pixel >> f->Bshift) & 0xFFu);
+}
+
 Uint8 ClampByte(float value)
 {
     const float scaled = value * 255.0f;
@@ -223,38 +229,38 @@ void TTexture::CopyPixels(SDL_Surface* picture, bool alphaMap, bool colourCopy)
         mAlphaMap.assign(count, 255);
         return;
     }
-    // The per-pixel copies read the picture as it draws: a colour key (a
-    // palette entry or an RGB colour marked transparent) becomes alpha 0.
-    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The per-pixel copies read the picture as it draws. 8-bit channels are
+    // read straight from the picture by their shifts; anything else (a
+    // palette, fewer bits, a colour key, whose colour becomes alpha 0) goes
+    // through a conversion to ARGB first.
+    const bool direct = EightBitChannels(picture) && source->Aloss == 0 && !SDL_HasColorKey(picture);
+    SDL_Surface* drawn = direct ? picture : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     if (drawn && SDL_LockSurface(drawn) == 0)
     {
+        const SDL_PixelFormat* format = drawn->format;
         if (alphaMap)
             mAlphaMap.resize(count);
         if (colourCopy)
             mRGBCopy.resize(count);
-        // ARGB8888 is a packed 32-bit format: the channels are fixed bit
-        // fields of each pixel word, whatever the byte order.
         for (int y = 0; y < h; ++y)
         {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) +
-                                                              size_t(y) * size_t(drawn->pitch));
             const size_t start = size_t(y) * size_t(w);
-            if (alphaMap)
+            for (int x = 0; x < w; ++x)
             {
-                uint8_t* out = mAlphaMap.data() + start;
-                for (int x = 0; x < w; ++x)
-                    out[x] = uint8_t(row[x] >> 24);
-            }
-            if (colourCopy)
-            {
-                RGB* out = mRGBCopy.data() + start;
-                for (int x = 0; x < w; ++x)
-                    out[x] = RGB{uint8_t(row[x] >> 16), uint8_t(row[x] >> 8), uint8_t(row[x])};
+                const Uint32 pixel = ReadPixel(drawn, x, y);
+                if (alphaMap)
+                    mAlphaMap[start + size_t(x)] = format->Amask ? uint8_t(pixel >> format->Ashift) : 255;
+                if (colourCopy)
+                {
+                    const Uint32 rgb = RgbOf(pixel, format);
+                    mRGBCopy[start + size_t(x)] = RGB{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+                }
             }
         }
         SDL_UnlockSurface(drawn);
     }
-    SDL_FreeSurface(drawn);
+    if (drawn != picture)
+        SDL_FreeSurface(drawn);
 }
 
 void TTexture::AddMissingCopies()
@@ -431,31 +437,19 @@ bool TTexture::CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask)
     const SDL_Palette* palette = mask->format->palette;
     const int pitchPixels = pitch / 4;
     auto* out = static_cast<Uint32*>(pixels);
-    // Pictures of 8-bit channels convert to ARGB exactly, so whole rows are
-    // combined at once; a paletted mask or fewer bits go pixel by pixel.
-    SDL_Surface* colourRows = nullptr;
-    SDL_Surface* maskRows = nullptr;
-    if ((!colour || EightBitChannels(colour)) && EightBitChannels(mask))
-    {
-        colourRows = colour ? SDL_ConvertSurfaceFormat(colour, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        maskRows = SDL_ConvertSurfaceFormat(mask, SDL_PIXELFORMAT_ARGB8888, 0);
-    }
-    const bool byRows = maskRows && (colourRows || !colour) && SDL_LockSurface(maskRows) == 0 &&
-                        (!colourRows || SDL_LockSurface(colourRows) == 0);
+    // Pictures of 8-bit channels (24 or 32 bits a pixel) are read by their
+    // channel shifts, exactly as a conversion to ARGB would give them; a
+    // paletted mask or fewer bits go through SDL's pixel calls.
+    const bool byRows = (!colour || EightBitChannels(colour)) && EightBitChannels(mask);
     for (int y = 0; byRows && y < h; ++y)
     {
-        const auto* maskRow =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(maskRows->pixels) + size_t(y) * maskRows->pitch);
-        const Uint32* colourRow =
-            colourRows ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(colourRows->pixels) +
-                                                         size_t(y) * colourRows->pitch)
-                       : nullptr;
         Uint32* outRow = out + size_t(y) * size_t(pitchPixels);
         uint8_t* alphaRow = mAlphaMap.data() + size_t(y) * size_t(w);
+        const SDL_PixelFormat* maskFormat = mask->format;
         for (int x = 0; x < w; ++x)
         {
-            const Uint32 value = (maskRow[x] >> 16) & 0xFFu;
-            const Uint32 rgb = colourRow ? colourRow[x] & 0xFFFFFFu : 0xFFFFFFu;
+            const Uint32 value = (ReadPixel(mask, x, y) >> maskFormat->Rshift) & 0xFFu;
+            const Uint32 rgb = colour ? RgbOf(ReadPixel(colour, x, y), colour->format) : 0xFFFFFFu;
             outRow[x] = (value << 24) | rgb;
             alphaRow[x] = uint8_t(value);
         }
@@ -487,8 +481,6 @@ bool TTexture::CombineColourAndMask(SDL_Surface* colour, SDL_Surface* mask)
     if (colour)
         SDL_UnlockSurface(colour);
     SDL_UnlockSurface(mask);
-    SDL_FreeSurface(colourRows);
-    SDL_FreeSurface(maskRows);
     SDL_FreeFormat(argb);
     SDL_UnlockTexture(texture);
     mTexture = texture;
