@@ -9,8 +9,8 @@
 #include "bench/CountingNew.h"
 #include "graphics/StaticImage.h"
 #include "graphics/Texture.h"
-#include "scene/kinds/GhostObject.h"
-#include "scene/kinds/InfraredObject.h"
+#include "kinds/GhostObject.h"
+#include "kinds/InfraredObject.h"
 
 #include <benchmark/benchmark.h>
 

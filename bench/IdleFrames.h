@@ -27,7 +27,7 @@
 #include "media/SoundManager.h"
 #include "platform/Clock.h"
 #include "platform/RendererFactory.h"
-#include "scene/kinds/VideoObject.h"
+#include "kinds/VideoObject.h"
 #include "ui/MyWindowManager.h"
 
 #include <AL/al.h>

@@ -8,7 +8,7 @@
 #include "game/MainMenu.h"
 #include "game/UserWindows.h"
 #include "graphics/Trajectory.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <SDL.h>
 

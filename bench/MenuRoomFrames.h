@@ -7,7 +7,7 @@
 #include "rooms/Room.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 // updated and drawn.
 #include "bench/BenchCanvas.h"
 #include "scene/ObjectFactory.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <SDL.h>
 

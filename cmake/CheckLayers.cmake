@@ -1,6 +1,6 @@
 # Fails when a source file includes a header of a folder above its own.
 # Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
-set(order platform common app graphics media ui scene mosaic rooms game scene/kinds entry entry/main sandbox)
+set(order platform common app graphics media ui scene mosaic rooms game kinds entry entry/main sandbox)
 
 function(rank_of path out)
   set(best -1)

@@ -33,7 +33,7 @@
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ToolList.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 #include "ui/FaderShadow.h"
 #include "ui/GameCursors.h"
 #include "ui/MyTutorialWindow.h"

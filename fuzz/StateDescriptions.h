@@ -9,7 +9,7 @@
 #include "scene/ObjectFactory.h"
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <cstddef>
 #include <memory>

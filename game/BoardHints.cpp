@@ -7,7 +7,7 @@
 #include "game/EffectBonusTime.h"
 #include "game/EffectChange3One.h"
 #include "game/EffectRemover.h"
-#include "game/GameRandom.h"
+#include "platform/Random.h"
 #include "game/HintButton.h"
 #include "media/PlaySound.h"
 #include "mosaic/DeziroVettings.h"
@@ -115,7 +115,7 @@ void TBoardMahjong::OnBlinkTimerEnd()
 {
     if (mBlinkAllowed && GetLayout()->GetCompletePercent() >= 60)
     {
-        mBlinkTimer.StartUnit(GameRandomFloat(5.0f, 10.0f));
+        mBlinkTimer.StartUnit(orv::RandFloat(5.0f, 10.0f));
         delete mBlinkEffect;
         mBlinkEffect = new EffectBlinkColls(GetLayout());
     }

@@ -1,6 +1,6 @@
 #include "game/EffectChange3One.h"
 
-#include "game/GameRandom.h"
+#include "platform/Random.h"
 #include "game/PulseCycle.h"
 #include "graphics/DrawParams.h"
 
@@ -52,7 +52,7 @@ void EffectChange3One::Start()
         mPicture.ReleaseTexture();
         mPicture.SetImage(kRingPictures[orv::Rand() % 3]);
     }
-    const float length = std::fabs(GameRandomFloat(mDuration, mDuration + 0.1f));
+    const float length = std::fabs(orv::RandFloat(mDuration, mDuration + 0.1f));
     const float startScale = 0.35f + float(orv::Rand() % 32767) / 32767.0f * 0.050000012f;
     mScaleRun.Set(startScale, mScaleTarget, length, true);
     mAlphaRun.Set(mStartAlpha, 0.0f, std::fabs(mDuration), true);

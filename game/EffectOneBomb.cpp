@@ -1,6 +1,6 @@
 #include "game/EffectOneBomb.h"
 
-#include "game/GameRandom.h"
+#include "platform/Random.h"
 #include "game/PulseCycle.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ void EffectOneBomb::Start()
 {
     mPosX = mAnchorX;
     mPosY = mAnchorY;
-    mScaleRun.Set(mStartScale, mTargetScale, std::fabs(GameRandomFloat(mDuration, mDuration + 0.1f)), true);
+    mScaleRun.Set(mStartScale, mTargetScale, std::fabs(orv::RandFloat(mDuration, mDuration + 0.1f)), true);
     mAlphaRun.Set(1.0f, 0.0f, std::fabs(mDuration), true);
 }
 

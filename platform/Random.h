@@ -9,4 +9,11 @@ constexpr int kRandMax = 32767;
 int Rand();
 void SeedRand(unsigned seed);
 
+// A float (Rand() % 32767) / 32767 of the way from a to b: the effects' and
+// the scene kinds' random spread.
+inline float RandFloat(float a, float b)
+{
+    return static_cast<float>(Rand() % 32767) / 32767.0f * (b - a) + a;
+}
+
 } // namespace orv

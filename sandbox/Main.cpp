@@ -29,7 +29,7 @@
 #include "scene/ObjectFactory.h"
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 #include "ui/GameCursors.h"
 #include "ui/UIInfoHolder.h"
 

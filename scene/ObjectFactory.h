@@ -2,7 +2,7 @@
 // The object factory: a room's "type" word becomes a new scene object. The
 // keyword table (word, class, kind id) lives here, with a creator per word.
 // The scene kinds of this folder fill their creators in the table itself;
-// the interactive kinds of scene/kinds/ register theirs at start-up, since a
+// the interactive kinds of kinds/ register theirs at start-up, since a
 // lower library cannot name their classes.
 #include "scene/Object.h"
 

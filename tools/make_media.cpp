@@ -7,7 +7,7 @@
 //   build-tools/tools/make_media .
 // It rewrites assets/sounds/*.ogg, assets/textures/scene/flame.ogv,
 // tests/media/data/*, bench/data/* (ghost256.ogv among them),
-// tests/scene/kinds/data/sounds/* and tests/scene/kinds/data/textures/*/*.ogv.
+// tests/kinds/data/sounds/* and tests/kinds/data/textures/*/*.ogv.
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
@@ -536,13 +536,13 @@ bool WriteAlphaTheora(const std::string& path, int w, int h, int frames, int qua
 }
 
 // The clips of the video objects and the ghost hunt: three for the tests of
-// the interactive kinds (tests/scene/kinds/data/textures/) and the menu
+// the interactive kinds (tests/kinds/data/textures/) and the menu
 // backdrop's lantern flame (assets/textures/scene/flame.ogv), all 64x48 at
 // 10 frames per second.
 bool MakeKindVideos(const std::string& root)
 {
-    const std::string dir = root + "/tests/scene/kinds/data/textures/kinds/";
-    const std::string catcher = root + "/tests/scene/kinds/data/textures/tools/catcher/";
+    const std::string dir = root + "/tests/kinds/data/textures/kinds/";
+    const std::string catcher = root + "/tests/kinds/data/textures/tools/catcher/";
     std::filesystem::create_directories(dir);
     std::filesystem::create_directories(catcher);
     bool ok = true;
@@ -628,7 +628,7 @@ bool MakeKindVideos(const std::string& root)
 // put back afterwards so the files made after these stay as they were.
 bool MakeKindsSounds(const std::string& root)
 {
-    const std::string dir = root + "/tests/scene/kinds/data/sounds/";
+    const std::string dir = root + "/tests/kinds/data/sounds/";
     std::filesystem::create_directories(dir);
     const int rate = 22050;
     const auto noiseSeed = gSeed;
@@ -696,7 +696,7 @@ bool MakeResultSounds(const std::string& root)
 bool MakeCollectionKindsSounds(const std::string& root)
 {
     const std::string assets = root + "/assets/sounds/";
-    const std::string tests = root + "/tests/scene/kinds/data/sounds/";
+    const std::string tests = root + "/tests/kinds/data/sounds/";
     std::filesystem::create_directories(assets);
     std::filesystem::create_directories(tests);
     const int rate = 22050;
@@ -731,7 +731,7 @@ bool MakeCollectionKindsSounds(const std::string& root)
 // back afterwards, as above.
 bool MakePuzzleKindsSounds(const std::string& root)
 {
-    const std::string dir = root + "/tests/scene/kinds/data/sounds/";
+    const std::string dir = root + "/tests/kinds/data/sounds/";
     std::filesystem::create_directories(dir);
     const int rate = 22050;
     const auto noiseSeed = gSeed;

@@ -3,7 +3,7 @@
 assets/resources.xml preloads, the board, effect, scene and cursor pictures,
 the demo pictures the graphics tests load (a PNG with alpha, a frame strip,
 an opaque quadrant picture, and a JPEG colour picture with its PNG mask), and
-the scene kinds' test pictures below tests/scene/kinds/data. Each family is a
+the scene kinds' test pictures below tests/kinds/data. Each family is a
 module of tools/pictures/; the palette and the drawing helpers are in
 tools/pictures/common.py.
 

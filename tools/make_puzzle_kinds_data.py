@@ -2,7 +2,7 @@
 """Pictures for the tests of the mini-puzzle kinds (spinners, lock wheel,
 rotator, places, sliding tiles, scales, coupled weights).
 
-Writes tests/scene/kinds/data/textures/puzzles/*.png. Deterministic: every
+Writes tests/kinds/data/textures/puzzles/*.png. Deterministic: every
 picture is drawn from fixed numbers, no randomness, no time stamps.
 Run: /usr/bin/python3 tools/make_puzzle_kinds_data.py
 """

@@ -9,7 +9,7 @@
 #include "scene/LabyrinthObject.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ReactionLists.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <algorithm>
 #include <cmath>

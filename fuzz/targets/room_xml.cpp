@@ -10,7 +10,7 @@
 #include "scene/ObjectFactory.h"
 #include "scene/ReactionLists.h"
 #include "scene/ToolList.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -25,7 +25,7 @@
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
-#include "scene/kinds/VideoObject.h"
+#include "kinds/VideoObject.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"

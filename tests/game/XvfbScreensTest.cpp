@@ -14,8 +14,8 @@
 #include "game/UserWindows.h"
 #include "graphics/Trajectory.h"
 #include "scene/ObjectFactory.h"
-#include "scene/kinds/InteractiveKinds.h"
-#include "scene/kinds/VideoObject.h"
+#include "kinds/InteractiveKinds.h"
+#include "kinds/VideoObject.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyWindowManager.h"
 

@@ -9,7 +9,7 @@
 #include "scene/Effector.h"
 #include "scene/Object.h"
 #include "scene/ObjectFactory.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 #include "support/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@ from .common import PALETTE, Canvas, disc, rounded_rect, save, save_kinds
 
 def collection_kinds_pictures():
     """Pictures of the collection, map-marker, fading, texture-window and
-    countdown kinds below tests/scene/kinds/data, the tool cursor of the
+    countdown kinds below tests/kinds/data, the tool cursor of the
     kinds' rooms, and the menu backdrop's glow in assets/."""
     # A shell to pick up and a pearl; the note card of their collection.
     c = Canvas(48, 48)

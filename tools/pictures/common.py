@@ -134,11 +134,11 @@ KINDS_DATA = os.path.join(TOOLS, "..", "tests", "scene", "kinds", "data")
 
 
 def save_kinds(img, relative):
-    """The interactive kinds' test pictures go below tests/scene/kinds/data."""
+    """The interactive kinds' test pictures go below tests/kinds/data."""
     path = os.path.join(KINDS_DATA, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path)
-    print("wrote", os.path.join("tests/scene/kinds/data", relative), img.size)
+    print("wrote", os.path.join("tests/kinds/data", relative), img.size)
 
 
 def write_terms(terms, what):

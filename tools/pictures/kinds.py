@@ -26,7 +26,7 @@ def walker_frame(c, ox, phase):
 
 def kinds_pictures():
     """Pictures of the interactive kinds: the menu's walker and star in
-    assets/, and the kinds' test pictures below tests/scene/kinds/data."""
+    assets/, and the kinds' test pictures below tests/kinds/data."""
     # The walker's eight 64 x 64 frames in one strip (assets and tests).
     c = Canvas(512, 64)
     for i in range(8):

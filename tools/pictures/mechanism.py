@@ -15,7 +15,7 @@ def save_mech(img, name):
     path = os.path.join(MECH_DATA, "textures", "mech", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path)
-    print("wrote tests/scene/kinds/data/textures/mech/" + name, img.size)
+    print("wrote tests/kinds/data/textures/mech/" + name, img.size)
 
 
 def mechanism_pictures():

@@ -9,7 +9,7 @@
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ToolList.h"
-#include "scene/kinds/InteractiveKinds.h"
+#include "kinds/InteractiveKinds.h"
 
 #include <SDL_image.h>
 
@@ -209,7 +209,7 @@ void KindsTest::TearDown()
 void KindsTest::UseKindsData()
 {
     namespace fs = std::filesystem;
-    const fs::path from = SourceDir() + "/tests/scene/kinds/data";
+    const fs::path from = SourceDir() + "/tests/kinds/data";
     ASSERT_TRUE(fs::is_directory(from)) << from;
     fs::copy(from, mRoot + "/assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }

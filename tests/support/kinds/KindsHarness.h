@@ -130,7 +130,7 @@ protected:
     void TearDown() override;
 
     // --- Content -----------------------------------------------------------
-    // Copies tests/scene/kinds/data (pictures, sounds, rooms) into assets/.
+    // Copies tests/kinds/data (pictures, sounds, rooms) into assets/.
     void UseKindsData();
     // Copies one file below the source tree's assets/ into this test's assets/.
     void CopyAsset(const std::string& relative);

@@ -1,0 +1,179 @@
+#include "kinds/CollectionObjects.h"
+
+#include "app/StringUtils.h"
+#include "app/Termins.h"
+#include "graphics/StaticImage.h"
+#include "app/BaseUserInfo.h"
+#include "rooms/GameSoundPlayer.h"
+#include "rooms/Collections.h"
+#include "scene/RoomServices.h"
+#include "ui/SimpleTextImage.h"
+
+#include <cmath>
+
+namespace {
+
+const float kDimNoteFactor = 0.3f;
+
+// Both note kinds scale every alpha they are given by their factor; a
+// product outside 0..1 leaves the object as it is.
+void ApplyNoteAlpha(TObject& object, float alpha)
+{
+    if (alpha >= 0.0f && alpha <= 1.0f)
+        object.TObject::SetAlpha(alpha);
+}
+
+} // namespace
+
+std::string CollectionEffectMessage(const std::string& iid)
+{
+    return "CollectionEffectDone" + iid;
+}
+
+TObjectKind TCollectionItemObject::GetKind() const
+{
+    return 64;
+}
+
+void TCollectionItemObject::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    TObject::LoadDescription(element, folder);
+    mIid = XmlGetString(element, "iid", "");
+    TMyMessageManager::Instance()->Subscribe(this, CollectionEffectMessage(mIid));
+    mCursorName = "active";
+}
+
+bool TCollectionItemObject::OnMouseDown(const TObjectEvent& event)
+{
+    if (!TObject::OnMouseDown(event) || event.tool)
+        return false;
+    TCollectionItem* item = FindCollectionItem(mIid);
+    if (!item)
+        return false;
+    item->mFound = true;
+    CurrentUserInfo()->AddCounter(item->mPoints);
+    SpaceSounds()->PlaySound("collection_item_catch");
+    const std::string message = CollectionEffectMessage(mIid);
+    if (TCollectionEffects* effects = TGameSpaceRegistry::GetCollectionEffects())
+    {
+        const int cx = int(GetX()) + GetWidth() / 2;
+        const int cy = int(GetY()) + GetHeight() / 2;
+        effects->StartCollectionEffect(cx, cy, mImageName, 0.5f, message, item->mPoints, mIid);
+    }
+    else
+    {
+        // Nothing shows the flight: it is over at once, and the item's own
+        // message still ends it.
+        TMyMessageManager::Instance()->Post(message, 0.0f);
+    }
+    SetVisible(false);
+    return true;
+}
+
+void TCollectionItemObject::OnMessage(SharedPtr<TMyMessage> message)
+{
+    if (!message || message->mName != CollectionEffectMessage(mIid))
+        return;
+    if (TCollectionEffects* effects = TGameSpaceRegistry::GetCollectionEffects())
+        effects->FinishCollectionEffect(mIid);
+}
+
+TObjectKind TNoteCollectionObject::GetKind() const
+{
+    return 65;
+}
+
+void TNoteCollectionObject::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    TObject::LoadDescription(element, folder);
+    const TCollection* collection = FindCollection(mName);
+    if (!collection)
+        return;
+    mImageName = collection->mPicture;
+    mAlphaFactor = collection->HasFoundItem() ? 1.0f : kDimNoteFactor;
+}
+
+void TNoteCollectionObject::LoadTextures()
+{
+    TObject::LoadTextures();
+    ApplyNoteAlpha(*this, mAlpha * mAlphaFactor);
+}
+
+void TNoteCollectionObject::SetAlpha(float alpha)
+{
+    ApplyNoteAlpha(*this, mAlphaFactor * alpha);
+}
+
+TNoteCollectionItemObject::TNoteCollectionItemObject() : mPointsText(std::make_unique<TSimpleTextImage>())
+{
+    mPointsText->SetFont("default");
+    mPointsText->mNormalColor = TUIColor{0.0f, 0.0f, 0.0f, 1.0f};
+    mPointsText->mHoverColor = mPointsText->mNormalColor;
+    mPointsText->SetSize(100, 20);
+    mPointsText->mTextAlignment = 0;
+    mPointsText->SetAlpha(0.0f);
+}
+
+TNoteCollectionItemObject::~TNoteCollectionItemObject() = default;
+
+TObjectKind TNoteCollectionItemObject::GetKind() const
+{
+    return 66;
+}
+
+void TNoteCollectionItemObject::LoadDescription(const TXmlElement* element, const std::string& folder)
+{
+    TObject::LoadDescription(element, folder);
+    mTextAlphaTime = XmlGetFloat(element, "text_alpha_time", 0.2f);
+    mPointsText->SetPosition(XmlGetInt(element, "tx", 0), XmlGetInt(element, "ty", 0));
+    mItem = FindCollectionItem(mName);
+    if (!mItem)
+        return;
+    mImageName = mItem->mPicture;
+    mAlphaFactor = mItem->mFound ? 1.0f : kDimNoteFactor;
+    // Joined as text: the number, a space and the localised word.
+    WString text = StringToWide(std::to_string(mItem->mPoints) + " ");
+    text += TTermins::Instance()->GetWText("points");
+    mPointsText->mText = text;
+    // The note is hit by its rectangle, also while hidden.
+    mCheckOnlyBounds = true;
+}
+
+void TNoteCollectionItemObject::LoadTextures()
+{
+    TObject::LoadTextures();
+    ApplyNoteAlpha(*this, mAlpha * mAlphaFactor);
+}
+
+void TNoteCollectionItemObject::SetAlpha(float alpha)
+{
+    ApplyNoteAlpha(*this, mAlphaFactor * alpha);
+}
+
+void TNoteCollectionItemObject::PlayMouseEnterSound(int, int)
+{
+    if (!mItem || !mItem->mFound)
+        return;
+    const float current = mTextFade.mCurrent;
+    mTextFade.Set(current, 1.0f, std::fabs((1.0f - current) * mTextAlphaTime), true);
+}
+
+void TNoteCollectionItemObject::PlayMouseLeaveSound(int, int)
+{
+    const float current = mTextFade.mCurrent;
+    mTextFade.Set(current, 0.0f, std::fabs(current * mTextAlphaTime), true);
+}
+
+bool TNoteCollectionItemObject::Update(float dt)
+{
+    TObject::Update(dt);
+    mTextFade.Update(dt);
+    mPointsText->SetAlpha(mTextFade.mCurrent);
+    return false;
+}
+
+void TNoteCollectionItemObject::Draw(float)
+{
+    TObject::Draw(1.0f);
+    mPointsText->DrawSelf();
+}

@@ -1,0 +1,332 @@
+// The scales and the coupled weights. Scales: the beam's target and swing
+// time for a table of loads, weights put on plates by tools (capacity, the
+// stage counted all the same, their places on the plate), completion only at
+// rest, the balance message, and what a system without plates or with
+// degenerate ranges does. Coupled weights: the pendulum walk, one-way
+// coupling, a gliding weight, and the parent's completion.
+#include "support/kinds/KindsHarness.h"
+
+#include "kinds/ConjunctWeightObjects.h"
+#include "kinds/WeightObjects.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+constexpr float kScalesDegree = 0.017453292f;
+
+int ScalesCalls(const std::vector<std::string>& lines, const std::string& part)
+{
+    return int(CountOccurrences(JoinLines(lines), part));
+}
+
+std::string Weight(const std::string& id, int value, int size = 10)
+{
+    return "<object id=\"" + id + "\" x=\"0\" y=\"300\" w=\"" + std::to_string(size) + "\" h=\"" +
+           std::to_string(size) + "\" tag=\"" + std::to_string(value) + "\" checkonlybounds=\"1\"/>";
+}
+
+// A system at (100, 50) with arms of 50: the right plate hangs at (150, 50),
+// the left at (50, 50); each plate is 40 x 10 and carries weights on y 10.
+std::string Scales(const std::string& keys, const std::string& leftWeights = "", const std::string& rightWeights = "")
+{
+    const std::string plate = "w=\"40\" h=\"10\" checkonlybounds=\"1\" maxclickstool=\"99\" platex=\"0\" "
+                              "platey=\"10\" platew=\"40\" tool=\"w1,w1b,w5,w5b,w7,w12\"";
+    return "<object type=\"weight_system\" id=\"scales\" x=\"100\" y=\"50\" sholder=\"50\" soundtool=\"drop\" " + keys +
+           ">"
+           "<object type=\"weight_part\" id=\"left\" x=\"50\" y=\"50\" " +
+           plate + ">" + leftWeights + "</object><object type=\"weight_part\" id=\"right\" x=\"150\" y=\"50\" " + plate +
+           ">" + rightWeights + "</object></object>";
+}
+
+const bool kScalesRows = AddDegenerateRows({
+    {"scales without plates", R"(<object type="weight_system" id="bare" completevalue="3"/>)", "",
+     [](KindsTest&, TRoom& room) {
+         auto* scales = dynamic_cast<TWeightSystemObject*>(room.FindObject("bare"));
+         ASSERT_NE(scales, nullptr);
+         EXPECT_FALSE(scales->IsSolved());
+         EXPECT_FLOAT_EQ(scales->mBeam.mCurrent, 0.0f);
+         const TObjectBounds bounds = scales->GetBounds();
+         EXPECT_EQ(bounds.w, 0.0f);
+     }},
+    {"scales with no angle and no difference range",
+     R"(<object type="weight_system" id="flat" maxangle="0" maxweightdif="0"><object type="weight_part" id="left" w="5" h="5"><object id="a" tag="3" w="2" h="2"/></object><object type="weight_part" id="right" w="5" h="5"><object id="b" tag="1" w="2" h="2"/></object></object>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* scales = dynamic_cast<TWeightSystemObject*>(room.FindObject("flat"));
+         ASSERT_NE(scales, nullptr);
+         EXPECT_TRUE(std::isfinite(scales->mBeam.mCurrent));
+         EXPECT_FALSE(scales->mBeam.mRunning);
+     }},
+    {"coupled weights on one position", R"(<object type="conjunct_weight" id="one" ppos="5,5" cpos="4" w="4" h="4"/>)",
+     "conjunct_weight \"one\": cpos 4 is outside its 1 positions, 0 is used",
+     [](KindsTest&, TRoom& room) {
+         auto* weight = dynamic_cast<TConjunctWeightObject*>(room.FindObject("one"));
+         ASSERT_NE(weight, nullptr);
+         EXPECT_EQ(weight->GetIndex(), 0);
+         weight->Step();
+         EXPECT_FALSE(weight->IsGliding());
+     }},
+});
+
+class ScalesKinds : public KindsTest
+{
+protected:
+    TWeightSystemObject* ShowScales(const std::string& keys, const std::string& left, const std::string& right,
+                                    const std::string& loose = "")
+    {
+        TRoom& room = LoadRoom(Scales(keys, left, right) + loose);
+        mRoom = &room;
+        auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+        if (!scales)
+            return nullptr;
+        scales->SetListener(&mListener);
+        ShowRoom(room);
+        scales->LoadTextures();
+        return scales;
+    }
+    // A whole tool, as the inventory hands it out.
+    TTool* WeightTool(const std::string& id)
+    {
+        TTool* tool = HoldTool(id);
+        tool->mPartsCollected = tool->mPartsNeeded;
+        return tool;
+    }
+    TRoom* mRoom = nullptr;
+};
+
+TEST_F(ScalesKinds, TheBeamTiltsTowardTheHeavierSideByTheTable)
+{
+    struct Row
+    {
+        int left;
+        int right;
+        float degrees;
+        float seconds;
+    };
+    // maxangle 30, maxweightdif 10.
+    const Row rows[] = {
+        {12, 1, -30.0f, 1.0f}, {1, 12, 30.0f, 1.0f}, {5, 5, 0.0f, 0.0f},
+        {0, 5, 30.0f, 0.3f},   {7, 0, -30.0f, 0.3f}, {7, 5, -6.0f, 0.2f},
+    };
+    for (const Row& row : rows)
+    {
+        const std::string left = row.left ? Weight("l", row.left) : "";
+        const std::string right = row.right ? Weight("r", row.right) : "";
+        auto* scales = ShowScales("maxangle=\"30\" maxweightdif=\"10\"", left, right);
+        ASSERT_NE(scales, nullptr);
+        EXPECT_NEAR(scales->mBeam.mTo, row.degrees * kScalesDegree, 1e-4) << row.left << " " << row.right;
+        EXPECT_NEAR(scales->mBeam.mDuration, row.seconds, 1e-4) << row.left << " " << row.right;
+        Run(*mRoom, row.seconds + 0.05f);
+        EXPECT_NEAR(scales->mAngle, row.degrees * kScalesDegree, 1e-4);
+        // The plates hang from the ends of the turned beam.
+        const float a = scales->mAngle;
+        EXPECT_NEAR(scales->mRight->mStartX, 100.0f + 50.0f * std::cos(a), 1e-3);
+        EXPECT_NEAR(scales->mLeft->mStartY, 50.0f - 50.0f * std::sin(a), 1e-3);
+        mRooms.clear();
+    }
+}
+
+TEST_F(ScalesKinds, NoRangesGiveFullTiltBySignOrTheBeamSetAtOnce)
+{
+    auto* noRange = ShowScales("maxangle=\"30\" maxweightdif=\"0\"", Weight("l", 3), Weight("r", 1));
+    ASSERT_NE(noRange, nullptr);
+    EXPECT_NEAR(noRange->mBeam.mTo, -30.0f * kScalesDegree, 1e-4);
+    EXPECT_TRUE(std::isfinite(noRange->mBeam.mDuration));
+    auto* noAngle = ShowScales("maxangle=\"0\" maxweightdif=\"10\"", Weight("l", 3), Weight("r", 1));
+    ASSERT_NE(noAngle, nullptr);
+    EXPECT_FALSE(noAngle->mBeam.mRunning);
+    EXPECT_EQ(noAngle->mBeam.mCurrent, 0.0f);
+}
+
+TEST_F(ScalesKinds, AWeightGoesOnThePlateUnderThePointerUpToItsCapacity)
+{
+    auto* scales = ShowScales("maxangle=\"30\" maxweightdif=\"10\"", "", "",
+                              Weight("w1", 1) + Weight("w5", 5) + Weight("w5b", 5) + Weight("w7", 7, 20));
+    ASSERT_NE(scales, nullptr);
+    mBus.Listen("WeightNeedBalance");
+    Step(*mRoom, 1);
+    auto* right = scales->mRight;
+    ASSERT_NE(right, nullptr);
+    const size_t before = mRoom->mObjects.size();
+    mSounds.Clear();
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_EQ(mRoom->mObjects.size(), before - 1);
+    ASSERT_EQ(right->mChildren.size(), 1u);
+    EXPECT_EQ(mSounds.Played("drop"), 1) << JoinLines(mSounds.mCalls);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w1")));
+    Step(*mRoom, 1);
+    EXPECT_EQ(mBus.mDelivered.size(), 1u);
+    // Two weights of 10 side by side, centred in 40, standing on y 10.
+    EXPECT_FLOAT_EQ(right->mChildren[0]->mStartX, right->GetX() + 10.0f);
+    EXPECT_FLOAT_EQ(right->mChildren[1]->mStartX, right->GetX() + 20.0f);
+    EXPECT_FLOAT_EQ(right->mChildren[1]->mStartY, right->GetY());
+    // A third is refused, though the plate's tool stage counts it.
+    const int32_t stage = right->mToolStage;
+    EXPECT_FALSE(Press(*scales, 160, 55, WeightTool("w7")));
+    EXPECT_EQ(right->mChildren.size(), 2u);
+    EXPECT_EQ(right->mToolStage, stage + 1);
+    EXPECT_NE(mRoom->FindObject("w7"), nullptr);
+}
+
+TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
+{
+    auto* scales = ShowScales("", "", "");
+    ASSERT_NE(scales, nullptr);
+    Step(*mRoom, 1);
+    scales->mLeft->mTools.push_back("scales");
+    scales->mLeft->mTools.push_back("ghost");
+    EXPECT_FALSE(Press(*scales, 60, 55, WeightTool("ghost")));
+    EXPECT_FALSE(Press(*scales, 60, 55, WeightTool("scales")));
+    EXPECT_TRUE(scales->mLeft->mChildren.empty());
+    EXPECT_EQ(mRoom->FindObject("scales"), scales);
+}
+
+TEST_F(ScalesKinds, ATotalOfTheCompleteValueCompletesOnceAtRestAndZeroNever)
+{
+    auto* scales = ShowScales("maxangle=\"30\" maxweightdif=\"10\" completevalue=\"7\"", "", Weight("r", 5),
+                              Weight("w1", 1) + Weight("w1b", 1));
+    ASSERT_NE(scales, nullptr);
+    Run(*mRoom, 0.5f);
+    mListener.mCalls.clear();
+    mSounds.Clear();
+    // Wherever the plates hang now, a press lands inside them.
+    auto pressOn = [&](TWeightPartObject* plate, const std::string& id) {
+        return Press(*scales, int(plate->GetX()) + 5, int(plate->GetY()) + 5, WeightTool(id));
+    };
+    EXPECT_TRUE(pressOn(scales->mLeft, "w1"));
+    Step(*mRoom, 1);
+    EXPECT_TRUE(scales->mBeam.mRunning);
+    Run(*mRoom, 1.0f);
+    EXPECT_FALSE(scales->IsSolved());
+    EXPECT_TRUE(pressOn(scales->mRight, "w1b"));
+    Step(*mRoom, 2);
+    EXPECT_TRUE(scales->mBeam.mRunning);
+    EXPECT_FALSE(scales->IsSolved()) << "completed mid-swing";
+    Run(*mRoom, 1.5f);
+    EXPECT_TRUE(scales->IsSolved());
+    EXPECT_EQ(ScalesCalls(mListener.mCalls, "toolapplied scales"), 1) << JoinLines(mListener.mCalls);
+    // Two weights moved and the completion's own tool sound.
+    EXPECT_EQ(mSounds.Played("drop"), 3) << JoinLines(mSounds.mCalls);
+    Run(*mRoom, 1.0f);
+    EXPECT_EQ(ScalesCalls(mListener.mCalls, "toolapplied scales"), 1);
+    mRooms.clear();
+
+    auto* never = ShowScales("completevalue=\"0\"", "", "");
+    ASSERT_NE(never, nullptr);
+    Run(*mRoom, 1.0f);
+    EXPECT_FALSE(never->IsSolved());
+}
+
+TEST_F(ScalesKinds, TheBusIsLeftOnDeleteAndNotMadeAgainAfterShutDown)
+{
+    {
+        TWeightSystemObject scales;
+        ASSERT_NE(TMyMessageManager::Existing(), nullptr);
+        EXPECT_NE(TMyMessageManager::Existing()->FindChannel("WeightNeedBalance").Get(), nullptr);
+    }
+    EXPECT_EQ(TMyMessageManager::Existing()->FindChannel("WeightNeedBalance").Get(), nullptr);
+    auto scales = std::make_unique<TWeightSystemObject>();
+    TMyMessageManager::Destroy();
+    scales.reset();
+    EXPECT_EQ(TMyMessageManager::Existing(), nullptr);
+}
+
+TEST_F(ScalesKinds, TheScalesDrawn)
+{
+    UseKindsData();
+    UseTextures(256, 128);
+    TRoom& room = LoadRoom(
+        R"(<object type="weight_system" id="scales" x="128" y="40" sholder="60" maxangle="20" maxweightdif="10" name="puzzles/beam" tcx="60" tcy="4">
+             <object id="arrow" name="puzzles/arrow" tcx="4" tcy="0"/>
+             <object type="weight_part" id="left" name="puzzles/plate" platex="0" platey="6" platew="40" tcx="20">
+               <object id="a" name="puzzles/weight12" tag="12"/></object>
+             <object type="weight_part" id="right" name="puzzles/plate" platex="0" platey="6" platew="40" tcx="20">
+               <object id="b" name="puzzles/weight5" tag="5"/><object id="c" name="puzzles/weight1" tag="1"/></object>
+           </object>)");
+    ShowRoom(room);
+    Run(room, 1.5f);
+    DrawRoom(room, 20, 20, 30);
+    std::filesystem::create_directories("/tmp/orv-kinds-shots");
+    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/scales.bmp");
+    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    ASSERT_NE(scales, nullptr);
+    EXPECT_LT(scales->mAngle, 0.0f);
+    EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
+}
+
+using CoupledKinds = KindsTest;
+
+std::string Coupled(const std::string& id, const std::string& extra)
+{
+    return "<object type=\"conjunct_weight\" id=\"" + id +
+           "\" w=\"16\" h=\"16\" checkonlybounds=\"1\" mov_time=\"0.2\" ppos=\"0,0;50,0;100,0\" " + extra + "/>";
+}
+
+TEST_F(CoupledKinds, AWeightWalksItsRowLikeAPendulum)
+{
+    auto* weight = MakeAs<TConjunctWeightObject>(Coupled("a", "cpos=\"0\""));
+    ASSERT_NE(weight, nullptr);
+    std::vector<int32_t> visited;
+    for (int i = 0; i < 5; ++i)
+    {
+        weight->Step();
+        visited.push_back(weight->GetIndex());
+        Run(*weight, 0.25f);
+    }
+    EXPECT_EQ(visited, (std::vector<int32_t>{1, 2, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(weight->mStartX, 50.0f);
+
+    auto* back = MakeAs<TConjunctWeightObject>(Coupled("b", "cpos=\"0\" inc=\"false\""));
+    back->Step();
+    EXPECT_EQ(back->GetIndex(), 1);
+    EXPECT_TRUE(back->mForward);
+}
+
+TEST_F(CoupledKinds, CouplingIsOneWayAndAGlidingWeightNeitherMovesNorTakesAClick)
+{
+    TRoom& room = LoadRoom(Coupled("a", "cpos=\"0\" objs=\"b\"") + Coupled("b", "cpos=\"0\" y=\"40\""));
+    ShowRoom(room);
+    auto* a = FindAs<TConjunctWeightObject>(room, "a");
+    auto* b = FindAs<TConjunctWeightObject>(room, "b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->mCoupled, (std::vector<TConjunctWeightObject*>{b}));
+    Run(room, 0.1f);
+    EXPECT_TRUE(a->OnMouseDown(At(a->GetCenterX(), a->GetCenterY())));
+    EXPECT_EQ(a->GetIndex(), 1);
+    EXPECT_EQ(b->GetIndex(), 1);
+    Run(room, 0.25f);
+    EXPECT_TRUE(b->OnMouseDown(At(b->GetCenterX(), b->GetCenterY())));
+    EXPECT_EQ(b->GetIndex(), 2);
+    EXPECT_EQ(a->GetIndex(), 1);
+    // b glides: a click on it is refused, and a's click does not move it.
+    EXPECT_FALSE(b->ContainsPoint(b->GetCenterX(), b->GetCenterY()));
+    EXPECT_TRUE(a->OnMouseDown(At(a->GetCenterX(), a->GetCenterY())));
+    EXPECT_EQ(a->GetIndex(), 2);
+    EXPECT_EQ(b->GetIndex(), 2);
+}
+
+TEST_F(CoupledKinds, TheParentCompletesInTheUpdateAfterTheLastStepStartsAndLocksAll)
+{
+    TRoom& room = LoadRoom("<object type=\"conjunct_weightp\" id=\"p\" cor_pos=\"1\" aae=\"won\">" +
+                           Coupled("a", "cpos=\"1\"") + Coupled("b", "cpos=\"0\" y=\"40\"") + "</object>");
+    auto* parent = FindAs<TConjunctWeightParentObject>(room, "p");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(parent->mWeights.size(), 2u);
+    parent->SetListener(&mListener);
+    ShowRoom(room);
+    Step(room, 2);
+    EXPECT_FALSE(parent->mLocked);
+    parent->mWeights[1]->Step();
+    EXPECT_EQ(ScalesCalls(mListener.mCalls, "won"), 0);
+    Step(room, 1);
+    EXPECT_EQ(ScalesCalls(mListener.mCalls, "won"), 1);
+    EXPECT_TRUE(parent->mLocked);
+    EXPECT_TRUE(parent->mWeights[0]->mLocked);
+    EXPECT_TRUE(parent->mWeights[1]->mLocked);
+    Run(room, 1.0f);
+    EXPECT_EQ(ScalesCalls(mListener.mCalls, "won"), 1);
+}
+
+} // namespace
