@@ -94,13 +94,7 @@ TBoardMahjong::~TBoardMahjong()
     // window's controls report to the board, so they go with it.
     if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
         tutorial->Reset(0.0f);
-    TMyWindow* window = mHost;
-    if (!window)
-        if (TMyWindowManager* manager = TMyWindowManager::Existing())
-            window = manager->FindWindowById(kBoardWindowId);
-    if (window)
-        window->RemoveAllChildren(true, true);
-    ForgetControls();
+    DeleteControls();
     // The host must not reach a board that is gone.
     if (mHost)
         mHost->ForgetGame(this);
@@ -254,6 +248,11 @@ void TBoardMahjong::Stop()
         if (TMyWindow* help = manager->RemoveWindowById(kHelpWindowId))
             delete help;
     }
+    DeleteControls();
+}
+
+void TBoardMahjong::DeleteControls()
+{
     // The host may already be out of the window manager's lists when it hides.
     TMyWindow* window = mHost;
     if (!window)
@@ -438,6 +437,11 @@ void TBoardMahjong::OnFlyWindowShow(TMyWindow* window, int32_t)
     if (std::find(mOpenFlyWindows.begin(), mOpenFlyWindows.end(), window) == mOpenFlyWindows.end())
         mOpenFlyWindows.push_back(window);
     ApplyPauseState();
+    ShowShadow();
+}
+
+void TBoardMahjong::ShowShadow()
+{
     delete mShadow;
     mShadow = new TShadow();
     mShadow->mMaxAlpha = 0.6f;

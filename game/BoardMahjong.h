@@ -312,8 +312,29 @@ public:
     TRoomWindow* mHost = nullptr;
 
 private:
+    // The kinds of the flying captions, as their end tells them apart.
+    enum : int32_t
+    {
+        kCaptionComplete = 1,
+        kCaptionTimeOver = 2,
+        kCaptionBomb = 3,
+        kCaptionMistakes = 4,
+    };
+
     // mPaused and the countdown follow the open fly windows and the focus.
     void ApplyPauseState();
+    // A caption flying at the screen centre; its end reports its kind.
+    void FlyCaption(const char* image, int32_t kind);
+    // The dark shadow over the board, held until hidden.
+    void ShowShadow();
+    // The board window's children deleted and forgotten.
+    void DeleteControls();
+    // The brush colour value (1-based) on the layout, its runs and lines
+    // marked, and the colour images checked to match.
+    void ChooseColor(MosaicLayout_t* layout, int32_t value);
+    static void SaveProgress();
+    // The open tutorial step closed and the tutorial window gone.
+    static void CloseTutorial();
     void DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame);
     void PlayStep(float dt);
     void LoseLevel();

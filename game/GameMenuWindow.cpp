@@ -107,7 +107,6 @@ void TGameMenuWindow::CloseWithResult(int32_t result)
 
 void TGameMenuWindow::OnButtonClick(int32_t, TMyWindowContainer*, int32_t buttonId, TMyWindow*)
 {
-    mChoice = buttonId;
     mResult = buttonId;
     TMyWindowManager* manager = TMyWindowManager::Instance();
     switch (buttonId)
