@@ -460,6 +460,28 @@ void TBoardMahjong::OnFlyWindowHide(TMyWindow* window, int32_t)
         mShadow->Hide();
 }
 
+void TBoardMahjong::ResetBackdrop()
+{
+    mCrossFader.Reset();
+}
+
+void TBoardMahjong::SetHost(TRoomWindow* host)
+{
+    mHost = host;
+    mListener = host;
+}
+
+void TBoardMahjong::OnHostGone(TRoomWindow* host)
+{
+    if (mListener == host)
+        mListener = nullptr;
+    if (mHost != host)
+        return;
+    // The controls were the host's children and went with it.
+    ForgetControls();
+    mHost = nullptr;
+}
+
 void TBoardMahjong::RequestNextLevel()
 {
     RequestRestart();

@@ -133,8 +133,8 @@ void TBoardMahjong::LevelResultStep()
         mTimerText.fill(0);
     }
     auto* window = new TLevelCompleteWindow(mLevelSummary, mLevel, this);
-    if (window->mNextLevelButton && mStageResult == 2)
-        window->mNextLevelButton->mDisabled = true;
+    if (mStageResult == 2)
+        window->DisableNextLevel();
     mLevelCompleteWindow = window;
     TMyWindowManager::Instance()->AddOverlay(window, 0.0f);
 }
