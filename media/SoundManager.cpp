@@ -28,14 +28,19 @@ void StopAudioThreadAtExit()
 }
 } // namespace
 
-int AudioThreadMain(void*)
+int AudioThreadMain(void* wake)
 {
     for (;;)
     {
         TAlStreamManager* streams = TAlStreamManager::Instance();
         if (!streams || !streams->Update())
             return 0;
-        SDL_Delay(100);
+        // The pause between passes ends early when the thread is stopped,
+        // so a shut-down does not wait out the rest of it.
+        if (wake)
+            SDL_SemWaitTimeout(static_cast<SDL_sem*>(wake), 100);
+        else
+            SDL_Delay(100);
     }
 }
 
@@ -75,7 +80,8 @@ TSoundManager::TSoundManager()
 {
     static const bool registered = std::atexit(StopAudioThreadAtExit) == 0;
     (void)registered;
-    mThread = SDL_CreateThread(AudioThreadMain, "audio", nullptr);
+    mWake = SDL_CreateSemaphore(0);
+    mThread = SDL_CreateThread(AudioThreadMain, "audio", mWake);
     if (!mThread)
         LOG("Cannot start the audio thread: %s", SDL_GetError());
 }
@@ -90,9 +96,14 @@ TSoundManager::~TSoundManager()
 void TSoundManager::StopAudioThread()
 {
     TAlStreamManager::RequestQuit();
+    if (mThread && mWake)
+        SDL_SemPost(mWake);
     if (mThread)
         SDL_WaitThread(mThread, nullptr);
     mThread = nullptr;
+    if (mWake)
+        SDL_DestroySemaphore(mWake);
+    mWake = nullptr;
 }
 
 void TSoundManager::LoadSounds(const std::string& path)

@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Thread;
+struct SDL_semaphore;
 
 class TSoundManager
 {
@@ -63,6 +64,9 @@ public:
     SDL_Thread* mThread = nullptr;
 
 private:
+    // Posted when the thread is to stop, ending its pause at once.
+    SDL_semaphore* mWake = nullptr;
+
     TSoundManager();
     ~TSoundManager();
     TSoundManager(const TSoundManager&) = delete;
@@ -70,8 +74,8 @@ private:
 };
 
 // The audio thread: one stream pass every 100 milliseconds until the quit
-// flag is set.
-int AudioThreadMain(void* unused);
+// flag is set; wake (an SDL_sem, may be null) cuts a pause short.
+int AudioThreadMain(void* wake);
 // The settings' volumes hook: the current player's music, sound and voice
 // volumes go to the sound manager, in that order.
 void ApplyVolumesToSoundManager(float music, float sound, float voice);

@@ -215,6 +215,24 @@ TEST_F(SoundManagerTest, ShutDownJoinsTheThreadAndNothingReopensTheDevice)
     EXPECT_EQ(TAlStreamManager::Existing(), nullptr);
 }
 
+// Every program that ends (and every test that made a manager) stops the
+// thread: caught mid-pause it must end then, not when the pause runs out.
+TEST_F(SoundManagerTest, StoppingTheThreadEndsItsPauseAtOnce)
+{
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 3; ++i)
+    {
+        TSoundManager::Reopen();
+        ASSERT_NE(TSoundManager::Instance(), nullptr);
+        // Past the thread's first pass, early in its 100 ms pause.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = std::chrono::steady_clock::now();
+        TSoundManager::DestroyInstance();
+        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(fastest, std::chrono::milliseconds(40));
+}
+
 TEST_F(SoundManagerTest, MissingOrBrokenSoundsXmlLeavesNoLists)
 {
     WriteFile("assets/broken.xml", "<sounds><sound id='a' name='short'");
