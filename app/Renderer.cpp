@@ -3,6 +3,7 @@
 #include "app/DisplayMode.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "platform/RenderCopyExFloat.h"
 #include "platform/RendererFactory.h"
 
 #include <SDL.h>
@@ -99,7 +100,8 @@ void TRenderer::FillRect(int x, int y, int width, int height, float r, float g, 
     SDL_SetRenderDrawColor(mRenderer, byte(r), byte(g), byte(b), byte(a));
     const SDL_Rect rect{x, y, width, height};
     NotifyFillObserver(rect, byte(r), byte(g), byte(b), byte(a));
-    SDL_RenderFillRect(mRenderer, &rect);
+    if (!RenderDrawsSkipped())
+        SDL_RenderFillRect(mRenderer, &rect);
     SDL_SetRenderDrawColor(mRenderer, oldR, oldG, oldB, oldA);
 }
 

@@ -1,9 +1,9 @@
 // The board window during play on the largest shipped picture (level07,
-// 20 x 15), 1366 x 768, software renderer: each frame the pointer moves over
+// 20 x 15) in the game's window (bench/BenchCanvas.h): each frame the pointer moves over
 // a clue and a cell, every eighth frame a row is stroked and judged, the
 // timer label counts down, two lamps are lit, a caption and a pulse stay on
-// screen. BM_BoardFrame is the whole frame; BM_BoardFrameOwnCpu draws the
-// same frame into a 1 x 1 target, where SDL clips every copy away, so what
+// screen. BM_BoardFrame is the whole frame; BM_BoardFrameOwnCpu makes the
+// same frame with SDL's drawing left out (BenchCanvas's ownCpu), so what
 // remains is the game's own work. "allocs" counts operator new per frame.
 // Run:
 //     build/bench/bench_BoardBench
@@ -22,7 +22,7 @@ namespace {
 
 struct PlayingBoard
 {
-    explicit PlayingBoard(bool tinyTarget) : playing(tinyTarget), board(playing.board)
+    explicit PlayingBoard(bool ownCpu) : playing(ownCpu), board(playing.board)
     {
         Inside(board).mMistakes = 2;
         TBoardMahjong::CheckFirst(Inside(board).mErrorImages, 2);
@@ -71,9 +71,9 @@ struct PlayingBoard
     TBoardMahjong* board = nullptr;
 };
 
-void RunFrames(benchmark::State& state, bool tiny)
+void RunFrames(benchmark::State& state, bool ownCpu)
 {
-    PlayingBoard playing(tiny);
+    PlayingBoard playing(ownCpu);
     int frame = 0;
     // Warm up: every path has run once.
     for (; frame < 64; ++frame)

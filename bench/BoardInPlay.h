@@ -1,7 +1,7 @@
 #pragma once
 // The board window playing the largest shipped picture (level07, 20 x 15)
 // on the normal difficulty, with mistakes that never lose it, for benchmarks
-// of the board's frames; a 1 x 1 target for their "OwnCpu" runs.
+// of the board's frames; without SDL's drawing for their "OwnCpu" runs.
 #include "bench/GameData.h"
 
 #include "app/InputEvent.h"
@@ -14,7 +14,7 @@
 
 struct BoardInPlay
 {
-    explicit BoardInPlay(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
+    explicit BoardInPlay(bool ownCpu) : canvas(ownCpu)
     {
         if (TXmlElement* root = XmlLoadShared("settings.xml"))
             TOverColorTable::Instance()->Load(root);

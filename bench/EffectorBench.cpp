@@ -1,7 +1,7 @@
 // Effectors at work on a scene: 200 objects whose effectors play x, y and
 // alpha keys endlessly and 20 objects with random effectors restarted by
-// repeaters, all updated and drawn every frame into a 1366 x 768 surface by
-// the software renderer. Beside it the same motion computed and drawn by a
+// repeaters, all updated and drawn every frame in the game's window by the
+// software renderer. Beside it the same motion computed and drawn by a
 // plain loop over raw SDL copies, and the update alone (our own share of a
 // frame) with the allocations it makes. Run from the build folder:
 //     build/bench/bench_EffectorBench

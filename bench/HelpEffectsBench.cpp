@@ -1,10 +1,10 @@
-// The board's help over the largest shipped picture (level07, 20 x 15) at
-// 1366 x 768 on the software renderer: a hint trail over 12 cells kept in
+// The board's help over the largest shipped picture (level07, 20 x 15) in
+// the game's window (bench/BenchCanvas.h): a hint trail over 12 cells kept in
 // flight, a glint sweeping over every cell and the combo badge, all drawn over
 // the playing board; and the level complete window with three glowing stars.
-// The "OwnCpu" runs draw into a 1 x 1 target, where SDL clips every copy
-// away, so what remains is the game's own work. "allocs" counts operator new
-// per frame.
+// The "OwnCpu" runs make the same frames with SDL's drawing left out
+// (BenchCanvas's ownCpu), so what remains is the game's own work. "allocs"
+// counts operator new per frame.
 // Run:
 //     build/bench/bench_HelpEffectsBench
 #include "bench/BoardInPlay.h"
@@ -26,7 +26,7 @@ namespace {
 // The board in play with its timer far from running out.
 struct HelpBoard : BoardInPlay
 {
-    explicit HelpBoard(bool tinyTarget) : BoardInPlay(tinyTarget) { Inside(board).mTimer.mValue = 1e6f; }
+    explicit HelpBoard(bool ownCpu) : BoardInPlay(ownCpu) { Inside(board).mTimer.mValue = 1e6f; }
 };
 
 // The trail's runners start again once all have arrived: always in flight.
@@ -59,7 +59,7 @@ void KeepSweeping(EffectBlinkColls& sweep, int frame)
 
 struct HelpFrames
 {
-    explicit HelpFrames(bool tiny) : playing(tiny)
+    explicit HelpFrames(bool ownCpu) : playing(ownCpu)
     {
         TBoardMahjong* board = playing.board;
         MosaicLayout_t* layout = board->GetLayout();
@@ -97,9 +97,9 @@ struct HelpFrames
     EffectBlinkColls* sweep = nullptr;
 };
 
-void RunHelpFrames(benchmark::State& state, bool tiny)
+void RunHelpFrames(benchmark::State& state, bool ownCpu)
 {
-    HelpFrames frames(tiny);
+    HelpFrames frames(ownCpu);
     int frame = 1;
     for (; frame < 120; ++frame)
         frames.Frame(frame);
@@ -126,9 +126,9 @@ void BM_HelpFrameOwnCpu(benchmark::State& state)
 }
 BENCHMARK(BM_HelpFrameOwnCpu)->Unit(benchmark::kMicrosecond);
 
-void RunLevelCompleteFrames(benchmark::State& state, bool tiny)
+void RunLevelCompleteFrames(benchmark::State& state, bool ownCpu)
 {
-    HelpBoard playing(tiny);
+    HelpBoard playing(ownCpu);
     TLevelSummary summary;
     summary.stars = 3;
     summary.layoutName = "level07";

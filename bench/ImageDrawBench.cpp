@@ -1,4 +1,4 @@
-// Image drawing speed on the software renderer into a 1366 x 768 surface:
+// Image drawing speed on the software renderer in the game's window:
 // the same 2,000 images per frame drawn through StaticImage (transform
 // rebuild, draw state, SDL_RenderCopyExFloat) and, beside it, the same
 // textures through raw SDL_RenderCopyExF calls. Also the start-up cost of

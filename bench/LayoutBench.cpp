@@ -1,7 +1,7 @@
 // The puzzle layout's per-frame cost on a 20 x 15 layout (the largest the
 // game ships): judging a full-row stroke (press, a drag over every cell,
-// release), and drawing the clues and cells on the software renderer into
-// 1366 x 768. The untextured draw walks the same images without textures,
+// release), and drawing the clues and cells on the software renderer in the
+// game's window. The untextured draw walks the same images without textures,
 // so it calls no SDL: that is the layout's own CPU per frame. The raw draw
 // makes the same SDL copies straight from the same textures. Run:
 //     build/bench/bench_LayoutBench

@@ -1,9 +1,11 @@
 // The main menu over its running room with a fly window (the player-name
-// box) and the dialog shadow over it, 1366 x 768, software renderer: every
+// box) and the dialog shadow over it, in the game's window (the software
+// renderer, the game's scale and scale quality; bench/BenchCanvas.h): every
 // frame the pointer moves, the window manager updates (the room advances)
 // and draws. BM_MainMenuFrame is the whole frame; BM_MainMenuFrameOwnCpu
-// draws the same frame into a 1 x 1 target, where SDL clips every copy
-// away, so what remains is the game's own work (aim: under 1.6 ms).
+// makes the same frame with every copy and fill stopped where it would reach
+// SDL (and a 1 x 1 target for the clear), so what remains is the game's own
+// work (aim: under 1.6 ms).
 // BM_MainMenuRawCopies makes the very copies of 120 recorded frames straight
 // with SDL. "allocs" counts operator new per frame once the box has flown in.
 // Run:
@@ -20,9 +22,9 @@ using namespace main_menu_bench;
 
 constexpr int kRecordedFrames = 120;
 
-void RunFrames(benchmark::State& state, bool tiny)
+void RunFrames(benchmark::State& state, bool ownCpu)
 {
-    MenuWithDialog shown(tiny);
+    MenuWithDialog shown(ownCpu);
     long frames = 0;
     long allocations = 0;
     for (auto _ : state)

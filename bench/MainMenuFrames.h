@@ -19,7 +19,7 @@ namespace main_menu_bench {
 
 struct MenuWithDialog
 {
-    explicit MenuWithDialog(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
+    explicit MenuWithDialog(bool ownCpu) : canvas(ownCpu)
     {
         SeedBenchRandomness();
         GameData::LoadCursors();

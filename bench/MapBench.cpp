@@ -1,9 +1,9 @@
-// The map on the bundled campaign, 1366 x 768, software renderer: each stage
+// The map on the bundled campaign in the game's window: each stage
 // in turn is shown with stars on some levels, the ring, a slide show caught
 // mid-fade, a history page and a hovered level with its caption; every frame
 // the pointer moves and the window manager updates and draws. BM_MapFrame is
-// the whole frame; BM_MapFrameOwnCpu draws into a 1 x 1 target, where SDL
-// clips every copy away, so what remains is the game's own work. "allocs"
+// the whole frame; BM_MapFrameOwnCpu makes it with SDL's drawing left out
+// (BenchCanvas's ownCpu), so what remains is the game's own work. "allocs"
 // counts operator new per frame once a stage is shown.
 // Run:
 //     build/bench/bench_MapBench
@@ -21,7 +21,7 @@ namespace {
 
 struct ShownMap
 {
-    explicit ShownMap(bool tinyTarget) : canvas(tinyTarget ? 1 : 1366, tinyTarget ? 1 : 768)
+    explicit ShownMap(bool ownCpu) : canvas(ownCpu)
     {
         GameData::LoadCursors();
         TUserInfo* user = TUserInfo::Instance();
@@ -65,9 +65,9 @@ struct ShownMap
     int32_t stages = 0;
 };
 
-void RunFrames(benchmark::State& state, bool tiny)
+void RunFrames(benchmark::State& state, bool ownCpu)
 {
-    ShownMap shown(tiny);
+    ShownMap shown(ownCpu);
     long frames = 0;
     long allocations = 0;
     int32_t stage = 0;

@@ -1,5 +1,5 @@
 // The main menu's backdrop room as the menu runs it: updated and layer 0
-// drawn every frame into a 1366 x 768 surface by the software renderer.
+// drawn every frame into the game's window by the software renderer.
 // Beside it the raw side: the very copies the room made in 120 recorded
 // frames, made straight with SDL frame after frame (texture state set as the
 // room's drawing left it). Also the update alone

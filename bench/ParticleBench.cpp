@@ -1,4 +1,4 @@
-// Particle speed on the software renderer into a 1366 x 768 surface: 20
+// Particle speed on the software renderer in the game's window: 20
 // emitters of 500 live particles each, updated, moved and drawn every frame
 // through ParticleSystem, beside the same update with the sprites drawn by
 // raw SDL calls (the same colour, blend and alpha state calls and the same

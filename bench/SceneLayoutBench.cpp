@@ -1,4 +1,4 @@
-// A frame of the scene puzzles on the software renderer into 1366 x 768: a
+// A frame of the scene puzzles on the software renderer in the game's window: a
 // 20 x 15 mystery-land level with its scene (background, clouds, water, ten
 // objects, three generators), half painted, updated by one 16 ms tick and
 // drawn with its clues; and the bundled labyrinth level in its maze stage,

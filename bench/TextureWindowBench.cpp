@@ -1,7 +1,7 @@
 // A scrolling texture window over the whole design screen (u 0..3 and v
 // 0..4.27 of a 320 x 180 picture, so cells are cut at fractions and the v
 // cuts move every frame) and twenty flickering glows, updated and drawn per
-// frame into a 1366 x 768 surface by the software renderer. Beside it the
+// frame in the game's window by the software renderer. Beside it the
 // raw side: the very copies the objects made in 120 recorded frames, made
 // straight with SDL. Also the update alone with
 // the allocations it makes. Run from the build folder:

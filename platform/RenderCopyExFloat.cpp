@@ -88,6 +88,8 @@ SDL_Color TextureModulation(SDL_Texture* texture)
     return colour;
 }
 
+bool gDrawsSkipped = false;
+
 int DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int texH, float srcX, float srcY,
                  float srcW, float srcH, float dstX, float dstY, float scaleX, float scaleY, double angle,
                  float pivotX, float pivotY, int flip)
@@ -122,12 +124,16 @@ int DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, int texW, int tex
         vertices[i].tex_coord.y = vs[i];
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (gDrawsSkipped)
+        return 0;
     return SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
 }
 
 int CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
               double degrees, float pivotX, float pivotY, int flip)
 {
+    if (gDrawsSkipped)
+        return 0;
     if (degrees == 0.0 && flip == 0)
         return SDL_RenderCopyF(renderer, texture, &src, &dst);
     const SDL_FPoint centre{pivotX - dst.x, pivotY - dst.y};
@@ -143,6 +149,16 @@ TRenderCopyObserver gRenderCopyObserver = nullptr;
 void SetRenderCopyObserver(TRenderCopyObserver observer)
 {
     gRenderCopyObserver = observer;
+}
+
+void SetRenderDrawsSkipped(bool skipped)
+{
+    gDrawsSkipped = skipped;
+}
+
+bool RenderDrawsSkipped()
+{
+    return gDrawsSkipped;
 }
 
 int SDL_RenderCopyExFloat(SDL_Renderer* renderer, SDL_Texture* texture, float srcX, float srcY, float srcW,

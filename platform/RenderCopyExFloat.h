@@ -55,3 +55,10 @@ struct TRenderCopyCall
 // raw side makes the same copies as the engine; none in the game.
 using TRenderCopyObserver = void (*)(const TRenderCopyCall& call);
 void SetRenderCopyObserver(TRenderCopyObserver observer);
+
+// While set, every copy and filled rectangle does all of the engine's own
+// work (the observers included) and stops just before SDL would draw it,
+// so that a benchmark can time the engine without SDL's pixel work; never
+// set in the game.
+void SetRenderDrawsSkipped(bool skipped);
+bool RenderDrawsSkipped();
