@@ -113,6 +113,8 @@ inline void ReleaseBoardContent()
     TUIInfoHolder::Global().Clear();
     TMyMessageManager::Destroy();
     TSoundManager::DestroyInstance();
+    // The next test of the suite (same process) may make sounds again.
+    TSoundManager::Reopen();
 }
 
 class BoardTest : public GraphicsTest
