@@ -6,6 +6,7 @@
 // picture of a level painted from its solution).
 #include "support/FakeClock.h"
 
+#include "app/DisplayMode.h"
 #include "app/Frame.h"
 #include "app/GameApp.h"
 #include "app/Renderer.h"

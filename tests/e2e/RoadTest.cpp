@@ -22,7 +22,6 @@
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
 #include "media/AlSoundInfo.h"
-#include "media/AlStreamManager.h"
 #include "media/PlayList.h"
 #include "media/SoundManager.h"
 #include "mosaic/MosaicLayout.h"
@@ -305,19 +304,16 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     if (HasFatalFailure())
         return;
     CheckTheRunsLogSoundAndMenu("second run");
-    // The menu's music carries a volume of its own from here: a restart of
-    // the music would set the description's volume again.
+    // The menu's music gets a mark that only a new start clears: a start
+    // sets its repeats from the description again.
     TSoundManager* sounds = TSoundManager::Existing();
     ASSERT_NE(sounds, nullptr);
     ASSERT_TRUE(sounds->mMusicLists.count("music"));
     SharedPtr<TAlSoundInfo> menuMusic = sounds->mMusicLists["music"]->FindSound("mainmenu");
     ASSERT_TRUE(menuMusic);
-    TAlStreamManager* streams = TAlStreamManager::Existing();
-    ASSERT_NE(streams, nullptr);
-    ASSERT_TRUE(streams->mStreams.count(menuMusic->mHandle));
-    constexpr float kMarkedVolume = 0.37f;
-    ASSERT_NE(menuMusic->mVolume, kMarkedVolume);
-    streams->SetVolume(menuMusic->mHandle, kMarkedVolume);
+    constexpr int32_t kMarkedRepeats = -7; // still endless
+    ASSERT_NE(menuMusic->mLoop, kMarkedRepeats);
+    menuMusic->mRepeatsLeft = kMarkedRepeats;
     ASSERT_EQ(Find(kUserNameWindowId), nullptr) << "a known player is not asked for a name; " << Stack();
     ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
     ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));
@@ -331,7 +327,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     ASSERT_TRUE(WaitFor("second run: main menu", [] { return Top(kMainMenuWindowId); }));
     // The map and the menu shown again found the music playing and left it.
     EXPECT_TRUE(sounds->IsMusicPlaying("mainmenu"));
-    EXPECT_FLOAT_EQ(streams->mStreams[menuMusic->mHandle]->mVolume, kMarkedVolume) << "the menu's music restarted";
+    EXPECT_EQ(menuMusic->mRepeatsLeft, kMarkedRepeats) << "the menu's music restarted";
     ExitFromTheMenu("second run");
 }
 
