@@ -11,12 +11,20 @@
 #include "app/GameApp.h"
 #include "app/Renderer.h"
 #include "game/BoardMahjong.h"
+#include "game/GameMenuWindow.h"
+#include "game/LogosWindow.h"
+#include "game/MainMenu.h"
 #include "game/MapWindow.h"
+#include "game/MoreGamesWindow.h"
+#include "game/OptionsWindow.h"
+#include "game/SelectDifficultyModeWindow.h"
+#include "game/UserWindows.h"
 #include "mosaic/MosaicLayout.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyImage.h"
 #include "ui/MyWindow.h"
 #include "ui/MyWindowManager.h"
+#include "ui/NameProbe.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -161,7 +169,10 @@ protected:
             ADD_FAILURE() << "step \"" << step << "\": no window " << windowId << "; " << Stack();
             return false;
         }
+        // The driver's own look is not one the screens make.
+        const TNameProbe probe = SetNameProbe(nullptr);
         TMyWindow* control = window->FindChildByName(name);
+        SetNameProbe(probe);
         if (!control)
         {
             ADD_FAILURE() << "step \"" << step << "\": no control \"" << name << "\" in window " << windowId << "; "
@@ -252,6 +263,112 @@ protected:
         EXPECT_EQ(board->mMistakes, 0);
         EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
     }
+
+    // A dialog of the main menu opened by its button and closed by one of its own.
+    void OpenAndClose(const char* button, int32_t dialog, const char* closer)
+    {
+        ASSERT_TRUE(ClickControl(std::string("walk: ") + button, kMainMenuWindowId, button));
+        ASSERT_TRUE(WaitFor(std::string("walk: dialog of ") + button, [dialog] { return Landed(dialog); }));
+        ASSERT_TRUE(ClickControl(std::string("walk: ") + closer, dialog, closer));
+        ASSERT_TRUE(WaitFor(std::string("walk: closed ") + button, [dialog] { return !Find(dialog); }));
+    }
+
+    // Each screen through the buttons a player uses, from the first run's
+    // main menu (no player yet) back to the main menu.
+    void WalkEveryScreen()
+    {
+        ASSERT_TRUE(WaitFor("walk: name window", [] { return Landed(kUserNameWindowId); }));
+        ASSERT_TRUE(ClickControl("walk: name confirm", kUserNameWindowId, "confirm"));
+        ASSERT_TRUE(WaitFor("walk: difficulty", [] { return Landed(kSelectDifficultyWindowId); }));
+        ASSERT_TRUE(ClickControl("walk: normal", kSelectDifficultyWindowId, "normalcb"));
+        ASSERT_TRUE(ClickControl("walk: difficulty ok", kSelectDifficultyWindowId, "ok"));
+        ASSERT_TRUE(WaitFor("walk: notice", [] { return Landed(kDifficultyNoticeId); }));
+        ASSERT_TRUE(ClickControl("walk: notice ok", kDifficultyNoticeId, "ok"));
+        ASSERT_TRUE(WaitFor("walk: map", [] { return Top(kMapWindowId); }));
+        PlayTheMapsLevel("walk", 0);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        PaintThePicture();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitFor("walk: level complete", [] { return Landed(kLevelCompleteWindowId); }, 1200));
+        ASSERT_TRUE(ClickControl("walk: level complete to the menu", kLevelCompleteWindowId, "mainmenu"));
+        ASSERT_TRUE(WaitFor("walk: main menu", [] { return Top(kMainMenuWindowId); }));
+
+        OpenAndClose("main_options", kOptionsWindowId, "ok");
+        OpenAndClose("main_help", kHelpWindowId, "help_close");
+        OpenAndClose("main_profiles", kSelectUserWindowId, "close");
+        OpenAndClose("main_exit", kExitBoxId, "cancel");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(ClickControl("walk: more games", kMainMenuWindowId, "main_moregames"));
+        ASSERT_TRUE(WaitFor("walk: more games page", [] { return Top(kMoreGamesWindowId); }));
+        ASSERT_TRUE(ClickControl("walk: more games back", kMoreGamesWindowId, "back"));
+        ASSERT_TRUE(WaitFor("walk: menu after more games", [] { return Top(kMainMenuWindowId); }));
+
+        ASSERT_TRUE(ClickControl("walk: play", kMainMenuWindowId, "main_play"));
+        ASSERT_TRUE(WaitFor("walk: map again", [] { return Top(kMapWindowId); }));
+        PlayTheMapsLevel("walk: second level", 1);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(ClickControl("walk: board menu", kBoardWindowId, "menubtn"));
+        ASSERT_TRUE(WaitFor("walk: game menu", [] { return Landed(kGameMenuDialogId); }));
+        ASSERT_TRUE(ClickControl("walk: game menu quit", kGameMenuDialogId, "gamemenu_quit"));
+        ASSERT_TRUE(WaitFor("walk: quit box", [] { return Landed(kQuitGameWindowId); }));
+        ASSERT_TRUE(ClickControl("walk: quit confirm", kQuitGameWindowId, "confirm"));
+        ASSERT_TRUE(WaitFor("walk: menu after the level", [] { return Top(kMainMenuWindowId); }));
+
+        for (const SDL_WindowEventID focus : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
+        {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(gMainWindow);
+            e.window.event = Uint8(focus);
+            NoteEvent(focus == SDL_WINDOWEVENT_FOCUS_LOST ? "walk: focus lost" : "walk: focus gained");
+            SDL_PushEvent(&e);
+            Frame();
+        }
+    }
+
+    // A road runs in a window a quarter of the game's size on each side:
+    // the software renderer stretches the full-screen pictures (the menu's
+    // backdrop, the shadows) through a scratch surface of the window's size
+    // on every frame, which the sanitizer build pays for in fresh pages. The
+    // game takes its scale from the renderer's output after the size
+    // change, and every pointer event is placed through that scale.
+    void ShrinkTheWindow()
+    {
+        const int w0 = mDesignWidth / 4;
+        const int h0 = mDesignHeight / 4;
+        SDL_SetWindowFullscreen(gMainWindow, 0);
+        SDL_SetWindowSize(gMainWindow, w0, h0);
+        Frame();
+        int w = 0, h = 0;
+        ASSERT_EQ(SDL_GetRendererOutputSize(gRenderer->mRenderer, &w, &h), 0);
+        ASSERT_EQ(w, w0);
+        ASSERT_EQ(h, h0);
+        ASSERT_FLOAT_EQ(scalex, float(w) / float(GetCurrentModeWidth())) << "the scale did not follow the window";
+        ASSERT_FLOAT_EQ(scaley, float(h) / float(GetCurrentModeHeight())) << "the scale did not follow the window";
+    }
+
+    // The splash once it shows, clicked away: the main menu comes within the
+    // click's short fade.
+    void SkipSplash(const std::string& run)
+    {
+        ShrinkTheWindow();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitFor(run + ": splash on screen", [] {
+            auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
+            return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
+        }));
+        // The splash alone stays for seconds; a click shortens it to a fade.
+        ClickAt(683, 384);
+        ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
+    }
+
+    // A line for a report of the last events; nothing by default.
+    virtual void NoteEvent(const char*) {}
 
     FakeClock mClock;
     int mFrames = 0;

@@ -74,43 +74,6 @@ protected:
         fs::remove_all(mData, ignored);
     }
 
-    // The road runs in a window a quarter of the game's size on each side:
-    // the software renderer stretches the full-screen pictures (the menu's
-    // backdrop, the shadows) through a scratch surface of the window's size
-    // on every frame, which the sanitizer build pays for in fresh pages. The
-    // game takes its scale from the renderer's output after the size
-    // change, and every pointer event is placed through that scale.
-    void ShrinkTheWindow()
-    {
-        const int w0 = mDesignWidth / 4;
-        const int h0 = mDesignHeight / 4;
-        SDL_SetWindowFullscreen(gMainWindow, 0);
-        SDL_SetWindowSize(gMainWindow, w0, h0);
-        Frame();
-        int w = 0, h = 0;
-        ASSERT_EQ(SDL_GetRendererOutputSize(gRenderer->mRenderer, &w, &h), 0);
-        ASSERT_EQ(w, w0);
-        ASSERT_EQ(h, h0);
-        ASSERT_FLOAT_EQ(scalex, float(w) / float(GetCurrentModeWidth())) << "the scale did not follow the window";
-        ASSERT_FLOAT_EQ(scaley, float(h) / float(GetCurrentModeHeight())) << "the scale did not follow the window";
-    }
-
-    // The splash once it shows, clicked away: the main menu comes within the
-    // click's short fade.
-    void SkipSplash(const std::string& run)
-    {
-        ShrinkTheWindow();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(WaitFor(run + ": splash on screen", [] {
-            auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
-            return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
-        }));
-        // The splash alone stays for seconds; a click shortens it to a fade.
-        ClickAt(683, 384);
-        ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
-    }
-
     // Each run has its own log file, its sound (the first menu announces the
     // game's name over its music) and its menu backdrop.
     void CheckTheRunsLogSoundAndMenu(const std::string& run)

@@ -163,76 +163,14 @@ protected:
                 mReached.insert(w->mId);
     }
 
-    // A dialog of the main menu opened by its button and closed by one of its own.
-    void OpenAndClose(const char* button, int32_t dialog, const char* closer)
-    {
-        ASSERT_TRUE(ClickControl(std::string("walk: ") + button, kMainMenuWindowId, button));
-        ASSERT_TRUE(WaitFor(std::string("walk: dialog of ") + button, [dialog] { return Landed(dialog); }));
-        ASSERT_TRUE(ClickControl(std::string("walk: ") + closer, dialog, closer));
-        ASSERT_TRUE(WaitFor(std::string("walk: closed ") + button, [dialog] { return !Find(dialog); }));
-    }
-
-    // The first phase: each screen through the buttons a player uses.
-    void WalkEveryScreen()
-    {
-        ASSERT_TRUE(WaitFor("walk: name window", [] { return Landed(kUserNameWindowId); }));
-        ASSERT_TRUE(ClickControl("walk: name confirm", kUserNameWindowId, "confirm"));
-        ASSERT_TRUE(WaitFor("walk: difficulty", [] { return Landed(kSelectDifficultyWindowId); }));
-        ASSERT_TRUE(ClickControl("walk: normal", kSelectDifficultyWindowId, "normalcb"));
-        ASSERT_TRUE(ClickControl("walk: difficulty ok", kSelectDifficultyWindowId, "ok"));
-        ASSERT_TRUE(WaitFor("walk: notice", [] { return Landed(kDifficultyNoticeId); }));
-        ASSERT_TRUE(ClickControl("walk: notice ok", kDifficultyNoticeId, "ok"));
-        ASSERT_TRUE(WaitFor("walk: map", [] { return Top(kMapWindowId); }));
-        PlayTheMapsLevel("walk", 0);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        PaintThePicture();
-        if (::testing::Test::HasFatalFailure())
-            return;
-        ASSERT_TRUE(WaitFor("walk: level complete", [] { return Landed(kLevelCompleteWindowId); }, 1200));
-        ASSERT_TRUE(ClickControl("walk: level complete to the menu", kLevelCompleteWindowId, "mainmenu"));
-        ASSERT_TRUE(WaitFor("walk: main menu", [] { return Top(kMainMenuWindowId); }));
-
-        OpenAndClose("main_options", kOptionsWindowId, "ok");
-        OpenAndClose("main_help", kHelpWindowId, "help_close");
-        OpenAndClose("main_profiles", kSelectUserWindowId, "close");
-        OpenAndClose("main_exit", kExitBoxId, "cancel");
-        if (::testing::Test::HasFatalFailure())
-            return;
-        ASSERT_TRUE(ClickControl("walk: more games", kMainMenuWindowId, "main_moregames"));
-        ASSERT_TRUE(WaitFor("walk: more games page", [] { return Top(kMoreGamesWindowId); }));
-        ASSERT_TRUE(ClickControl("walk: more games back", kMoreGamesWindowId, "back"));
-        ASSERT_TRUE(WaitFor("walk: menu after more games", [] { return Top(kMainMenuWindowId); }));
-
-        ASSERT_TRUE(ClickControl("walk: play", kMainMenuWindowId, "main_play"));
-        ASSERT_TRUE(WaitFor("walk: map again", [] { return Top(kMapWindowId); }));
-        PlayTheMapsLevel("walk: second level", 1);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        ASSERT_TRUE(ClickControl("walk: board menu", kBoardWindowId, "menubtn"));
-        ASSERT_TRUE(WaitFor("walk: game menu", [] { return Landed(kGameMenuDialogId); }));
-        ASSERT_TRUE(ClickControl("walk: game menu quit", kGameMenuDialogId, "gamemenu_quit"));
-        ASSERT_TRUE(WaitFor("walk: quit box", [] { return Landed(kQuitGameWindowId); }));
-        ASSERT_TRUE(ClickControl("walk: quit confirm", kQuitGameWindowId, "confirm"));
-        ASSERT_TRUE(WaitFor("walk: menu after the level", [] { return Top(kMainMenuWindowId); }));
-
-        for (const SDL_WindowEventID focus : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
-        {
-            SDL_Event e{};
-            e.type = SDL_WINDOWEVENT;
-            e.window.windowID = SDL_GetWindowID(gMainWindow);
-            e.window.event = Uint8(focus);
-            Push(e, focus == SDL_WINDOWEVENT_FOCUS_LOST ? "walk: focus lost" : "walk: focus gained");
-            Frame();
-        }
-    }
-
     void Push(SDL_Event& event, const char* text)
     {
         event.common.timestamp = mClock.Now();
         gTrail.Add(mFrame, text);
         SDL_PushEvent(&event);
     }
+
+    void NoteEvent(const char* text) override { gTrail.Add(mFrame, text); }
 
     void RandomEvent(std::mt19937& random)
     {
