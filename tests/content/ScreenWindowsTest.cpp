@@ -2,7 +2,8 @@
 // its screen is (a classic or a fly window; the player list as its own
 // screen class, whose holder knows the selectable rows) from the bundled
 // assets: each named control is there with its fixed id, each descriptor the
-// screen reads is found, and the window draws. Under Xvfb each one is also shot against a reference.
+// screen reads is found, and the window draws. Under Xvfb each one is also
+// shot against a reference.
 #include "game/ContentNames.h"
 #include "game/UserWindows.h"
 #include "graphics/GraphicsFixture.h"
