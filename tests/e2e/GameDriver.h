@@ -4,6 +4,7 @@
 // at window pixels, waits that name the step and the window stack when they
 // fail, and the few moves every road needs (a control clicked by name, the
 // picture of a level painted from its solution).
+#include "support/BoardMahjongPeer.h"
 #include "support/FakeClock.h"
 
 #include "app/DisplayMode.h"
@@ -220,7 +221,7 @@ protected:
         ClickAt(mx + level.x + level.w / 2, my + level.y + level.h / 2);
         ASSERT_TRUE(WaitFor(run + ": level in play", [] {
             TBoardMahjong* board = TBoardMahjong::Existing();
-            return board && board->mState == kBoardPlaying;
+            return board && board->GetState() == kBoardPlaying;
         }, 1200));
         for (int i = 0; i < 300 && !Landed(kHelpWindowId); ++i)
             Frame();
@@ -242,7 +243,7 @@ protected:
         const int colours = int(layout->mColorClues.size());
         for (int colour = 1; colour <= colours; ++colour)
         {
-            const TMyImage* image = board->mColorImages[size_t(colour - 1)];
+            const TMyImage* image = Inside(board).mColorImages[size_t(colour - 1)];
             ClickAt(image->mX + 20, image->mY + 20);
             ASSERT_EQ(layout->GetCurrentBrushValue().value, colour) << "colour " << colour << "; " << Stack();
             for (int r = 0; r < layout->mRows; ++r)
@@ -260,7 +261,7 @@ protected:
                     c = end;
                 }
         }
-        EXPECT_EQ(board->mMistakes, 0);
+        EXPECT_EQ(Inside(board).mMistakes, 0);
         EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
     }
 

@@ -211,7 +211,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     }
     ASSERT_TRUE(WaitFor("second level in play", [] {
         TBoardMahjong* next = TBoardMahjong::Existing();
-        return next && next->mState == kBoardPlaying && !Find(kLevelNameWindowId);
+        return next && next->GetState() == kBoardPlaying && !Find(kLevelNameWindowId);
     }, 1200));
 
     // The game menu's quit, confirmed, leads to the main menu.
