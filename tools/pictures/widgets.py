@@ -156,8 +156,9 @@ def check_box():
         c.paint(rounded_rect(c.x, c.y, 2, 2, s - 2, s - 2, 5), PALETTE["ink"])
         c.paint(rounded_rect(c.x, c.y, 4, 4, s - 4, s - 4, 3), PALETTE["sky"] if i == 1 else PALETTE["paper"])
         if i == 2:
-            tick = (np.abs((c.y - 17) + (c.x - 11)) < 2.2) & (c.x > 7) & (c.x < 12.5)
-            tick |= (np.abs((c.y - 17) - (c.x - 11) * 1.6) < 2.6) & (c.x > 10.5) & (c.x < 21)
+            # y grows downwards: the short stroke falls to the corner at (12, 19), the long one rises from it.
+            tick = (np.abs((c.y - 19) - (c.x - 12)) < 2.6) & (c.x > 6.5) & (c.x < 13.2)
+            tick |= (np.abs((c.y - 19) + (c.x - 12) * 1.2) < 2.8) & (c.x > 10.8) & (c.x < 21.5)
             c.paint(tick, PALETTE["accentdark"])
         strip.paste(c.image(), (0, i * s))
     save(strip, "textures/gui/checkbox.png")
