@@ -116,13 +116,15 @@ def shadow_and_cursors():
     cursor_active()
 
 
-def dialog_panel(name, w, h):
-    """The background of the message boxes and the tutorial window."""
+def dialog_panel(name, w, h, header=True):
+    """The background of the message boxes and the tutorial window. Panels whose
+    caption may be empty get no header band: an empty band looks like a fault."""
     c = Canvas(w, h)
     c.paint(rounded_rect(c.x, c.y, 5, 7, w - 1, h - 1, 16), PALETTE["ink"], 0.22)
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16), PALETTE["paper"])
-    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, 40, 16) & rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16),
-            PALETTE["calm"])
+    if header:
+        c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, 40, 16) & rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16),
+                PALETTE["calm"])
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16) & ~rounded_rect(c.x, c.y, 3, 3, w - 8, h - 9, 14),
             PALETTE["ink"], 0.6)
     save(c.image(), "textures/gui/%s.png" % name)
@@ -186,8 +188,8 @@ def image_widget_pictures():
 
 
 def dialogs_and_widgets():
-    dialog_panel("dialog", 440, 240)
-    dialog_panel("tutorialpanel", 400, 170)
+    dialog_panel("dialog", 440, 240, header=False)
+    dialog_panel("tutorialpanel", 400, 170, header=False)
     dialog_panel("demopanel", 640, 480)
     state_strip_button()
     check_box()
