@@ -4,12 +4,15 @@
 // the shipped pictures and descriptions, not copies made by the test.
 #include "game/BoardFixture.h"
 
+#include "game/MapWindow.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -228,6 +231,33 @@ TEST_F(ScreenPictures, MenuCloudBandReachesAcrossTheScreen)
     for (int y = 0; y < strip->h; ++y)
         worst = std::max(worst, std::abs(int(PicPixel(strip.get(), 0, y) >> 24) - int(PicPixel(strip.get(), strip->w - 1, y) >> 24)));
     EXPECT_LT(worst, 40) << "the strip's ends do not meet";
+}
+
+// Before a level is solved the map shows a picture for it: within a stage,
+// levels of different layouts never share one, and no plain level falls back
+// to the one picture every plain level used to share.
+TEST_F(ScreenPictures, UnsolvedLevelsOfAStageLookDifferent)
+{
+    for (int mode : {0, 1})
+    {
+        const TStageList& stages = StagesOfMode(mode);
+        for (int stage = 0; stage < int(stages.size()); ++stage)
+        {
+            std::map<std::string, std::string> layoutOfPicture;
+            for (int i = 0; i < CountStageLevels(stages, stage); ++i)
+            {
+                const TLevelInfo* level = GetLevelByIndex(GetLevelIndex(stage, i, stages), stages);
+                ASSERT_NE(level, nullptr);
+                const int32_t gameType =
+                    level->mKind == 3 ? static_cast<const TLevelInfoMosaic*>(level)->mLayType : 0;
+                const std::string picture = MapUnsolvedPicture(level->mFilename, gameType);
+                EXPECT_NE(picture, MapPreviewOfGameType(0)) << mode << "/" << stage << ": " << level->mFilename;
+                const auto [at, added] = layoutOfPicture.emplace(picture, level->mFilename);
+                EXPECT_TRUE(added || at->second == level->mFilename)
+                    << mode << "/" << stage << ": " << level->mFilename << " looks like " << at->second;
+            }
+        }
+    }
 }
 
 } // namespace
