@@ -81,7 +81,7 @@ protected:
         TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
         for (int i = 0; i < 3000; ++i)
         {
-            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->mState == kBoardPlaying)
+            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->GetState() == kBoardPlaying)
                 return TBoardMahjong::Existing();
             Step(0.016f);
         }
@@ -175,12 +175,12 @@ TEST_F(XvfbFullSize, BoardAtTheStartAndMidPlay)
             }
     for (auto& row : layout->mGrid)
         for (MosaicItem_t* cell : row)
-            if (cell->mSolution <= 0 && board->mMistakes == 0)
+            if (cell->mSolution <= 0 && Inside(board).mMistakes == 0)
                 Click(cell->mX + 20, cell->mY + 20);
-    TMyImage* second = board->mColorImages[1];
+    TMyImage* second = Inside(board).mColorImages[1];
     Click(second->mX + 20, second->mY + 20);
     Step(1.0f);
-    EXPECT_EQ(board->mMistakes, 1);
+    EXPECT_EQ(Inside(board).mMistakes, 1);
     EXPECT_TRUE(ShootScreen("boardmidplay"));
 }
 
@@ -191,9 +191,9 @@ TEST_F(XvfbFullSize, LevelComplete)
     MosaicLayout_t* layout = board->GetLayout();
     layout->SetSolved();
     board->OnPictureComplete(layout);
-    for (int i = 0; i < 1000 && !board->mLevelCompleteWindow; ++i)
+    for (int i = 0; i < 1000 && !Inside(board).mLevelCompleteWindow; ++i)
         TMyWindowManager::Instance()->Update(0.016f);
-    auto* window = static_cast<TLevelCompleteWindow*>(board->mLevelCompleteWindow);
+    auto* window = static_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow);
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 300 && window->mAwardState != kAwardDone; ++i)
         Step(0.016f);
