@@ -23,6 +23,7 @@
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"
+#include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
 
 namespace {
@@ -155,6 +156,10 @@ TEST_F(XvfbFullSize, MapOfANewPlayer)
     TMyWindowManager::Instance()->AddWindow(map, false, 0);
     Step(1.0f);
     EXPECT_TRUE(ShootScreen("map"));
+    // Half a second later the first tip rises: its panel has no caption.
+    Step(1.5f);
+    ASSERT_NE(TMyTutorialWindow::Existing(), nullptr);
+    EXPECT_TRUE(ShootScreen("maptip"));
 }
 
 TEST_F(XvfbFullSize, BoardAtTheStartAndMidPlay)
