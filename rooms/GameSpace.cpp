@@ -98,6 +98,7 @@ void TGameSpace::Clear(bool deleteObjects)
     for (TObject* object : mObjects)
         delete object;
     mObjects.clear();
+    ForgetSavedObjectOrder();
     mPressedObject = nullptr;
 }
 
@@ -110,7 +111,22 @@ void TGameSpace::ReleaseObjects(bool deleteObjects)
             if (object->mDeletedWithSpace)
                 delete object;
     mObjects.clear();
+    ForgetSavedObjectOrder();
     mPressedObject = nullptr;
+}
+
+void TGameSpace::KeepSavedObjectOrder()
+{
+    if (mSavedObjectsKept)
+        return;
+    mSavedObjects = mObjects;
+    mSavedObjectsKept = true;
+}
+
+void TGameSpace::ForgetSavedObjectOrder()
+{
+    mSavedObjects.clear();
+    mSavedObjectsKept = false;
 }
 
 void TGameSpace::UnloadResources()

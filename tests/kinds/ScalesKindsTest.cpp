@@ -59,6 +59,17 @@ const bool kScalesRows = AddDegenerateRows({
          EXPECT_TRUE(std::isfinite(scales->mBeam.mCurrent));
          EXPECT_FALSE(scales->mBeam.mRunning);
      }},
+    {"a plate at the ends of int",
+     R"(<object type="weight_system" id="edge"><object type="weight_part" id="left" w="5" h="5" platey="-2147483648" platex="2147483647" platew="2147483647"><object id="a" tag="3" w="2" h="10"/></object><object type="weight_part" id="right" w="5" h="5"/></object>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* plate = dynamic_cast<TWeightPartObject*>(room.FindObject("left"));
+         ASSERT_NE(plate, nullptr);
+         plate->LayoutWeights();
+         ASSERT_EQ(plate->mChildren.size(), 1u);
+         EXPECT_EQ(plate->mChildren[0]->mDesignY, INT32_MIN);
+         EXPECT_EQ(plate->mChildren[0]->mDesignX, INT32_MAX);
+     }},
     {"coupled weights on one position", R"(<object type="conjunct_weight" id="one" ppos="5,5" cpos="4" w="4" h="4"/>)",
      "conjunct_weight \"one\": cpos 4 is outside its 1 positions, 0 is used",
      [](KindsTest&, TRoom& room) {
@@ -168,6 +179,34 @@ TEST_F(ScalesKinds, AWeightGoesOnThePlateUnderThePointerUpToItsCapacity)
     EXPECT_EQ(right->mChildren.size(), 2u);
     EXPECT_EQ(right->mToolStage, stage + 1);
     EXPECT_NE(mRoom->FindObject("w7"), nullptr);
+}
+
+TEST_F(ScalesKinds, ASavedRoomWithWeightsOnThePlatesLoadsBackIntoTheRoomReadFromItsFile)
+{
+    // One weight from the room's own list, one from another object, and an
+    // object after them whose state must come back on it.
+    const std::string keys = "maxangle=\"30\" maxweightdif=\"10\"";
+    const std::string loose = Weight("w5", 5) + "<object id=\"shelf\" w=\"50\" h=\"10\">" + Weight("w1", 1) +
+                              "<object id=\"book\" w=\"5\" h=\"5\"/></object><object id=\"after\" w=\"5\" h=\"5\"/>";
+    auto* scales = ShowScales(keys, "", "", loose);
+    ASSERT_NE(scales, nullptr);
+    Step(*mRoom, 1);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
+    ASSERT_EQ(scales->mRight->mChildren.size(), 1u);
+    ASSERT_EQ(scales->mLeft->mChildren.size(), 1u);
+    Find(*mRoom, "w5")->mDrawType = 5;
+    Find(*mRoom, "w1")->mDrawType = 1;
+    Find(*mRoom, "book")->mDrawType = 3;
+    Find(*mRoom, "after")->mDrawType = 9;
+    const std::vector<uint8_t> saved = SaveRoomBytes(*mRoom);
+
+    TRoom& again = LoadRoom(Scales(keys, "", "") + loose, "again.xml");
+    EXPECT_TRUE(LoadRoomBytes(again, saved)) << "the record does not fit the room read from its file";
+    for (const auto& [name, drawType] : {std::pair<const char*, int>{"w5", 5}, {"w1", 1}, {"book", 3}, {"after", 9}})
+        EXPECT_EQ(Find(again, name)->mDrawType, drawType) << name;
+    // Saved again by the room that played, the record is the same.
+    EXPECT_EQ(SaveRoomBytes(*mRoom), saved);
 }
 
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
