@@ -53,7 +53,7 @@ void ExpectInertTag(KindsTest&, TRoom& room)
     ASSERT_NE(tag, nullptr);
     EXPECT_FALSE(tag->IsPlayable());
     for (const TTagCell& cell : tag->mCells)
-        EXPECT_EQ(cell.mTile, nullptr);
+        EXPECT_TRUE(cell.mTile == nullptr);
 }
 
 const bool kTagRows = AddDegenerateRows({
