@@ -291,7 +291,41 @@ TEST_F(ScalesKinds, TheScalesDrawn)
     SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/scales.bmp");
     auto* scales = FindAs<TWeightSystemObject>(room, "scales");
     ASSERT_NE(scales, nullptr);
-    EXPECT_LT(scales->mAngle, 0.0f);
+    // 12 against 6 with a difference range of 10: at rest at -(6 / 10) x 20 degrees.
+    EXPECT_FALSE(scales->mBeam.mRunning);
+    EXPECT_NEAR(scales->mAngle, -12.0f * kScalesDegree, 1e-4f);
+    // The plates hang from the beam's ends, 60 from the pivot at (128, 40).
+    const float angle = scales->mAngle;
+    auto* left = FindAs<TWeightPartObject>(room, "left");
+    auto* right = FindAs<TWeightPartObject>(room, "right");
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(right->GetX(), 128.0f + 60.0f * std::cos(angle), 0.01f);
+    EXPECT_NEAR(right->GetY(), 40.0f + 60.0f * std::sin(angle), 0.01f);
+    EXPECT_NEAR(left->GetX(), 128.0f - 60.0f * std::cos(angle), 0.01f);
+    EXPECT_NEAR(left->GetY(), 40.0f - 60.0f * std::sin(angle), 0.01f);
+    // Each weight stands on its plate's line 6, side by side, centred in 40.
+    const struct
+    {
+        const char* name;
+        TWeightPartObject* plate;
+        float offsetX;
+    } standing[] = {{"a", left, 13.0f}, {"b", right, 11.0f}, {"c", right, 21.0f}};
+    const uint32_t background = 0xFF14141Eu;
+    for (const auto& weight : standing)
+    {
+        SCOPED_TRACE(weight.name);
+        TObject* object = Find(room, weight.name);
+        EXPECT_NEAR(object->GetX(), weight.plate->GetX() - 20.0f + weight.offsetX, 0.01f);
+        EXPECT_NEAR(object->GetY() + float(object->GetHeight()), weight.plate->GetY() + 6.0f, 0.01f);
+        // And is drawn there.
+        EXPECT_NE(PixelAt(int(object->GetX()) + object->GetWidth() / 2, int(object->GetY()) + object->GetHeight() / 2),
+                  background);
+    }
+    // The plates' visible strip (rows 6 to 9 of the picture) where they hang,
+    // and nothing where the right one would hang level.
+    EXPECT_NE(PixelAt(int(left->GetX()), int(left->GetY()) + 8), background);
+    EXPECT_NE(PixelAt(int(right->GetX()), int(right->GetY()) + 8), background);
+    EXPECT_EQ(PixelAt(188, 48), background);
     EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
 }
 
