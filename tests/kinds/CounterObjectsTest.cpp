@@ -114,6 +114,28 @@ TEST_F(CounterKinds, ATimerClicksOncePerClickStageAndThenRunsOnDoingNothing)
     EXPECT_FLOAT_EQ(copy->mElapsed, timer->mElapsed);
 }
 
+TEST_F(CounterKinds, AResetTimerStopsAndForgetsItsTimeAndCounts)
+{
+    auto* timer = MakeAs<TTimerObject>(R"(<object type="timer" id="t" time="2" maxclicks="3" maxactive="5"/>)");
+    ASSERT_NE(timer, nullptr);
+    timer->Activate(0, 0, 0);
+    Run(*timer, 1.0f, 0.25f);
+    ASSERT_TRUE(timer->IsActive());
+    timer->ResetKindState();
+    EXPECT_FALSE(timer->IsActive());
+    EXPECT_EQ(timer->mTime, 0.0f);
+    EXPECT_EQ(timer->mElapsed, 0.0f);
+    EXPECT_EQ(timer->mActivations, 0);
+    EXPECT_EQ(timer->mMaxActive, 1);
+    // Stopped: no click however long it waits.
+    Run(*timer, 5.0f, 0.25f);
+    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked t"), 0u);
+    // Its time is now nothing: the next activation clicks at the next update.
+    timer->Activate(0, 0, 0);
+    Step(*timer, 1, 0.016f);
+    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked t"), 1u) << JoinLines(mListener.mCalls);
+}
+
 TEST_F(CounterKinds, ATimersClickHandsOverItsFirstToolRecord)
 {
     auto* timer = MakeAs<TTimerObject>(R"(<object type="timer" id="t" time="0.5" tools="key;rope"/>)");
