@@ -411,9 +411,8 @@ bool TGameSpace::OnMouseDown(const TObjectEvent& event)
     for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
     {
         TObject* object = *it;
-        const bool takesTools = !object->mTools.empty();
-        if (takesTools ? object->mToolStage >= object->mMaxToolClicks - 1
-                       : object->mClickStage >= object->mMaxClicks - 1)
+        // Compared in 64 bits there: "maxclicks" may be the bottom of int.
+        if (object->IsLastStage())
             continue;
         if (object->OnMouseDown(event))
         {
