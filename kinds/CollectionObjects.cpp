@@ -16,9 +16,8 @@ namespace {
 const float kDimNoteFactor = 0.3f;
 
 // Both note kinds scale every alpha they are given by their factor; a
-// product outside 0..1 leaves the object as it is.
-// Shows a note at factor x alpha, when that lies within 0..1; the undimmed
-// alpha is kept so that every later texture load dims it once, not again.
+// product outside 0..1 leaves the object as it is. The undimmed alpha is
+// kept, so that every later texture load dims it once, not again.
 void ApplyNoteAlpha(TObject& object, float factor, float alpha, float& undimmed)
 {
     const float dimmed = factor * alpha;
