@@ -116,8 +116,8 @@ void TMultyToolObject::ClickWithoutTool(const TObjectEvent& event)
     if (int64_t(mClickStage) < int64_t(mMaxClicks) - 1)
     {
         // Held to int: "freezeclicks" may be the bottom of int.
-        mClickStage = int32_t(std::clamp<int64_t>(std::min<int64_t>(int64_t(mClickStage) + 1, int64_t(mFreezeClicks) - 1),
-                                                  INT32_MIN, INT32_MAX));
+        const int64_t next = std::min<int64_t>(int64_t(mClickStage) + 1, int64_t(mFreezeClicks) - 1);
+        mClickStage = int32_t(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
         if (mClickStage >= 0)
             ApplyStageFlags(mClickStage, mFlags[kAfterClick]);
         OnClicked(mClickStage + 1, event.x, event.y);
