@@ -1,6 +1,7 @@
-// A puzzle layout's saved state: the first byte picks one of a few layout
-// files (StateDescriptions.h), the rest is the state read into the loaded
-// layout, which is then played a little and saved again.
+// A puzzle layout's saved state: the first byte picks one of the layout
+// classes on a file that suits it (StateDescriptions.h), the rest is the
+// state read into the loaded layout, which is then played a little, drawn
+// and saved again.
 #include "FuzzSupport.h"
 #include "StateDescriptions.h"
 
@@ -20,12 +21,18 @@ void WriteLayoutStateFile(const std::string& name, const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSetUp(false);
+    FuzzSetUp(true);
+    static const bool prepared = [] {
+        FuzzPrepareLayouts();
+        return true;
+    }();
+    (void)prepared;
     if (size < 1)
         return 0;
-    MosaicLayout_t layout;
-    if (!FuzzLoadLayout(layout, data[0] % kFuzzLayoutCount, &WriteLayoutStateFile))
+    std::unique_ptr<MosaicLayout_t> loaded = FuzzLoadLayout(data[0], &WriteLayoutStateFile);
+    if (!loaded)
         return 0;
+    MosaicLayout_t& layout = *loaded;
     TBaseBuffer buffer;
     buffer.mData.assign(data + 1, data + size);
     layout.LoadState(buffer);
@@ -48,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.FindHintCells(hints);
     layout.CheckSolved();
     layout.GetCompletePercent();
-    layout.Update(0.5f);
+    for (int i = 0; i < 3; ++i)
+        layout.Update(0.5f);
+    layout.DrawCells();
     TBaseBuffer again;
     layout.SaveState(again);
     return 0;
