@@ -140,6 +140,7 @@ int main(int argc, char** argv)
             FuzzWriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
         };
         FuzzPrepareLayouts();
+        LoadTilesets("tilesets/tilesets.xml");
         for (size_t i = 0; i < kFuzzLayoutCount; ++i)
         {
             std::unique_ptr<MosaicLayout_t> layout = FuzzLoadLayout(i, writeFile);

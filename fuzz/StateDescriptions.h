@@ -150,14 +150,15 @@ inline std::unique_ptr<MosaicLayout_t> FuzzMakeLayout(FuzzLayoutClass kind)
     return std::make_unique<MosaicLayout_t>();
 }
 
-// Once per process: the tilesets the scene layouts draw with.
+// Once per process: the files of the scene layouts and of the tilesets they
+// draw with. The tileset list itself is loaded (LoadTilesets
+// "tilesets/tilesets.xml") and freed around each use.
 inline void FuzzPrepareLayouts()
 {
     FuzzCopyAsset("tilesets");
     FuzzCopyAsset("textures/tilesets/mystery");
     FuzzCopyAsset("layouts/mystery01.xml");
     FuzzCopyAsset("layouts/labyrinth01.xml");
-    LoadTilesets("tilesets/tilesets.xml");
 }
 
 // The layout of a case, loaded (the third with a secret at its first cell);

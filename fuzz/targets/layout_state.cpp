@@ -7,6 +7,7 @@
 
 #include "app/BaseBuffer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,21 +18,11 @@ void WriteLayoutStateFile(const std::string& name, const std::string& text)
     FuzzWriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void PlayLayoutState(const uint8_t* data, size_t size)
 {
-    FuzzSetUp(true);
-    static const bool prepared = [] {
-        FuzzPrepareLayouts();
-        return true;
-    }();
-    (void)prepared;
-    if (size < 1)
-        return 0;
     std::unique_ptr<MosaicLayout_t> loaded = FuzzLoadLayout(data[0], &WriteLayoutStateFile);
     if (!loaded)
-        return 0;
+        return;
     MosaicLayout_t& layout = *loaded;
     TBaseBuffer buffer;
     buffer.mData.assign(data + 1, data + size);
@@ -60,5 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.DrawCells();
     TBaseBuffer again;
     layout.SaveState(again);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSetUp(true);
+    static const bool prepared = [] {
+        FuzzPrepareLayouts();
+        return true;
+    }();
+    (void)prepared;
+    if (size < 1)
+        return 0;
+    // The tileset list is the process's: made and freed with each input.
+    LoadTilesets("tilesets/tilesets.xml");
+    PlayLayoutState(data, size);
+    FreeTilesets();
     return 0;
 }
