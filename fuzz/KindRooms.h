@@ -16,11 +16,12 @@
 #include <string>
 
 inline const char* const kFuzzKindRooms[] = {
-    "collections",     "containers",      "counters",        "fading",          "ghosthunt",     "kindsanim",
-    "launcher",        "mapmarkers",      "mech_balance",    "mech_buttons",    "mech_changers", "mech_clock",
-    "mech_gunball",    "mech_movers",     "mech_multytool",  "pointergroups",   "puzzles_coupled", "puzzles_lock",
-    "puzzles_places",  "puzzles_rotator", "puzzles_scales",  "puzzles_spinners", "puzzles_tiles", "shutter",
-    "sliders",         "texts",           "texturewindows",  "walkers",
+    "collections",    "containers",       "counters",      "fading",         "ghosthunt",
+    "kindsanim",      "launcher",         "mapmarkers",    "mech_balance",   "mech_buttons",
+    "mech_changers",  "mech_clock",       "mech_gunball",  "mech_movers",    "mech_multytool",
+    "pointergroups",  "puzzles_coupled",  "puzzles_lock",  "puzzles_places", "puzzles_rotator",
+    "puzzles_scales", "puzzles_spinners", "puzzles_tiles", "shutter",        "sliders",
+    "texts",          "texturewindows",   "walkers",
 };
 inline constexpr size_t kFuzzKindRoomCount = sizeof(kFuzzKindRooms) / sizeof(kFuzzKindRooms[0]);
 
