@@ -43,7 +43,7 @@ void TGameSpace::SaveState(TBaseBuffer& buffer)
 
 void TGameSpace::SaveObjectsState(TBaseBuffer& buffer)
 {
-    for (TObject* object : mObjects)
+    for (TObject* object : SavedObjects())
     {
         TBufferBin inner;
         object->SaveState(inner);
@@ -56,7 +56,10 @@ void TGameSpace::LoadState(TBaseBuffer& buffer)
     if (mDottedName.empty())
         mDottedName = GetDottedName();
     buffer.ReadSection("gamespace_" + mDottedName);
-    mName = buffer.ReadString();
+    // A damaged or short record reads an empty name: the room keeps the one
+    // it was read with, which its tools and lookups go by.
+    if (std::string name = buffer.ReadString(); !name.empty())
+        mName = std::move(name);
     mSavedFlag = buffer.ReadBool();
     mHintUsed = buffer.ReadBool();
     mSavedText = buffer.ReadString();
@@ -77,7 +80,7 @@ void TGameSpace::LoadState(TBaseBuffer& buffer)
 
 void TGameSpace::LoadObjectsState(TBaseBuffer& buffer)
 {
-    for (TObject* object : mObjects)
+    for (TObject* object : SavedObjects())
     {
         TBufferBin inner;
         buffer.ReadBuffer(inner);
