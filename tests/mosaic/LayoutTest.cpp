@@ -157,6 +157,18 @@ TEST_F(LayoutTest, RewardPointsAreOneBasedAndRaisedToTheGrid)
             rewards += c->mReward ? 1 : 0;
     EXPECT_EQ(rewards, 2); // held to the colour cells
     EXPECT_NE(Log().find("5 rewards for 2 colour cells"), std::string::npos);
+
+    // The bottom of int names no cell: skipped, and not replaced by random ones.
+    for (const char* points : {"-2147483648,1", "1,-2147483648", "-2147483648,-2147483648;2,2"})
+    {
+        ASSERT_TRUE(LoadLines({"11", "11"}, std::string("rewardscount=\"3\" rewards=\"") + points + "\""));
+        EXPECT_FALSE(mLayout.Cell(0, 0)->mReward) << points;
+        EXPECT_FALSE(mLayout.Cell(0, 1)->mReward) << points;
+        EXPECT_FALSE(mLayout.Cell(1, 0)->mReward) << points;
+        EXPECT_EQ(mLayout.Cell(1, 1)->mReward, std::string(points).find("2,2") != std::string::npos) << points;
+        const std::string skipped = std::string(points).substr(0, std::string(points).find(';'));
+        EXPECT_NE(Log().find("reward point " + skipped + " outside the grid is skipped"), std::string::npos) << points;
+    }
 }
 
 TEST_F(LayoutTest, ARewardIsCollectedByAReleaseOnItsCellOnceItIsOpen)
@@ -237,9 +249,10 @@ TEST_F(LayoutTest, ExtremeNumbersAreHeldAtRead)
     EXPECT_EQ(mLayout.Cell(0, 0)->mX, -100000);
     EXPECT_EQ(mLayout.Cell(0, 1)->mX, -100000 + 100000 + 100000);
     EXPECT_EQ(mLayout.mGridWidth, 4 * 100000 + 4 * 100000);
-    EXPECT_TRUE(mLayout.Cell(0, 0)->mReward);
+    EXPECT_FALSE(mLayout.Cell(0, 0)->mReward) << "the bottom of int is outside the grid";
     const std::string log = Log();
-    for (const char* line : {"\"startx\" -2147483648 is held to -100000", "\"starty\" 2147483647 is held to 100000",
+    for (const char* line : {"reward point -2147483648,-2147483648 outside the grid is skipped",
+                             "\"startx\" -2147483648 is held to -100000", "\"starty\" 2147483647 is held to 100000",
                              "\"collwidth\" 2147483647 is held to 100000", "\"collheight\" -2147483648 is held to -100000",
                              "\"collnumbersheight\" 2147483647 is held to 100000",
                              "\"rownumberswidth\" 2147483647 is held to 100000",
