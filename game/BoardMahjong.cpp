@@ -378,9 +378,16 @@ void TBoardMahjong::DrawAfterChildren()
         GetLayout()->DrawOverlay();
 }
 
+bool TBoardMahjong::TakesStrokes() const
+{
+    // A finished picture takes no stroke while its caption flies: a late
+    // stroke would add a mistake to a level already won.
+    return mState == kBoardPlaying && !mTimeOver && mCompleting == 0;
+}
+
 void TBoardMahjong::OnMouseDown(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     if (mPressesToSkip >= 1)
     {
@@ -392,7 +399,7 @@ void TBoardMahjong::OnMouseDown(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseUp(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     if (mPressesToSkip > 0)
     {
@@ -404,7 +411,7 @@ void TBoardMahjong::OnMouseUp(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseMove(const TInputEvent* event)
 {
-    if (mState == kBoardPlaying && !mTimeOver)
+    if (TakesStrokes())
     {
         bool hoverTaken = false;
         GetLayout()->OnMouseMove(SceneEvent(event), hoverTaken);
@@ -415,7 +422,7 @@ void TBoardMahjong::OnMouseMove(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseDrag(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     GetLayout()->OnMouseDrag(SceneEvent(event));
 }

@@ -271,6 +271,14 @@ private:
     // The player's rules.
     const TBaseDeziroVettings& Rules() const;
     void DeleteCellMover();
+    // Whether the picture takes pointer strokes now.
+    bool TakesStrokes() const;
+    // Stops the board's timed steps of the level before: the tutorial
+    // sequence and the delayed check of a solved secret.
+    void StopLevelTimers();
+    // A level that cannot start: the board stands idle and the player goes
+    // back to the map.
+    void AbandonLevelStart();
 
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;
