@@ -4,6 +4,7 @@
 #include "game/ScreenFixture.h"
 
 #include "game/HelpWindow.h"
+#include "ui/MyButton.h"
 #include "mosaic/MosaicItem.h"
 
 namespace {
@@ -242,6 +243,50 @@ TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
     Board()->StartLevel(Board()->GetStageIndex(), Board()->GetLevelIndex());
     ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId), nullptr) << "once per campaign";
+}
+
+// The player plays the level again from the game menu while the logic tip's
+// timer and a solved secret's delay run: neither reaches into the new level.
+TEST_F(BoardTipsTest, ALevelStartStopsTheTutorialTimerAndTheSecretDelay)
+{
+    TBoardMahjong* board = PlayFresh();
+    for (const std::string& key : BoardTipKeys())
+        if (key != "TipLogicMode")
+            Seen(key);
+    // The shipped level with a secret.
+    board->StartLevel(0, 3);
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    MosaicLayout_t* layout = Layout();
+    ASSERT_FALSE(layout->mSecrets.empty());
+    MosaicLayout_t* secret = layout->mSecrets[0];
+    // What the layout reports when a secret opens and when it is solved.
+    layout->mActiveSecret = secret;
+    board->OnActiveLayoutChanged(secret);
+    secret->SetSolved();
+    board->OnCellsApplied(0);
+    ASSERT_FALSE(Inside(board).mTutorialTimer.mFinished);
+    ASSERT_FALSE(Inside(board).mSecretDelay.mFinished);
+
+    TMyButton* menuButton = Inside(board).mMenuButton;
+    ASSERT_NE(menuButton, nullptr);
+    Send(kInputMove, menuButton->GetCenterX(), menuButton->GetCenterY());
+    Send(kInputLeftDown, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
+    Send(kInputLeftUp, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    ASSERT_TRUE(RunUntil([&] {
+        auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
+        return menu && menu->GetFlightState() == kFlyStaying;
+    }, 5.0f));
+    auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
+    menu->OnButtonClick(kGameMenuWindowId, menu, 5, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardStarting; }, 5.0f));
+    EXPECT_TRUE(Inside(board).mTutorialTimer.mFinished);
+    EXPECT_TRUE(Inside(board).mSecretDelay.mFinished);
+    ShownSteps();
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    RunFor(2.0f);
+    EXPECT_EQ(ShownSteps(), Steps{});
+    EXPECT_TRUE(Layout()->mEnabled) << "no tip locks the new level";
 }
 
 TEST_F(BoardTipsTest, EveryConditionalTipIsReachableOnTheShippedStages)
