@@ -7,10 +7,13 @@
 #include "game/ResultTestSupport.h"
 
 #include "ui/MessageBoxWindow.h"
+#include "ui/MyButton.h"
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -229,6 +232,85 @@ TEST_F(FairOutcomeTest, AHugeTimeLimitIsHeldOnTheLabelAndInTheLogLine)
     char part[64];
     std::snprintf(part, sizeof part, "normal mode  min=%2d sec=%2d", held / 60 % 60, held % 60);
     EXPECT_NE(NewLogLines().find(part), std::string::npos) << NewLogLines();
+}
+
+// The player plays the level again from the game menu while the backdrop
+// still cross-fades to the level's pair: the new fade starts from what is on
+// screen, so no picture is swapped while it shows and no alpha jumps.
+TEST_F(FairOutcomeTest, ALevelStartDuringACrossFadeKeepsTheBackdropSteady)
+{
+    std::string stages = ResultStages();
+    const std::string back = R"(<back back="textures/backs/meadow" hero=""/>)";
+    stages.replace(stages.find(back), back.size(), back + R"(<back back="textures/backs/dusk" hero=""/>)");
+    UseStages(stages);
+    PlayLevel(0, 0);
+    PaintAll();
+    Answer(3);
+    TBoardMahjong* board = Board();
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    Step();
+    TBoardCrossFader& fader = Inside(board).mCrossFader;
+    ASSERT_EQ(fader.mState, 3) << "the second level's pair fades in";
+
+    struct Seen
+    {
+        std::string name;
+        float alpha;
+    };
+    auto look = [](const AlphaStaticImage& image) { return Seen{image.mImageName, image.mAlpha}; };
+    Seen a = look(fader.mBackA), b = look(fader.mBackB);
+    bool steady = true;
+    // One frame's change of each background: a fade moves it by dt / 10 s.
+    auto watch = [&] {
+        for (auto [image, before] : {std::pair{&fader.mBackA, &a}, std::pair{&fader.mBackB, &b}})
+        {
+            const Seen now = look(*image);
+            const bool shown = before->alpha > 0.0f;
+            if ((shown && now.name != before->name) || std::fabs(now.alpha - before->alpha) > 0.01f)
+            {
+                ADD_FAILURE() << before->name << " " << before->alpha << " became " << now.name << " "
+                              << now.alpha;
+                steady = false;
+            }
+            *before = now;
+        }
+    };
+    auto run = [&](const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds && steady; t += 0.016f)
+        {
+            if (done())
+                return true;
+            Step();
+            watch();
+        }
+        return done();
+    };
+    run([] { return false; }, 4.0f);
+    ASSERT_GT(fader.mBackA.mAlpha, 0.2f);
+    ASSERT_GT(fader.mBackB.mAlpha, 0.2f);
+
+    TMyButton* menuButton = Inside(board).mMenuButton;
+    ASSERT_NE(menuButton, nullptr);
+    Send(kInputMove, menuButton->GetCenterX(), menuButton->GetCenterY());
+    Send(kInputLeftDown, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
+    Send(kInputLeftUp, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
+    watch();
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    ASSERT_TRUE(run([&] {
+        auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
+        return menu && menu->GetFlightState() == kFlyStaying;
+    }, 5.0f));
+    auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
+    menu->OnButtonClick(kGameMenuWindowId, menu, 5, nullptr);
+    watch();
+    ASSERT_TRUE(run([&] { return board->GetState() == kBoardStarting; }, 5.0f));
+    ASSERT_TRUE(run([&] { return board->GetState() == kBoardPlaying; }, 30.0f));
+    // The running fade ends, then the backdrop fades again to the pair
+    // loaded for this start, all without a jump.
+    run([] { return false; }, 30.0f);
+    EXPECT_TRUE(steady);
+    EXPECT_FLOAT_EQ(std::max(fader.mBackA.mAlpha, fader.mBackB.mAlpha), 1.0f);
+    EXPECT_FLOAT_EQ(std::min(fader.mBackA.mAlpha, fader.mBackB.mAlpha), 0.0f);
 }
 
 } // namespace
