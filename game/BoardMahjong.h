@@ -236,8 +236,6 @@ private:
     // Tests reach the board's state through this one class.
     friend class BoardMahjongPeer;
 
-
-private:
     // The kinds of the flying captions, as their end tells them apart.
     enum : int32_t
     {
@@ -263,7 +261,6 @@ private:
     static void CloseTutorial();
     void DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame);
     void PlayStep(float dt);
-    void LoseLevel();
     void RefreshLayoutControls(MosaicLayout_t* layout);
     void UpdateTimerLabel();
     void SetLevelRunning(bool running);
