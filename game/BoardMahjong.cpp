@@ -24,6 +24,7 @@
 #include "scene/ObjectEvent.h"
 #include "scene/ParticleObject.h"
 #include "ui/MyImage.h"
+#include "ui/FaderShadow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/Shadow.h"
 
@@ -76,7 +77,7 @@ TBoardMahjong::TBoardMahjong()
     mTutorialTimer.mListener = this;
     mSecretDelay.mListener = this;
     mBlinkTimer.mListener = this;
-    mSecretShade.SetImage("textures/gui/sh1");
+    TakeShadowPicture(mSecretShade, false);
     // The particle backdrop is optional content.
     if (FileExists("ui/mainback.xml"))
     {
