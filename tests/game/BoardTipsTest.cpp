@@ -4,7 +4,6 @@
 #include "game/ScreenFixture.h"
 
 #include "game/HelpWindow.h"
-#include "ui/MyButton.h"
 #include "mosaic/MosaicItem.h"
 
 namespace {
@@ -267,19 +266,8 @@ TEST_F(BoardTipsTest, ALevelStartStopsTheTutorialTimerAndTheSecretDelay)
     ASSERT_FALSE(Inside(board).mTutorialTimer.mFinished);
     ASSERT_FALSE(Inside(board).mSecretDelay.mFinished);
 
-    TMyButton* menuButton = Inside(board).mMenuButton;
-    ASSERT_NE(menuButton, nullptr);
-    Send(kInputMove, menuButton->GetCenterX(), menuButton->GetCenterY());
-    Send(kInputLeftDown, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
-    Send(kInputLeftUp, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
-    TMyWindowManager* manager = TMyWindowManager::Instance();
-    ASSERT_TRUE(RunUntil([&] {
-        auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
-        return menu && menu->GetFlightState() == kFlyStaying;
-    }, 5.0f));
-    auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
-    menu->OnButtonClick(kGameMenuWindowId, menu, 5, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardStarting; }, 5.0f));
+    ReplayFromTheGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Inside(board).mTutorialTimer.mFinished);
     EXPECT_TRUE(Inside(board).mSecretDelay.mFinished);
     ShownSteps();

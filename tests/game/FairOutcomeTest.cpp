@@ -7,12 +7,10 @@
 #include "game/ResultTestSupport.h"
 
 #include "ui/MessageBoxWindow.h"
-#include "ui/MyButton.h"
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -260,54 +258,32 @@ TEST_F(FairOutcomeTest, ALevelStartDuringACrossFadeKeepsTheBackdropSteady)
     auto look = [](const AlphaStaticImage& image) { return Seen{image.mImageName, image.mAlpha}; };
     Seen a = look(fader.mBackA), b = look(fader.mBackB);
     bool steady = true;
-    // One frame's change of each background: a fade moves it by dt / 10 s.
-    auto watch = [&] {
+    // Every frame: no shown picture swapped, no background moved by more
+    // than a fade moves it in one frame (dt / 10 s).
+    mAfterStep = [&] {
         for (auto [image, before] : {std::pair{&fader.mBackA, &a}, std::pair{&fader.mBackB, &b}})
         {
             const Seen now = look(*image);
-            const bool shown = before->alpha > 0.0f;
-            if ((shown && now.name != before->name) || std::fabs(now.alpha - before->alpha) > 0.01f)
+            if ((before->alpha > 0.0f && now.name != before->name) || std::fabs(now.alpha - before->alpha) > 0.01f)
             {
-                ADD_FAILURE() << before->name << " " << before->alpha << " became " << now.name << " "
-                              << now.alpha;
+                if (steady)
+                    ADD_FAILURE() << before->name << " " << before->alpha << " became " << now.name << " "
+                                  << now.alpha;
                 steady = false;
             }
             *before = now;
         }
     };
-    auto run = [&](const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds && steady; t += 0.016f)
-        {
-            if (done())
-                return true;
-            Step();
-            watch();
-        }
-        return done();
-    };
-    run([] { return false; }, 4.0f);
+    RunFor(4.0f);
     ASSERT_GT(fader.mBackA.mAlpha, 0.2f);
     ASSERT_GT(fader.mBackB.mAlpha, 0.2f);
-
-    TMyButton* menuButton = Inside(board).mMenuButton;
-    ASSERT_NE(menuButton, nullptr);
-    Send(kInputMove, menuButton->GetCenterX(), menuButton->GetCenterY());
-    Send(kInputLeftDown, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
-    Send(kInputLeftUp, menuButton->GetCenterX(), menuButton->GetCenterY(), 1);
-    watch();
-    TMyWindowManager* manager = TMyWindowManager::Instance();
-    ASSERT_TRUE(run([&] {
-        auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
-        return menu && menu->GetFlightState() == kFlyStaying;
-    }, 5.0f));
-    auto* menu = static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId));
-    menu->OnButtonClick(kGameMenuWindowId, menu, 5, nullptr);
-    watch();
-    ASSERT_TRUE(run([&] { return board->GetState() == kBoardStarting; }, 5.0f));
-    ASSERT_TRUE(run([&] { return board->GetState() == kBoardPlaying; }, 30.0f));
+    ReplayFromTheGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     // The running fade ends, then the backdrop fades again to the pair
     // loaded for this start, all without a jump.
-    run([] { return false; }, 30.0f);
+    RunFor(30.0f);
+    mAfterStep = nullptr;
     EXPECT_TRUE(steady);
     EXPECT_FLOAT_EQ(std::max(fader.mBackA.mAlpha, fader.mBackB.mAlpha), 1.0f);
     EXPECT_FLOAT_EQ(std::min(fader.mBackA.mAlpha, fader.mBackB.mAlpha), 0.0f);
