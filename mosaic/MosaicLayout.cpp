@@ -195,9 +195,10 @@ bool MosaicLayout_t::Load(const std::string& fileName, const TLevelInfoMosaic* l
         delete document;
         return false;
     }
-    Parse(root, level, tileset, look, monochrome);
+    // A refused description is a failed load: the caller must not play it.
+    const bool parsed = Parse(root, level, tileset, look, monochrome);
     delete document;
-    return true;
+    return parsed;
 }
 
 int32_t MosaicLayout_t::SeparatorsBefore(int32_t index) const

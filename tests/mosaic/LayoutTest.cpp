@@ -202,21 +202,22 @@ TEST_F(LayoutTest, FileLimitsAreCheckedWithALogLine)
     EXPECT_NE(Log().find("3 lines for 2 rows"), std::string::npos);
     EXPECT_NE(Log().find("lines longer than 2 cols"), std::string::npos);
 
-    // A grid below one cell is refused like a file without "info": the grid stays.
+    // A grid below one cell is refused like a file without "info": the load
+    // fails and the grid stays.
     WriteFile("assets/layouts/zero.xml", LayoutXml({"1"}, "", 0, 1));
-    EXPECT_TRUE(mLayout.Load("layouts/zero.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/zero.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_NE(Log().find("a grid of 0 rows and 1 cols is refused"), std::string::npos);
     WriteFile("assets/layouts/huge.xml", LayoutXml({"1"}, "", 100000, 100000));
-    EXPECT_TRUE(mLayout.Load("layouts/huge.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/huge.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     WriteFile("assets/layouts/noinfo.xml", "<layout><line line=\"1\"/></layout>");
-    EXPECT_TRUE(mLayout.Load("layouts/noinfo.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/noinfo.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_FALSE(mLayout.Load("layouts/missing.xml", nullptr, "none", nullptr, false));
 
     // A seventh colour refuses the file.
-    ASSERT_TRUE(LoadLines({"1234567"}));
+    EXPECT_FALSE(LoadLines({"1234567"}));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_NE(Log().find("7 colours, no more than 6"), std::string::npos);
 
