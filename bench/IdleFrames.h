@@ -457,44 +457,13 @@ struct RawMovie
     float clock = 0.0f;
 };
 
-// The raw side's frames: the tape of our side's frames played round and
-// round, a tape frame and a movie step per window tick, the design space
-// stretched by the game's scale. The movie starts when this is made.
-struct RawIdle
+// A tape of our side's frames played round and round: a tape frame per
+// window tick, each drawn over a clear with the design space stretched by
+// the game's scale. The board's raw side is this alone (no movie; its music
+// is RawMusic's board list).
+struct RawTape
 {
-    RawIdle(SDL_Renderer* target, float sx, float sy, SDL_Texture* flame)
-        : renderer(target), scaleX(sx), scaleY(sy), movie(flame, "assets/textures/scene/flame.ogv")
-    {
-    }
-    // A window tick of dt seconds: the movie's step, the next recorded frame.
-    void Step(float dt)
-    {
-        movie.Advance(dt);
-        if (!tape.empty())
-            at = (at + 1) % tape.size();
-    }
-    void Draw()
-    {
-        SDL_RenderClear(renderer);
-        SDL_RenderSetScale(renderer, scaleX, scaleY);
-        if (!tape.empty())
-            raw_copies::ReplayCopies(renderer, tape[at]);
-    }
-
-    SDL_Renderer* renderer = nullptr;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    raw_copies::CopyTape tape;
-    size_t at = 0;
-    RawMovie movie;
-};
-
-// The raw side of a level's board: the tape of our board's frames alone,
-// played round and round as RawIdle plays the menu's (the board shows no
-// movie and plays no music).
-struct RawBoard
-{
-    RawBoard(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
+    RawTape(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
     void Step(float)
     {
         if (!tape.empty())
@@ -515,6 +484,23 @@ struct RawBoard
     size_t at = 0;
 };
 
+// The menu's raw frames: the tape, and a movie step per window tick. The
+// movie starts when this is made.
+struct RawIdle : RawTape
+{
+    RawIdle(SDL_Renderer* target, float sx, float sy, SDL_Texture* flame)
+        : RawTape(target, sx, sy), movie(flame, "assets/textures/scene/flame.ogv")
+    {
+    }
+    void Step(float dt)
+    {
+        movie.Advance(dt);
+        RawTape::Step(dt);
+    }
+
+    RawMovie movie;
+};
+
 // The menu's music list as our sound manager plays it: each track once from
 // its start (two 48 KiB buffers of 16-bit samples queued on a source of its
 // own), faded in over five seconds to its volume times the player's music
@@ -525,19 +511,28 @@ class RawMusic
 public:
     static constexpr size_t kBufferBytes = 0xC000;
     static constexpr float kFadeSeconds = 5.0f;
-    // The track's volume in the sound list times a new player's music volume.
-    static constexpr float kGain = 0.8f * 0.4f;
+    // The menu's list in the game's order, from the menu's own track on, and
+    // the board's; each track's volume in the sound list times a new
+    // player's music volume.
+    static std::vector<const char*> MenuTracks()
+    {
+        return {"assets/sounds/mainmenu.ogg", "assets/sounds/calmmorning.ogg", "assets/sounds/calmevening.ogg"};
+    }
+    static constexpr float kMenuGain = 0.8f * 0.4f;
+    static std::vector<const char*> BoardTracks()
+    {
+        return {"assets/sounds/calmevening.ogg", "assets/sounds/calmmorning.ogg"};
+    }
+    static constexpr float kBoardGain = 0.7f * 0.4f;
 
-    RawMusic()
+    explicit RawMusic(const std::vector<const char*>& names = MenuTracks(), float gain = kMenuGain) : gain(gain)
     {
         device = alcOpenDevice(nullptr);
         context = device ? alcCreateContext(device, nullptr) : nullptr;
         if (!context)
             return;
         alcMakeContextCurrent(context);
-        // The menu's list in the game's order, from the menu's own track on.
-        for (const char* name : {"assets/sounds/mainmenu.ogg", "assets/sounds/calmmorning.ogg",
-                                 "assets/sounds/calmevening.ogg"})
+        for (const char* name : names)
         {
             // Held by pointer: the decoder's state points into itself.
             auto track = std::make_unique<Track>();
@@ -630,7 +625,7 @@ private:
     void Pass()
     {
         const float faded = std::min(float(SDL_GetTicks() - started) / 1000.0f / kFadeSeconds, 1.0f);
-        alSourcef(source, AL_GAIN, kGain * faded);
+        alSourcef(source, AL_GAIN, gain * faded);
         ALint processed = 0;
         alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
         for (ALint i = 0; i < processed; ++i)
@@ -658,6 +653,7 @@ private:
         Start();
     }
 
+    float gain = kMenuGain;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<std::unique_ptr<Track>> tracks;

@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/MyMessageManager.h"
+#include "platform/Memory.h"
 #include "ui/MyWindow.h"
 #include "ui/WindowListeners.h"
 
@@ -508,6 +509,8 @@ void TMyWindowManager::OnFadeCovered(TFader*)
             delete old;
     }
     DropHoverUnlessLive();
+    // The old screen is gone, under the cover of the fade.
+    orv::ReturnFreedMemory();
 }
 
 void TMyWindowManager::OnFadeEnd(TFader*)
@@ -579,6 +582,13 @@ void TMyWindowManager::DeleteOverlays()
         {
             if (!deleted.insert(window).second)
                 continue;
+            // The pause window is owed to the focus: only its return
+            // closes it, whatever screen comes meanwhile.
+            if (window->mId == kPauseWindowId && list == &overlays)
+            {
+                mOverlays.push_back(window);
+                continue;
+            }
             if (window == mUpdating)
                 mDeleteAfterUpdate = window;
             else

@@ -52,6 +52,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The game types' previews: the bundled levels' own pictures are left out here.
+        std::filesystem::remove_all("assets/textures/layouts/unsolved");
         WriteFile("assets/ui/map.xml", kMapUi);
         UseStages(kMapStages);
         AddTutorialSteps({"TipMapClickToPlay", "TipMapClickToNextStage", "TipMapLockedCities"});
@@ -114,6 +116,23 @@ TEST_F(MapWindowTest, GridRowsThumbnailsStarsAndCaptions)
     ASSERT_EQ(map->mEffects.mItems.size(), 1u);
 }
 
+TEST_F(MapWindowTest, AnUnsolvedLevelShowsItsOwnPictureWhenTheContentHasOne)
+{
+    SavePictureFile("textures/layouts/unsolved/level02", 8, 8, [](int, int) { return 0xFF3D5A80u; });
+    SetStars(0, 2);
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    const std::pair<int, const char*> cases[] = {
+        {0, "textures/layouts/level01"},          // solved: its finished picture
+        {1, "textures/layouts/unsolved/level02"}, // its own picture, whatever the game type
+        {4, "textures/layouts/unsolved/level02"},
+        {2, "textures/map/prevlabyrinth"},        // no picture of its own: the game type's
+        {6, "textures/map/prevtreecolor"},
+    };
+    for (const auto& [index, picture] : cases)
+        EXPECT_EQ(map->mItems[size_t(index)]->thumbnail.mImageName, picture) << index;
+}
+
 TEST_F(MapWindowTest, NoRingWhenEveryLevelHasStarsAndNoStarsPastTheProgressRecord)
 {
     for (int i = 0; i < 7; ++i)
@@ -163,6 +182,45 @@ TEST_F(MapWindowTest, FrameStateAndPressOffsetWhenDrawn)
         EXPECT_EQ(PixelAt(item.x + 4 + s.shift, item.y + 22 + s.shift), 0xFF808080u);
         EXPECT_EQ(PixelAt(item.x + 4 + 6 + 2 + s.shift, item.y + 22 + s.shift), 0xFF808080u) << "second star";
     }
+}
+
+// Hovered captions: a game type without a caption draws no plate over its
+// neighbours, and a captioned level in the first column keeps its plate and
+// caption on the screen.
+TEST_F(MapWindowTest, CaptionPlatesOnlyWithTextAndAlwaysOnTheScreen)
+{
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    MapLevelItem& plain = *map->mItems[0]; // game type 0: no caption
+    Clear(0, 0, 0);
+    plain.hover = true;
+    map->DrawAfterChildren();
+    for (int dx : {-8, 0, 8})
+        EXPECT_EQ(PixelAt(plain.x + plain.w / 2 + dx, plain.y + 14), 0xFF000000u) << "a plate without text at " << dx;
+    plain.hover = false;
+
+    MapLevelItem& rome = *map->mItems[1]; // well inside the screen: centred over the item
+    Clear(0, 0, 0);
+    rome.hover = true;
+    map->DrawAfterChildren();
+    EXPECT_EQ(PixelAt(rome.x + rome.w / 2, rome.y + 16), 0xFFFFFFFFu) << "the plate over the item";
+    EXPECT_EQ(rome.caption.GetX(), rome.x + rome.w / 2 - 150);
+    rome.hover = false;
+
+    for (const auto& item : map->mItems)
+    {
+        if (item->caption.mTextKey.empty())
+            continue;
+        EXPECT_GE(item->caption.GetX(), 0) << item->caption.mTextKey;
+        EXPECT_LE(item->caption.GetX() + item->caption.GetWidth(), map->GetWidth()) << item->caption.mTextKey;
+    }
+    // The mixed-colours level opens the second row in the first column.
+    MapLevelItem& first = *map->mItems[5];
+    Clear(0, 0, 0);
+    first.hover = true;
+    map->DrawAfterChildren();
+    EXPECT_EQ(first.caption.GetX(), 0) << "moved in to the screen's edge";
+    EXPECT_EQ(PixelAt(150, first.y + 16), 0xFFFFFFFFu) << "the plate moved with its caption";
 }
 
 TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapComesBack)
