@@ -10,7 +10,6 @@
 #include "kinds/WeightObjects.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -248,8 +247,7 @@ TEST_F(ScalesKinds, TheScalesDrawn)
     ShowRoom(room);
     Run(room, 1.5f);
     DrawRoom(room, 20, 20, 30);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/scales.bmp");
+    SaveShot("scales");
     auto* scales = FindAs<TWeightSystemObject>(room, "scales");
     ASSERT_NE(scales, nullptr);
     EXPECT_LT(scales->mAngle, 0.0f);
