@@ -5,6 +5,7 @@
 // the window draws. Under Xvfb each one is also shot against a reference.
 #include "game/ContentNames.h"
 #include "graphics/GraphicsFixture.h"
+#include "support/Controls.h"
 #include "support/XvfbWindow.h"
 
 #include "app/Termins.h"
@@ -113,8 +114,8 @@ TEST_F(ScreenWindows, EveryScreenBuildsWithEveryNamedControl)
                 EXPECT_NE(window->GetInfoHolder()->FindInfo(control.name), nullptr) << control.name;
                 continue;
             }
-            TMyWindow* child = window->FindChildByName(control.name);
-            ASSERT_NE(child, nullptr) << control.name;
+            TMyWindow* child = FindControl(*window, control.name);
+            ASSERT_NE(child, nullptr);
             if (control.id != TContentControl::kAnyId)
             {
                 EXPECT_EQ(child->mId, control.id) << control.name;

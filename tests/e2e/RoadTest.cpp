@@ -1,6 +1,7 @@
 // The whole game in this process, driven the way a player drives it: real
 // start-up, frames on a clock moved 16 ms each, SDL events pushed between
 // frames at window pixels, and the per-user files read back at the end.
+#include "support/Controls.h"
 #include "support/FakeClock.h"
 
 #include "app/AppEnvironment.h"
@@ -201,16 +202,13 @@ protected:
             ADD_FAILURE() << "step \"" << step << "\": no window " << windowId << "; " << Stack();
             return false;
         }
-        TMyWindow* control = window->FindChildByName(name);
+        SCOPED_TRACE("step \"" + step + "\", window " + std::to_string(windowId) + "; " + Stack());
+        TMyWindow* control = FindControl(*window, name);
         if (!control)
-        {
-            ADD_FAILURE() << "step \"" << step << "\": no control \"" << name << "\" in window " << windowId << "; "
-                          << Stack();
             return false;
-        }
         int32_t x = 0, y = 0;
-        control->GetAbsolutePosition(x, y);
-        ClickAt(x + control->GetWidth() / 2, y + control->GetHeight() / 2);
+        ControlCentre(*control, x, y);
+        ClickAt(x, y);
         return true;
     }
 
