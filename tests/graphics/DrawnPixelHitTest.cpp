@@ -28,24 +28,6 @@ protected:
         SavePicture(ell, "assets/pics/ell.png");
         SDL_FreeSurface(ell);
     }
-
-    // 1 drawn, 0 not drawn, -1 a blended edge pixel.
-    int Drawn(int x, int y) const
-    {
-        const Uint32 red = (PixelAt(x, y) >> 16) & 0xFF;
-        return red == 0 ? 0 : red == 0xFF ? 1 : -1;
-    }
-    // A pixel whose eight neighbours were drawn as it was: clear of the outline,
-    // where a renderer's rounding cannot decide.
-    bool Settled(int x, int y) const
-    {
-        const int here = Drawn(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (here < 0 || Drawn(x + dx, y + dy) != here)
-                    return false;
-        return true;
-    }
 };
 
 struct DrawnCase
@@ -125,8 +107,9 @@ TEST_F(DrawnPixelHitTest, HitsAreWhereThePictureIsDrawn)
             {
                 const bool hit = image.HitsDrawnPixel(x, y);
                 (hit ? hits : misses)++;
-                if (Settled(x, y) && hit != (Drawn(x, y) == 1) && ++disagreements <= 3)
-                    ADD_FAILURE() << c.what << ": (" << x << ", " << y << ") drawn " << Drawn(x, y) << ", hit " << hit;
+                const int drawn = mCanvas.WhiteOverBlack(x, y);
+                if (mCanvas.SettledWhiteOverBlack(x, y) && hit != (drawn == 1) && ++disagreements <= 3)
+                    ADD_FAILURE() << c.what << ": (" << x << ", " << y << ") drawn " << drawn << ", hit " << hit;
             }
         EXPECT_EQ(disagreements, 0) << c.what;
         if (image.IsVisible())

@@ -176,20 +176,6 @@ protected:
         SavePicture(ell, "assets/textures/ell.png");
         SDL_FreeSurface(ell);
     }
-    // 1 drawn, 0 not, -1 a blended edge; settled: its eight neighbours agree.
-    int Drawn(int x, int y) const
-    {
-        const Uint32 red = (PixelAt(x, y) >> 16) & 0xFF;
-        return red == 0 ? 0 : red == 0xFF ? 1 : -1;
-    }
-    bool Settled(int x, int y) const
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (Drawn(x, y) < 0 || Drawn(x + dx, y + dy) != Drawn(x, y))
-                    return false;
-        return true;
-    }
 };
 
 } // namespace
@@ -221,11 +207,11 @@ TEST_F(TurnedObjectHits, APictureTurnedAboutAPivotOffItsMiddleIsHitWhereItIsDraw
                 hits += hit ? 1 : 0;
                 // Bounds alone: every drawn pixel is hit (the rest of the
                 // turned rectangle too).
-                const bool wrongHere = boundsOnly ? Drawn(x, y) == 1 && Settled(x, y) && !hit
-                                                  : Settled(x, y) && hit != (Drawn(x, y) == 1);
+                const int drawn = mCanvas.WhiteOverBlack(x, y);
+                const bool settled = mCanvas.SettledWhiteOverBlack(x, y);
+                const bool wrongHere = boundsOnly ? drawn == 1 && settled && !hit : settled && hit != (drawn == 1);
                 if (wrongHere && ++wrong <= 3)
-                    ADD_FAILURE() << boundsOnly << ": (" << x << ", " << y << ") drawn " << Drawn(x, y) << ", hit "
-                                  << hit;
+                    ADD_FAILURE() << boundsOnly << ": (" << x << ", " << y << ") drawn " << drawn << ", hit " << hit;
             }
         EXPECT_EQ(wrong, 0) << boundsOnly;
         EXPECT_GT(hits, 100) << boundsOnly;
