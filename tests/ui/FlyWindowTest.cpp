@@ -240,7 +240,9 @@ TEST_F(MessageBoxTest, OkCancelBoxReportsTheButtonAndItsWindowIdWithLocalisedTex
         ASSERT_NE(box.mCaptionWidget, nullptr);
         EXPECT_EQ(box.mCaptionWidget->mText, u"A message");
         EXPECT_EQ(box.mMessageWidget->mText, u"NoSuchKey") << "a missing key shows itself";
-        EXPECT_EQ(static_cast<TMyButton*>(box.FindChildByName("ok"))->mCaption->mText, u"OK");
+        auto* ok = FindControl<TMyButton>(box, "ok");
+        ASSERT_TRUE(ok && ok->mCaption);
+        EXPECT_EQ(ok->mCaption->mText, u"OK");
         ClickAndFinish(box, name);
         EXPECT_EQ(mLog.lastResult, result) << name;
         EXPECT_EQ(mLog.log, "open(0) shown(57) closing(57) closed(57) ") << "no button report of its own";
