@@ -1,7 +1,7 @@
 #include "kinds/GhostHunt.h"
 
-#include "app/DisplayMode.h"
 #include "common/ClampToInt.h"
+#include "app/DisplayMode.h"
 #include "platform/Random.h"
 #include "scene/ReactionLists.h"
 #include "scene/Tool.h"

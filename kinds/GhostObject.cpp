@@ -1,7 +1,7 @@
 #include "kinds/GhostObject.h"
 
-#include "app/BaseBuffer.h"
 #include "common/ClampToInt.h"
+#include "app/BaseBuffer.h"
 #include "graphics/StaticImage.h"
 #include "scene/RoomServices.h"
 #include "kinds/GhostHunt.h"

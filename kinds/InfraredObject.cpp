@@ -1,7 +1,7 @@
 #include "kinds/InfraredObject.h"
 
-#include "app/BaseBuffer.h"
 #include "common/ClampToInt.h"
+#include "app/BaseBuffer.h"
 #include "graphics/DrawParams.h"
 #include "graphics/StaticImage.h"
 #include "kinds/GhostHunt.h"

@@ -1,19 +1,10 @@
 #pragma once
 // Small numeric helpers shared by the mechanism kinds (hands, movers, arcs,
-// the gun ball): saturating conversion and sums, and angle folding.
-#include "common/ClampToInt.h"
-
+// the gun ball): saturating sums and angle folding.
 #include <cmath>
 #include <cstdint>
 
 namespace mechanism {
-
-// The common saturating conversion under the name the mechanism kinds first
-// called it by.
-inline int32_t TruncInt(float v)
-{
-    return ClampToInt32(v);
-}
 
 // a + b, saturating at the int32 limits.
 inline int32_t SatAdd(int32_t a, int32_t b)

@@ -1,5 +1,6 @@
 #include "kinds/MoverObject.h"
 
+#include "common/ClampToInt.h"
 #include "app/BaseBuffer.h"
 #include "app/Log.h"
 #include "app/StringUtils.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 
 using mechanism::SatAdd;
-using mechanism::TruncInt;
 
 bool TMoverObject::IsMoveable() const
 {
@@ -49,11 +49,9 @@ void TMoverObject::PlaceOnFirstPoint()
     if (!mPoints.empty())
     {
         SetPosition(float(mPoints[0].x), float(mPoints[0].y), 0);
-        mDesignX = TruncInt(GetX());
-        mDesignY = TruncInt(GetY());
+        mDesignX = ClampToInt32(GetX());
+        mDesignY = ClampToInt32(GetY());
     }
-    if (mActive)
-        Activate(0, 0, 0);
 }
 
 void TMoverObject::LoadDescription(const TXmlElement* element, const std::string& folder)
@@ -61,6 +59,8 @@ void TMoverObject::LoadDescription(const TXmlElement* element, const std::string
     TObject::LoadDescription(element, folder);
     ReadMoverKeys(element);
     PlaceOnFirstPoint();
+    if (mActive)
+        Activate(0, 0, 0);
 }
 
 void TMoverObject::AdvanceIndex()
@@ -108,7 +108,10 @@ void TMoverObject::StartStep()
 void TMoverObject::Activate(int stage, int x, int y)
 {
     TObject::Activate(stage, x, y);
-    StartStep();
+    // One described "active" is activated when read and again at its first
+    // show: a step on its way is not started twice (that skips a point).
+    if (mMoving != 1)
+        StartStep();
 }
 
 void TMoverObject::OnClicked(int, int, int)
@@ -209,7 +212,9 @@ void TMoverObject::LoadState(TBaseBuffer& buffer)
         mCurrent = mNext = 0;
         mMoving = 0;
     }
-    if (mActive)
+    // A step saved on its way goes on from the restored mover; starting it
+    // again would jump back to its point and head one point further.
+    if (mActive && mMoving != 1)
         StartStep();
 }
 
@@ -243,7 +248,7 @@ void TFinderMoverObject::PlaceLabel(bool withText)
     // loaded, not rebuilt at every update.
     if (withText)
         mLabel->SetText(LabelText());
-    mLabel->SetPosition(float(TruncInt(GetX()) + int64_t(mTextX)), float(TruncInt(GetY()) + int64_t(mTextY)), 1);
+    mLabel->SetPosition(float(ClampToInt32(GetX()) + int64_t(mTextX)), float(ClampToInt32(GetY()) + int64_t(mTextY)), 1);
 }
 
 void TFinderMoverObject::OnAfterShow()
@@ -281,25 +286,31 @@ TObjectKind TTargetObject::GetKind() const
 
 void TTargetObject::LoadDescription(const TXmlElement* element, const std::string& folder)
 {
-    TMoverObject::LoadDescription(element, folder);
+    // The swing points are made before a described "active" starts it: the
+    // mover's own reading would activate it on an empty path.
+    TObject::LoadDescription(element, folder);
+    ReadMoverKeys(element);
+    PlaceOnFirstPoint();
     mTargetRadius = XmlGetInt(element, "targetradius", 25);
     mMaxRadius = XmlGetInt(element, "maxradius", 45);
     const float time = XmlGetFloat(element, "time", 0.0f);
     // The swing: right, back, left, back, down, back, up, back through home.
-    const int32_t x = TruncInt(GetX());
-    const int32_t y = TruncInt(GetY());
+    const int32_t x = ClampToInt32(GetX());
+    const int32_t y = ClampToInt32(GetY());
     const int32_t m = mMaxRadius;
     const int32_t minusM = m == INT32_MIN ? INT32_MAX : -m;
     mPoints = {{x, y}, {SatAdd(x, m), y}, {x, y}, {SatAdd(x, minusM), y},
                {x, y}, {x, SatAdd(y, m)}, {x, y}, {x, SatAdd(y, minusM)}};
     mPointCount = 8;
     mTimes.assign(8, time);
+    if (mActive)
+        Activate(0, 0, 0);
 }
 
 bool TTargetObject::IsSolved() const
 {
-    const double dx = double(TruncInt(GetX())) - double(mDesignX);
-    const double dy = double(TruncInt(GetY())) - double(mDesignY);
+    const double dx = double(ClampToInt32(GetX())) - double(mDesignX);
+    const double dy = double(ClampToInt32(GetY())) - double(mDesignY);
     const bool solved = std::sqrt(dx * dx + dy * dy) <= double(mTargetRadius);
     // The answer is kept as the solved flag as well.
     const_cast<TTargetObject*>(this)->mSolved = solved;

@@ -1,9 +1,11 @@
 // Every screen description of the names table, built as the toolkit window
-// its screen is (a classic or a fly window; the player list with its own
-// holder for the selectable rows) from the bundled assets: each named control
-// is there with its fixed id, each descriptor the screen reads is found, and
-// the window draws. Under Xvfb each one is also shot against a reference.
+// its screen is (a classic or a fly window; the player list as its own
+// screen class, whose holder knows the selectable rows) from the bundled
+// assets: each named control is there with its fixed id, each descriptor the
+// screen reads is found, and the window draws. Under Xvfb each one is also
+// shot against a reference.
 #include "game/ContentNames.h"
+#include "game/UserWindows.h"
 #include "graphics/GraphicsFixture.h"
 #include "support/Controls.h"
 #include "support/XvfbWindow.h"
@@ -28,34 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The player list reads its rows with a holder that knows them.
-class SelectUserFlyWindow : public TFlyWindow
-{
-public:
-    // Loaded after construction, so the flight is set up here too.
-    SelectUserFlyWindow() : TFlyWindow(nullptr, false, "")
-    {
-        LoadFromFile("ui/selectuser.xml");
-        mFlightState = (mFlyInfo && mFlyInfo->mFlyTime > 0.0f) ? kFlyStarting : kFlyStaying;
-    }
-    void CreateInfoHolder() override
-    {
-        delete mHolder;
-        mHolder = new TUIInfoHolderSelectUser();
-    }
-    void CreateControl(TUIBaseBox* info) override
-    {
-        if (info && info->mCreate && info->mType == kUITextSelected)
-            TSimpleTextSelected::CreateFromInfo(static_cast<const TUITextSelected*>(info), this);
-        else
-            TFlyWindow::CreateControl(info);
-    }
-};
-
 TClassicWindow* BuildScreen(const TContentScreen& screen)
 {
+    // The player list is its own screen class: its rows need its holder.
     if (screen.file == "ui/selectuser.xml")
-        return new SelectUserFlyWindow();
+        return new TSelectUserWindow(nullptr);
     if (screen.kind == "flywindow")
         return new TFlyWindow(nullptr, true, screen.file);
     return new TClassicWindow(screen.file, true);
