@@ -7,6 +7,7 @@
 #include "game/ContentNames.h"
 #include "game/UserWindows.h"
 #include "graphics/GraphicsFixture.h"
+#include "support/Controls.h"
 #include "support/XvfbWindow.h"
 
 #include "app/Termins.h"
@@ -92,8 +93,8 @@ TEST_F(ScreenWindows, EveryScreenBuildsWithEveryNamedControl)
                 EXPECT_NE(window->GetInfoHolder()->FindInfo(control.name), nullptr) << control.name;
                 continue;
             }
-            TMyWindow* child = window->FindChildByName(control.name);
-            ASSERT_NE(child, nullptr) << control.name;
+            TMyWindow* child = FindControl(*window, control.name);
+            ASSERT_NE(child, nullptr);
             if (control.id != TContentControl::kAnyId)
             {
                 EXPECT_EQ(child->mId, control.id) << control.name;
