@@ -42,9 +42,6 @@ const AwaitedMend kAwaitedMends[] = {
     {{"ui/tutorial.xml", "header band", "is drawn without a text"}, "the tips panel shows an empty caption bar"},
     {{": caption: text ", "(one line) is ", "x35, wider or taller than its box ", "x34"},
      "the title font is taller than the dialogs' 34-point caption boxes"},
-    // Not a picture's: the frame and the levels' start positions are still
-    // to be fitted to each other.
-    {{"board: ", "its frame's opening"}, "the board's frame fits no level yet"},
 };
 
 bool Awaited(const std::string& line)
@@ -137,8 +134,8 @@ TEST_F(ContentFit, ACopyWithOneSlipOfEachKindNamesEachInOneReport)
          "name=\"fullscreen\"$1 x=\"900\"", "ui/options.xml: control fullscreen at"},
         {"a window outside the screen", "ui/gamemenu.xml", "name=\"window\"([^>]*) x=\"[0-9]+\"",
          "name=\"window\"$1 x=\"1300\"", "ui/gamemenu.xml: window at"},
-        {"a picture off the middle of its frame", "layouts/usual01.xml", "<info ",
-         "<info startx=\"330\" starty=\"250\" ", "board: stagesusual stage 1 level 1 layouts/usual01.xml \"Cup\""},
+        {"a picture off the middle of its frame", "layouts/usual01.xml", "startx=\"[0-9]+\" starty=\"[0-9]+\"",
+         "startx=\"330\" starty=\"250\"", "board: stagesusual stage 1 level 1 layouts/usual01.xml \"Cup\""},
     };
     for (const FitSlip& slip : slips)
     {
