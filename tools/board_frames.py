@@ -34,7 +34,8 @@ def runs(line):
 
 
 def grid_size(count, cell, separator, group):
-    return count * cell + separator * (count // group) + (group * (count % group) if group > 0 else 0)
+    """The cells and the gaps after every full group, as the board draws them."""
+    return count * cell + (separator * (count // group) if group > 0 else 0)
 
 
 def centred_start(frame, lines, cell, separator, group=5, look="default", roman=False):

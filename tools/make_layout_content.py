@@ -29,7 +29,9 @@ COL_CLUE = 20
 ROW_CLUE = 28
 # The frame each level's picture stands in (the stage's frame unless the
 # level names its own, tools/make_puzzle_content.py) and its look.
-FRAME_OF = {"level05": ("woodtall", "default"), "level07": ("stonewide", "small")}
+FRAME_OF = {"level05": ("woodtall", "default"), "level07": ("stonewide", "small"),
+            # an open secret stands in its level's secret frame
+            "secrets/secret01": ("stone", "default"), "secrets/secret02": ("stone", "small")}
 # Levels played with Roman clues (tools/make_puzzle_content.py)
 ROMAN = {"level06"}
 
@@ -108,12 +110,9 @@ def read_picture(path):
 
 def write_layout(stem, name, lines):
     rows, cols = len(lines), len(lines[0])
-    # A level's picture is centred in its frame; a secret keeps the default
-    # place of the board's secret frame.
-    start = ""
-    if not stem.startswith("secrets"):
-        frame, look = FRAME_OF.get(stem, ("wood", "default"))
-        start = ' startx="%d" starty="%d"' % centred_start(frame, lines, CELL, 2, 5, look, stem in ROMAN)
+    # Every picture is centred in the frame it is played in.
+    frame, look = FRAME_OF.get(stem, ("wood", "default"))
+    start = ' startx="%d" starty="%d"' % centred_start(frame, lines, CELL, 2, 5, look, stem in ROMAN)
     xml = ['<?xml version="1.0" encoding="utf-8"?>',
            "<!-- Made by tools/make_layout_content.py from tools/layouts/%s.txt -->" % stem,
            "<layout>",

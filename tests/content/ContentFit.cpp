@@ -480,7 +480,8 @@ private:
         return out;
     }
 
-    void CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId)
+    void CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId,
+                    const std::string& secretFrameId)
     {
         std::unique_ptr<MosaicLayout_t> layout(level.mLayType == 5 ? new MosaicLayoutRome_t() : new MosaicLayout_t());
         if (!layout->Load(level.mFilename, &level, level.mTileset, nullptr, false))
@@ -488,6 +489,16 @@ private:
             Problem(where + ": layout does not load");
             return;
         }
+        CheckFramed(where, *layout, frameId);
+        // An open secret stands in the level's secret frame.
+        for (size_t i = 0; i < layout->mSecrets.size(); ++i)
+            CheckFramed(where + " secret " + std::to_string(i + 1) + " " + layout->mSecrets[i]->mFileName,
+                        *layout->mSecrets[i], secretFrameId);
+    }
+
+    void CheckFramed(const std::string& where, const MosaicLayout_t& puzzleLayout, const std::string& frameId)
+    {
+        const MosaicLayout_t* layout = &puzzleLayout;
         const TFrameInfo* frame = FindFrameInfo(frameId);
         FitBox opening;
         if (!frame || !FindFrameOpening(frame->mFrame, opening))
@@ -529,7 +540,8 @@ private:
                     const std::string where = std::string("board: ") + (list == &Stages() ? "stages" : "stagesusual") +
                                               " stage " + std::to_string(s + 1) + " level " + std::to_string(l + 1) +
                                               " " + level.mFilename;
-                    CheckBoard(where, level, level.mFrame.empty() ? stage.mFrame : level.mFrame);
+                    CheckBoard(where, level, level.mFrame.empty() ? stage.mFrame : level.mFrame,
+                               level.mFramePocket.empty() ? stage.mFrame : level.mFramePocket);
                 }
             }
         ReleaseStageCatalogue();
