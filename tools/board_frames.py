@@ -14,13 +14,15 @@ FRAMES = {
     "wood": (173, 110, 764, 548),
     "stone": (173, 110, 764, 548),
     # the 15-row pictures
-    "woodtall": (184, 10, 764, 748),
-    "stonewide": (92, 58, 934, 708),
+    "woodtall": (184, 60, 764, 698),
+    "stonewide": (92, 64, 934, 700),
 }
 # The clue numbers' sizes and the clue backgrounds (rows: width, columns:
-# height) of the two looks.
+# height) of the looks.
 ROW_CLUE, COL_CLUE = 28, 20
 BACKS = {"default": (4 * ROW_CLUE + 12, 5 * COL_CLUE + 12), "small": (3 * ROW_CLUE + 12, 3 * COL_CLUE + 12)}
+# the default look with the small look's backgrounds, for the tall picture
+BACKS["compact"] = BACKS["small"]
 
 
 def runs(line):

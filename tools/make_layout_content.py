@@ -29,7 +29,7 @@ COL_CLUE = 20
 ROW_CLUE = 28
 # The frame each level's picture stands in (the stage's frame unless the
 # level names its own, tools/make_puzzle_content.py) and its look.
-FRAME_OF = {"level05": ("woodtall", "default"), "level07": ("stonewide", "small"),
+FRAME_OF = {"level05": ("woodtall", "compact"), "level07": ("stonewide", "small"),
             # an open secret stands in its level's secret frame
             "secrets/secret01": ("stone", "default"), "secrets/secret02": ("stone", "small")}
 # Levels played with Roman clues (tools/make_puzzle_content.py)

@@ -249,7 +249,7 @@ def stages_xml():
                 3: ' previewtype="1" secretidx="0"',
                 4: (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
                     ' framepocket="stone"'),
-                5: ' frame="woodtall"',
+                5: ' frame="woodtall"',  # with its own look below
                 6: ' previewtype="2" maxerrors="3" backidx="1"'}.get(n, "")
 
     lines.append('    <stage soundlist="stage1" frame="wood" slideshow="map/stage1slides.xml"'
@@ -258,8 +258,9 @@ def stages_xml():
     for n in range(1, 7):
         laytype = {5: 8, 6: 5}.get(n, 0)
         lines.append('      <level filename="level%02d.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
-                     ' info="default" stars="%s"%s/>'
-                     % (n, laytype, "basic" if n % 2 else "basic2", STARS, attrs(n)))
+                     ' info="%s" stars="%s"%s/>'
+                     % (n, laytype, "basic" if n % 2 else "basic2", "compact" if n == 5 else "default", STARS,
+                        attrs(n)))
     lines.append("    </stage>")
     # stage 2: the largest picture
     lines.append('    <stage soundlist="stage2" frame="stone" slideshow="map/stage2slides.xml"'
@@ -294,6 +295,11 @@ def stages_xml():
     lines.append("    </stage>")
     lines.append("  </stagesusual>")
     lines.append('  <mosaicinfo id="default" hintfont="default" drawnumberhints="1"/>')
+    # the default look with clue backgrounds for three runs, for the tall picture
+    lines.append('  <mosaicinfo id="compact" hintfont="default" drawnumberhints="1"'
+                 ' rowback="textures/gui/gamescreen/rowbacksmall" colback="textures/gui/gamescreen/colbacksmall"'
+                 ' rowbackline="textures/gui/gamescreen/rowbacklinesmall"'
+                 ' colbackline="textures/gui/gamescreen/colbacklinesmall"/>')
     # the look of the largest picture: clue backgrounds for three runs
     lines.append('  <mosaicinfo id="small" hintfont="default" collnumbersheight="20" rownumberswidth="28"'
                  ' hintx="8" hinty="18" rowback="textures/gui/gamescreen/rowbacksmall"'

@@ -5,6 +5,7 @@
 #include "app/StringUtils.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
+#include "game/BoardMahjong.h"
 #include "game/ContentNames.h"
 #include "game/PageBook.h"
 #include "graphics/FontRegistry.h"
@@ -20,8 +21,12 @@
 #include "ui/ClassicWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyButton.h"
+#include "ui/MyImage.h"
 #include "ui/MyWindowManager.h"
 #include "ui/SimpleTextImage.h"
+#include "ui/UIButtonInfo.h"
+#include "ui/UIInfoHolder.h"
+#include "ui/UITextInfo.h"
 #include "ui/UIWindowInfo.h"
 
 #include <SDL_image.h>
@@ -480,6 +485,64 @@ private:
         return out;
     }
 
+    // The board's own controls, made from their shared descriptors as the
+    // board makes them, on a window of the board's size.
+    void MakeBoardControls(TClassicWindow& board)
+    {
+        const char* buttons[] = {"hintbtn", "menubtn", "strelka", "showwhlinesbtn"};
+        for (const char* name : buttons)
+            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
+                info && (info->mType == kUIButton || info->mType == kUIRegenerateButton || info->mType == kUILockButton))
+                TMyButton::CreateFromInfo(static_cast<TUIMyButton*>(info), &board);
+        for (const char* name : {"GameTypeLbl", "TimerValueLbl"})
+            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
+                info && (info->mType == kUIText || info->mType == kUIImageText))
+                TSimpleTextImage::CreateFromInfo(static_cast<TUIText*>(info), &board);
+        std::vector<std::string> images = {"imageback"};
+        for (int n = 1; n <= 6; ++n)
+            images.push_back("mosaiccolor" + std::to_string(n));
+        for (int n = 1; n <= 5; ++n)
+            images.push_back("mosaicerror" + std::to_string(n));
+        for (const std::string& name : images)
+            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name); info && info->mType == kUIImage)
+                TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), &board);
+    }
+
+    static bool Overlap(const FitBox& a, const FitBox& b)
+    {
+        return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+    }
+
+    // No control of the board stands over the frame a level is played in;
+    // a label by the text it shows for that level.
+    void CheckBoardControls(const std::string& where, TClassicWindow& board, const TLevelInfoMosaic& level,
+                            const std::string& frameId)
+    {
+        const TFrameInfo* frame = FindFrameInfo(frameId);
+        if (!frame)
+            return;
+        SDL_Surface* picture = IMG_Load(("assets/" + frame->mFrame + ".png").c_str());
+        if (!picture)
+            return;
+        const FitBox frameBox{frame->mX, frame->mY, picture->w, picture->h};
+        SDL_FreeSurface(picture);
+        for (TMyWindow* child : board.mChildren)
+        {
+            FitBox box{child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight()};
+            if (auto* label = dynamic_cast<TSimpleTextImage*>(child))
+            {
+                if (label->mName == "GameTypeLbl")
+                    label->SetTextKey(TBoardMahjong::GetGameTypeTerm(level.mLayType));
+                if (label->mText.empty() || !label->mFont)
+                    continue;
+                box = TextExtent(*label->mFont, label->mText, box, label->mWrapped, label->mTextAlignment);
+            }
+            if (box.w > 0 && box.h > 0 && Overlap(box, frameBox))
+                Problem(where + ": control " + child->mName + " at " + BoxText(box) + " stands over the frame " +
+                        frameId + " at " + BoxText(frameBox));
+        }
+    }
+
     void CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId,
                     const std::string& secretFrameId)
     {
@@ -530,6 +593,8 @@ private:
         TDeziroVtar::InitStars();
         LoadStages();
         LoadTilesets("tilesets/tilesets.xml");
+        TClassicWindow board("board");
+        MakeBoardControls(board);
         for (const TStageList* list : {&Stages(), &StagesUsual()})
             for (size_t s = 0; s < list->size(); ++s)
             {
@@ -540,8 +605,9 @@ private:
                     const std::string where = std::string("board: ") + (list == &Stages() ? "stages" : "stagesusual") +
                                               " stage " + std::to_string(s + 1) + " level " + std::to_string(l + 1) +
                                               " " + level.mFilename;
-                    CheckBoard(where, level, level.mFrame.empty() ? stage.mFrame : level.mFrame,
-                               level.mFramePocket.empty() ? stage.mFrame : level.mFramePocket);
+                    const std::string& frame = level.mFrame.empty() ? stage.mFrame : level.mFrame;
+                    CheckBoard(where, level, frame, level.mFramePocket.empty() ? stage.mFrame : level.mFramePocket);
+                    CheckBoardControls(where, board, level, frame);
                 }
             }
         ReleaseStageCatalogue();

@@ -6,6 +6,7 @@
 #include "graphics/GraphicsFixture.h"
 
 #include "app/Termins.h"
+#include "ui/UIInfoHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,8 @@ TEST_F(ContentFit, ACopyWithOneSlipOfEachKindNamesEachInOneReport)
          "name=\"fullscreen\"$1 x=\"900\"", "ui/options.xml: control fullscreen at"},
         {"a window outside the screen", "ui/gamemenu.xml", "name=\"window\"([^>]*) x=\"[0-9]+\"",
          "name=\"window\"$1 x=\"1300\"", "ui/gamemenu.xml: window at"},
+        {"a board control over the frame", "ui/interface.xml", "name=\"GameTypeLbl\"([^>]*) y=\"24\"",
+         "name=\"GameTypeLbl\"$1 y=\"300\"", "board: stages stage 1 level 6 layouts/level06.xml: control GameTypeLbl at"},
         {"a picture off the middle of its frame", "layouts/usual01.xml", "startx=\"[0-9]+\" starty=\"[0-9]+\"",
          "startx=\"330\" starty=\"250\"", "board: stagesusual stage 1 level 1 layouts/usual01.xml \"Cup\""},
     };
@@ -143,6 +146,8 @@ TEST_F(ContentFit, ACopyWithOneSlipOfEachKindNamesEachInOneReport)
         EditAsset(slip.file, slip.pattern, slip.replacement);
     }
     ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
+    TUIInfoHolder::Global().Clear();
+    ASSERT_TRUE(TUIInfoHolder::Global().LoadFile("ui/interface.xml"));
     const std::string report = JoinedFitLines(CheckEverywhere());
     for (const FitSlip& slip : slips)
     {
