@@ -267,22 +267,37 @@ private:
         }
     }
 
+    static FitBox WindowBox(const TClassicWindow& window)
+    {
+        if (window.mW > 0 && window.mH > 0)
+            return FitBox{window.mX, window.mY, window.mW, window.mH};
+        return FitBox{window.mX, window.mY, window.mBackground.GetWidth(), window.mBackground.GetHeight()};
+    }
+
+    // The window on the screen, its controls inside it and their texts in
+    // their boxes; answers the texts found.
+    std::vector<DrawnText> CheckWindow(const std::string& where, const TClassicWindow& window)
+    {
+        const FitBox box = WindowBox(window);
+        if (!Inside(box, FitBox{0, 0, kDesignW, kDesignH}))
+            Problem(where + ": window at " + BoxText(box) + " lies outside the 1366x768 screen");
+        std::vector<DrawnText> texts;
+        CheckControls(where, window, box.x, box.y, box, texts);
+        return texts;
+    }
+
+    // A header band of the window's picture holds a title, drawn inside it.
     // A text control left empty by its description is filled by the game
     // (a level's name, say) unless the window was given its texts as the
     // game gives them (textsAsShown): then an empty one stays empty.
-    void CheckWindow(const std::string& where, const TClassicWindow& window, bool textsAsShown,
-                     std::vector<DrawnText> texts = {})
+    void CheckHeaderBand(const std::string& where, const TClassicWindow& window, const std::vector<DrawnText>& texts,
+                         bool textsAsShown)
     {
-        FitBox box{window.mX, window.mY, window.mW, window.mH};
         const std::string picture = window.mWindowInfo ? window.mWindowInfo->mImage : "";
-        if (box.w <= 0 || box.h <= 0)
-            box = FitBox{window.mX, window.mY, window.mBackground.GetWidth(), window.mBackground.GetHeight()};
-        if (!Inside(box, FitBox{0, 0, kDesignW, kDesignH}))
-            Problem(where + ": window at " + BoxText(box) + " lies outside the 1366x768 screen");
-        CheckControls(where, window, box.x, box.y, box, texts);
         Band band;
         if (picture.empty() || !FindHeaderBand(picture, band))
             return;
+        const FitBox box = WindowBox(window);
         const FitBox bandBox{box.x, box.y + band.top, box.w, band.bottom - band.top};
         bool titled = false;
         for (const DrawnText& text : texts)
@@ -316,7 +331,7 @@ private:
             manager->AddWindow(window, false, 0);
         for (int i = 0; i < 120; ++i)
             manager->Update(1.0f / 60.0f);
-        CheckWindow(where, *window, textsAsShown);
+        CheckHeaderBand(where, *window, CheckWindow(where, *window), textsAsShown);
         TMyWindowManager::Destroy();
     }
 
@@ -329,7 +344,7 @@ private:
             if (screen.kind.empty() || screen.file == "ui/mbok.xml" || screen.file == "ui/mbokcancel.xml" ||
                 screen.file == "ui/tutorial.xml")
                 continue;
-            // The help window's title is its book's, measured with the pages.
+            // The help window is measured with its pages, below.
             if (screen.file == "ui/help.xml")
                 continue;
             ShowAndCheck(screen.file, BuildScreen(screen), screen.kind == "flywindow", false);
@@ -444,10 +459,10 @@ private:
         book.LoadXml("help.xml");
         book.mOriginX = window->GetX();
         book.mOriginY = window->GetY();
-        FitBox area{window->mX, window->mY, window->mW, window->mH};
-        if (area.w <= 0 || area.h <= 0)
-            area = FitBox{window->mX, window->mY, window->mBackground.GetWidth(), window->mBackground.GetHeight()};
-        CheckBook("ui/help.xml: help.xml", book, area);
+        // The help window's title is its book's: its band is measured
+        // with each page's texts.
+        CheckWindow("ui/help.xml", *window);
+        CheckBook("ui/help.xml: help.xml", book, WindowBox(*window));
         for (int p = 0; p < book.PageCount(); ++p)
         {
             std::vector<DrawnText> texts;
@@ -459,7 +474,7 @@ private:
                     texts.push_back(DrawnText{"page " + std::to_string(p) + " \"" + WStrToStr(text.text) + "\"", box,
                                               text.text.empty() ? FitBox{} : TextExtent(*font, text.text, box, wrapped, text.align)});
                 }
-            CheckWindow("ui/help.xml: page " + std::to_string(p), *window, true, texts);
+            CheckHeaderBand("ui/help.xml: page " + std::to_string(p), *window, texts, true);
         }
         TMyWindowManager::Destroy();
     }

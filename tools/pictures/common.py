@@ -130,7 +130,7 @@ def polygon(x, y, pts):
     return inside
 
 
-KINDS_DATA = os.path.join(TOOLS, "..", "tests", "scene", "kinds", "data")
+KINDS_DATA = os.path.join(TOOLS, "..", "tests", "kinds", "data")
 
 
 def save_kinds(img, relative):

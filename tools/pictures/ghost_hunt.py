@@ -7,7 +7,7 @@ import numpy as np
 from .common import PALETTE, Canvas, disc, rounded_rect, save
 
 
-GHOST_HUNT_DATA = os.path.join("..", "tests", "scene", "kinds", "data")
+GHOST_HUNT_DATA = os.path.join("..", "tests", "kinds", "data")
 
 
 def ghost_hunt_pictures():

@@ -7,7 +7,7 @@ import numpy as np
 from .common import PALETTE, TOOLS, Canvas, disc, rounded_rect, shade
 
 
-MECH_DATA = os.path.join(TOOLS, "..", "tests", "scene", "kinds", "data")
+MECH_DATA = os.path.join(TOOLS, "..", "tests", "kinds", "data")
 
 
 def save_mech(img, name):
