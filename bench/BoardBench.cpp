@@ -24,12 +24,12 @@ struct PlayingBoard
 {
     explicit PlayingBoard(bool tinyTarget) : playing(tinyTarget), board(playing.board)
     {
-        board->mMistakes = 2;
-        TBoardMahjong::CheckFirst(board->mErrorImages, 2);
-        board->mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", 683, 384, 1e9f, nullptr, 9, 1.5f));
+        Inside(board).mMistakes = 2;
+        TBoardMahjong::CheckFirst(Inside(board).mErrorImages, 2);
+        Inside(board).mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", 683, 384, 1e9f, nullptr, 9, 1.5f));
         auto* pulse = new EffectOneBomb(500.0f, 400.0f, 1.0f, 1.0f, 1.5f, nullptr, "textures/items/mistake");
         pulse->mRepeatCount = -1;
-        board->mMessageEffects.Add(0.0f, pulse);
+        Inside(board).mMessageEffects.Add(0.0f, pulse);
     }
 
     void Send(int32_t code, int32_t x, int32_t y, int32_t value)
@@ -62,7 +62,7 @@ struct PlayingBoard
             Send(kInputLeftUp, last->mX + 10, last->mY + 10, 1);
         }
         TMyWindowManager::Instance()->Update(0.016f);
-        board->mTimer.mValue = 300.0f - float(frame % 600) * 0.5f;
+        Inside(board).mTimer.mValue = 300.0f - float(frame % 600) * 0.5f;
         SDL_RenderClear(playing.canvas.renderer);
         TMyWindowManager::Instance()->Draw();
     }

@@ -8,6 +8,7 @@
 #include "game/RoomWindow.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/OverColorTable.h"
+#include "tests/support/BoardMahjongPeer.h"
 
 #include <cstdlib>
 
@@ -27,9 +28,9 @@ struct BoardInPlay
         user->CurrentMode().mLevel = 0;
         TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
         board = TBoardMahjong::Existing();
-        for (int i = 0; i < 5000 && board->mState != kBoardPlaying; ++i)
+        for (int i = 0; i < 5000 && board->GetState() != kBoardPlaying; ++i)
             TMyWindowManager::Instance()->Update(0.016f);
-        if (board->mState != kBoardPlaying || board->GetLayout()->mCols != 20)
+        if (board->GetState() != kBoardPlaying || board->GetLayout()->mCols != 20)
             std::abort();
     }
     ~BoardInPlay()

@@ -299,8 +299,9 @@ struct RawScene
             // The engine skips a picture at no alpha.
             if (!(r.alpha > 0.0f))
                 continue;
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(texture, raw_copies::Byte(r.alpha));
+            const Uint8 alpha = raw_copies::Byte(r.alpha);
+            SDL_SetTextureBlendMode(texture, OpaqueBlend(SDL_BLENDMODE_BLEND, texture, alpha));
+            SDL_SetTextureAlphaMod(texture, alpha);
             const SDL_FRect to{r.posX, r.posY, float(w), float(h)};
             SDL_RenderCopyF(renderer, texture, nullptr, &to);
         }

@@ -4,6 +4,7 @@
 // copies and state calls made directly.
 #include "bench/BenchCanvas.h"
 #include "app/Renderer.h"
+#include "platform/OpaqueBlend.h"
 #include "graphics/FontRegistry.h"
 
 #include <SDL.h>
@@ -83,7 +84,7 @@ struct RawGlyphs
             for (const Glyph& g : rows[size_t(i % 24)])
             {
                 SDL_SetTextureColorMod(g.texture, g.r, g.g, g.b);
-                SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(g.texture, OpaqueBlend(SDL_BLENDMODE_BLEND, g.texture, g.a));
                 SDL_SetTextureAlphaMod(g.texture, g.a);
                 if (g.src.w > 0 && g.src.h > 0)
                     SDL_RenderCopyF(renderer, g.texture, &g.src, &g.dst);

@@ -26,7 +26,7 @@ namespace {
 // The board in play with its timer far from running out.
 struct HelpBoard : BoardInPlay
 {
-    explicit HelpBoard(bool tinyTarget) : BoardInPlay(tinyTarget) { board->mTimer.mValue = 1e6f; }
+    explicit HelpBoard(bool tinyTarget) : BoardInPlay(tinyTarget) { Inside(board).mTimer.mValue = 1e6f; }
 };
 
 // The trail's runners start again once all have arrived: always in flight.
@@ -70,13 +70,13 @@ struct HelpFrames
             targets.push_back({cell->mX + cell->mWidth / 2, cell->mY + cell->mHeight / 2});
         }
         trail = new EffectRemover(1260, 650, targets, nullptr, layout);
-        board->mHintEffects.Add(0.0f, trail);
+        Inside(board).mHintEffects.Add(0.0f, trail);
         for (auto& row : layout->mGrid)
             for (MosaicItem_t* cell : row)
                 if (cell->mValue == 0)
                     cell->mValue = -1;
         sweep = new EffectBlinkColls(layout);
-        board->mBlinkEffect = sweep;
+        Inside(board).mBlinkEffect = sweep;
         board->CreateBonusTimeEffect();
     }
 
@@ -85,8 +85,8 @@ struct HelpFrames
         KeepInFlight(*trail);
         KeepSweeping(*sweep, frame);
         // A quick stroke now and then keeps the badge up.
-        if (frame % 100 == 0 && playing.board->mBonusTimeEffect)
-            playing.board->mBonusTimeEffect->mCountdown.mValue = 5.0f;
+        if (frame % 100 == 0 && Inside(playing.board).mBonusTimeEffect)
+            Inside(playing.board).mBonusTimeEffect->mCountdown.mValue = 5.0f;
         TMyWindowManager::Instance()->Update(0.016f);
         SDL_RenderClear(playing.canvas.renderer);
         TMyWindowManager::Instance()->Draw();

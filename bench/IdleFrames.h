@@ -489,6 +489,32 @@ struct RawIdle
     RawMovie movie;
 };
 
+// The raw side of a level's board: the tape of our board's frames alone,
+// played round and round as RawIdle plays the menu's (the board shows no
+// movie and plays no music).
+struct RawBoard
+{
+    RawBoard(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
+    void Step(float)
+    {
+        if (!tape.empty())
+            at = (at + 1) % tape.size();
+    }
+    void Draw()
+    {
+        SDL_RenderClear(renderer);
+        SDL_RenderSetScale(renderer, scaleX, scaleY);
+        if (!tape.empty())
+            raw_copies::ReplayCopies(renderer, tape[at]);
+    }
+
+    SDL_Renderer* renderer = nullptr;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    raw_copies::CopyTape tape;
+    size_t at = 0;
+};
+
 // The menu's music list as our sound manager plays it: each track once from
 // its start (two 48 KiB buffers of 16-bit samples queued on a source of its
 // own), faded in over five seconds to its volume times the player's music

@@ -21,6 +21,7 @@
 //     build/bench/bench_IdleRun [seconds per run, default 10] [rounds, default 3] [warm-up seconds, default 8]
 //         [game, default build/orvalle7]
 // The game's idle should stay within 1.2 times the raw side.
+#include "bench/BoardStart.h"
 #include "bench/IdleFrames.h"
 
 #include "platform/RendererFactory.h"
@@ -80,6 +81,41 @@ int RunBareLoop()
     return 0;
 }
 
+// Tells the measuring process through readyFd (when given) that the replay
+// starts, then plays the raw frames until quit: a step per window tick (the
+// window task's rule: due every 16 ms, rescheduled from now), a draw and a
+// present per frame.
+template <typename Step, typename Draw>
+int ReplayUntilQuit(SDL_Renderer* renderer, bool vsync, int readyFd, Step&& step, Draw&& draw)
+{
+    int exitCode = 0;
+    if (readyFd >= 0)
+    {
+        const char ready = 1;
+        if (write(readyFd, &ready, 1) != 1)
+            exitCode = 1;
+        close(readyFd);
+    }
+    orv::FrameLimiter limiter;
+    uint32_t lastTick = SDL_GetTicks();
+    uint32_t nextTick = lastTick + kTickMs;
+    while (!Quit())
+    {
+        const uint32_t now = SDL_GetTicks();
+        if (static_cast<int32_t>(now - nextTick) >= 0)
+        {
+            nextTick = now + kTickMs;
+            step(static_cast<float>(now - lastTick) / 1000.0f);
+            lastTick = now;
+        }
+        draw();
+        SDL_RenderPresent(renderer);
+        if (!vsync)
+            limiter.Wait();
+    }
+    return exitCode;
+}
+
 // The raw side. Our game starts and runs until its menu idles, and its
 // frames are taped; from then on only raw calls run, our objects owning the
 // textures. readyFd gets a byte when the replay starts.
@@ -91,38 +127,35 @@ int RunRawSide(int readyFd)
         ours.Frame();
     raw_copies::CopyTape tape = raw_copies::RecordCopies(kTapeTicks, [&ours] { ours.Frame(); });
     SDL_Renderer* renderer = ours.window.renderer;
-    int exitCode = 0;
-    {
-        RawIdle raw(renderer, scalex, scaley, ours.Flame()->mFrameTexture->GetSDLTexture());
-        raw.tape = std::move(tape);
-        RawMusic music;
-        if (readyFd >= 0)
-        {
-            const char ready = 1;
-            if (write(readyFd, &ready, 1) != 1)
-                exitCode = 1;
-            close(readyFd);
-        }
-        orv::FrameLimiter limiter;
-        // The window task's rule: due every 16 ms, rescheduled from now.
-        uint32_t lastTick = SDL_GetTicks();
-        uint32_t nextTick = lastTick + kTickMs;
-        while (!Quit())
-        {
-            const uint32_t now = SDL_GetTicks();
-            if (static_cast<int32_t>(now - nextTick) >= 0)
-            {
-                nextTick = now + kTickMs;
-                raw.Step(static_cast<float>(now - lastTick) / 1000.0f);
-                lastTick = now;
-            }
-            raw.Draw();
-            SDL_RenderPresent(renderer);
-            if (!ours.window.vsync)
-                limiter.Wait();
-        }
-    }
-    return exitCode;
+    RawIdle raw(renderer, scalex, scaley, ours.Flame()->mFrameTexture->GetSDLTexture());
+    raw.tape = std::move(tape);
+    RawMusic music;
+    return ReplayUntilQuit(
+        renderer, ours.window.vsync, readyFd, [&raw](float dt) { raw.Step(dt); }, [&raw] { raw.Draw(); });
+}
+
+// The raw side of the board: our game, started for the returning player of
+// the per-user folder, opens the level from its menu as the board's game
+// side does and sits on it past the level's name and the cells' flight; its
+// frames are taped and played round and round. The board plays no music.
+int RunRawBoard(int readyFd)
+{
+    IdleGame ours;
+    for (int i = 0; i < 3000 && !board_start::MenuShown(); ++i)
+        ours.Frame();
+    if (!board_start::MenuShown())
+        return 1;
+    board_start::OpenLevel();
+    for (int i = 0; i < 600 && !board_start::BoardShown(); ++i)
+        ours.Frame();
+    if (!board_start::BoardShown())
+        return 1;
+    for (int i = 0; i < kWarmUpTicks; ++i)
+        ours.Frame();
+    RawBoard raw(ours.window.renderer, scalex, scaley);
+    raw.tape = raw_copies::RecordCopies(kTapeTicks, [&ours] { ours.Frame(); });
+    return ReplayUntilQuit(
+        ours.window.renderer, ours.window.vsync, readyFd, [&raw](float dt) { raw.Step(dt); }, [&raw] { raw.Draw(); });
 }
 
 // Run time in nanoseconds of each live thread of a process, by thread id,
@@ -166,7 +199,54 @@ struct TRunResult
     // CPU seconds per wall second over the measured span.
     double mLoad = 0.0;
     std::map<std::string, double> mByThread;
+    // Resident memory at the end of the measured span, and its peak.
+    double mRssMiB = 0.0;
+    double mPeakMiB = 0.0;
 };
+
+// VmRSS and VmHWM of a process, in MiB.
+void ReadMemory(pid_t pid, TRunResult& result)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    double kib = 0.0;
+    while (status >> key)
+    {
+        if (key == "VmRSS:" && status >> kib)
+            result.mRssMiB = kib / 1024.0;
+        else if (key == "VmHWM:" && status >> kib)
+            result.mPeakMiB = kib / 1024.0;
+    }
+}
+
+// Runs `game --seed` on a fresh per-user folder (the game makes its
+// returning player there and ends), then copies the folder for each suffix.
+bool SeedReturningPlayer(const std::string& game, const std::string& dataHome, const std::vector<std::string>& suffixes)
+{
+    const std::string seedHome = dataHome + "-seed";
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+    {
+        setenv("XDG_DATA_HOME", seedHome.c_str(), 1);
+        if (FILE* devNull = std::fopen("/dev/null", "w"))
+        {
+            dup2(fileno(devNull), 1);
+            dup2(fileno(devNull), 2);
+        }
+        execl(game.c_str(), game.c_str(), "--seed", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    std::error_code error;
+    for (const std::string& suffix : suffixes)
+        std::filesystem::copy(seedHome, dataHome + suffix, std::filesystem::copy_options::recursive, error);
+    return !error;
+}
 
 // Starts the child, waits out its warm-up (or, when it signals readiness
 // through a pipe, that signal and a settling second), then measures.
@@ -222,6 +302,7 @@ TRunResult MeasureChild(std::vector<std::string> argv, const std::string& dataHo
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const auto after = ThreadTimes(pid);
+    ReadMemory(pid, result);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     kill(pid, SIGTERM);
     int status = 0;
@@ -264,12 +345,17 @@ int main(int argc, char** argv)
         return RunBareLoop();
     if (argc > 1 && std::string(argv[1]) == "--raw")
         return RunRawSide(argc > 2 ? std::atoi(argv[2]) : -1);
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-    const double warmUp = argc > 3 ? std::atof(argv[3]) : 8.0;
+    if (argc > 1 && std::string(argv[1]) == "--raw-board")
+        return RunRawBoard(argc > 2 ? std::atoi(argv[2]) : -1);
+    // --board: the game sits on a level's board instead of its menu.
+    const bool board = argc > 1 && std::string(argv[1]) == "--board";
+    const int first = board ? 2 : 1;
+    const double seconds = argc > first ? std::atof(argv[first]) : 10.0;
+    const int rounds = argc > first + 1 ? std::atoi(argv[first + 1]) : 3;
+    const double warmUp = argc > first + 2 ? std::atof(argv[first + 2]) : (board ? 16.0 : 8.0);
     if (!(seconds > 0.0) || rounds < 1)
     {
-        std::fprintf(stderr, "usage: bench_IdleRun [seconds > 0] [rounds >= 1] [warm-up seconds] [game]\n");
+        std::fprintf(stderr, "usage: bench_IdleRun [--board] [seconds > 0] [rounds >= 1] [warm-up seconds] [game]\n");
         return 1;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -279,7 +365,8 @@ int main(int argc, char** argv)
     char* base = SDL_GetBasePath();
     const std::string benchFolder = base ? base : "./";
     SDL_free(base);
-    const std::string game = argc > 4 ? argv[4] : benchFolder + "../orvalle7";
+    const std::string game =
+        argc > first + 3 ? argv[first + 3] : benchFolder + (board ? "../bench_BoardIdleGame" : "../orvalle7");
     const std::string self = benchFolder + "bench_IdleRun";
     char folder[] = "/tmp/orv_idle_XXXXXX";
     if (!mkdtemp(folder))
@@ -294,8 +381,16 @@ int main(int argc, char** argv)
     {
         // A fresh per-user folder for every start, so each is a first start.
         const std::string dataHome = std::string(folder) + "/run" + std::to_string(round);
+        // The board's runs start as a returning player, made once a round.
+        if (board && !SeedReturningPlayer(game, dataHome, {"-game", "-raw"}))
+        {
+            std::fprintf(stderr, "round %d: no returning player could be made\n", round + 1);
+            std::filesystem::remove_all(folder);
+            return 1;
+        }
         const TRunResult ours = MeasureChild({game}, dataHome + "-game", warmUp, seconds, false);
-        const TRunResult raw = MeasureChild({self, "--raw"}, dataHome + "-raw", warmUp, seconds, true);
+        const TRunResult raw =
+            MeasureChild({self, board ? "--raw-board" : "--raw"}, dataHome + "-raw", warmUp, seconds, true);
         const TRunResult bare = MeasureChild({self, "--bare"}, dataHome + "-bare", warmUp, seconds, false);
         if (!ours.mOk || !raw.mOk || !bare.mOk)
         {
@@ -304,8 +399,10 @@ int main(int argc, char** argv)
             std::filesystem::remove_all(folder);
             return 1;
         }
-        std::printf("round %d: game %.2f%% of a core, raw side %.2f%%, bare loop %.2f%%\n", round + 1,
-                    100.0 * ours.mLoad, 100.0 * raw.mLoad, 100.0 * bare.mLoad);
+        std::printf("round %d: game %.2f%% of a core, raw side %.2f%%, bare loop %.2f%%; game's memory %.1f MiB "
+                    "(peak %.1f MiB)\n",
+                    round + 1, 100.0 * ours.mLoad, 100.0 * raw.mLoad, 100.0 * bare.mLoad, ours.mRssMiB,
+                    ours.mPeakMiB);
         gameLoads.push_back(ours.mLoad);
         rawLoads.push_back(raw.mLoad);
         bareLoads.push_back(bare.mLoad);

@@ -4,6 +4,7 @@
 // SDL_RenderCopyExF calls.
 #include "bench/BenchCanvas.h"
 #include "app/Renderer.h"
+#include "platform/OpaqueBlend.h"
 #include "graphics/StaticImage.h"
 #include "graphics/TextureCache.h"
 
@@ -106,7 +107,7 @@ struct RawImages
             textures.push_back(t->GetSDLTexture());
             SDL_SetTextureColorMod(t->GetSDLTexture(), 255, 255, 255);
             SDL_SetTextureAlphaMod(t->GetSDLTexture(), 255);
-            SDL_SetTextureBlendMode(t->GetSDLTexture(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(t->GetSDLTexture(), OpaqueBlend(SDL_BLENDMODE_BLEND, t->GetSDLTexture(), 255));
         }
     }
     void Frame()

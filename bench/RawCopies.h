@@ -7,6 +7,7 @@
 #include "graphics/ParticleSystem.h"
 #include "graphics/StaticImage.h"
 #include "graphics/Texture.h"
+#include "platform/OpaqueBlend.h"
 #include "platform/RenderCopyExFloat.h"
 
 #include <SDL.h>
@@ -83,7 +84,7 @@ inline void CopyParticles(SDL_Renderer* r, const ParticleSystem& system, float a
             SDL_SetTextureColorMod(texture, Byte(p.colour[0]), Byte(p.colour[1]), Byte(p.colour[2]));
         else
             SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureBlendMode(texture, Blend(system.mInfo.mDrawMode));
+        SDL_SetTextureBlendMode(texture, OpaqueBlend(Blend(system.mInfo.mDrawMode), image->mOpaque, Byte(a)));
         SDL_SetTextureAlphaMod(texture, Byte(a));
         const float scale = std::fabs(p.size);
         const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};

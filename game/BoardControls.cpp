@@ -172,11 +172,16 @@ void TBoardMahjong::SelectNextColor(MosaicLayout_t* layout, bool advance)
         b = (b + 1) % n;
     if (advance)
         v = b + 1;
-    layout->SetCurrentColor(MosaicBrush_t{v, 0});
+    ChooseColor(layout, v);
+}
+
+void TBoardMahjong::ChooseColor(MosaicLayout_t* layout, int32_t value)
+{
+    layout->SetCurrentColor(MosaicBrush_t{value, 0});
     layout->MarkDoneRuns(false);
     layout->UpdateCompletedLines(true);
     for (TMyImage* image : mColorImages)
-        image->mChecked = image->mId + 1 == v;
+        image->mChecked = image->mId + 1 == value;
     PlaySoundByName("changemosaiccolor");
 }
 
@@ -327,8 +332,7 @@ void TBoardMahjong::OnMouseDown(TMyWindow* widget, const TMouseEvent&)
         TUserInfo::Instance()->mTileVariant = i;
         GetLayout()->SetTilesetIndex(i);
         PlaySoundByName("changemosaictileset");
-        if (TSettings* settings = GetSettings())
-            settings->SaveProgress();
+        SaveProgress();
         return;
     }
     const int32_t i = IndexIn(mColorImages, widget);
@@ -338,12 +342,7 @@ void TBoardMahjong::OnMouseDown(TMyWindow* widget, const TMouseEvent&)
     if (size_t(i) >= target->mColorClues.size() || target->mColorClues[size_t(i)]->IsComplete() ||
         target->GetCurrentBrushValue().value == i + 1)
         return;
-    target->SetCurrentColor(MosaicBrush_t{i + 1, 0});
-    target->MarkDoneRuns(false);
-    target->UpdateCompletedLines(true);
-    for (TMyImage* image : mColorImages)
-        image->mChecked = image->mId + 1 == i + 1;
-    PlaySoundByName("changemosaiccolor");
+    ChooseColor(target, i + 1);
     UpdateShapeMarks();
 }
 

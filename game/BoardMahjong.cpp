@@ -24,6 +24,7 @@
 #include "scene/ObjectEvent.h"
 #include "scene/ParticleObject.h"
 #include "ui/MyImage.h"
+#include "ui/FaderShadow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/Shadow.h"
 
@@ -76,7 +77,7 @@ TBoardMahjong::TBoardMahjong()
     mTutorialTimer.mListener = this;
     mSecretDelay.mListener = this;
     mBlinkTimer.mListener = this;
-    mSecretShade.SetImage("textures/gui/sh1");
+    TakeShadowPicture(mSecretShade, false);
     // The particle backdrop is optional content.
     if (FileExists("ui/mainback.xml"))
     {
@@ -94,13 +95,7 @@ TBoardMahjong::~TBoardMahjong()
     // window's controls report to the board, so they go with it.
     if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
         tutorial->Reset(0.0f);
-    TMyWindow* window = mHost;
-    if (!window)
-        if (TMyWindowManager* manager = TMyWindowManager::Existing())
-            window = manager->FindWindowById(kBoardWindowId);
-    if (window)
-        window->RemoveAllChildren(true, true);
-    ForgetControls();
+    DeleteControls();
     // The host must not reach a board that is gone.
     if (mHost)
         mHost->ForgetGame(this);
@@ -254,6 +249,11 @@ void TBoardMahjong::Stop()
         if (TMyWindow* help = manager->RemoveWindowById(kHelpWindowId))
             delete help;
     }
+    DeleteControls();
+}
+
+void TBoardMahjong::DeleteControls()
+{
     // The host may already be out of the window manager's lists when it hides.
     TMyWindow* window = mHost;
     if (!window)
@@ -438,6 +438,11 @@ void TBoardMahjong::OnFlyWindowShow(TMyWindow* window, int32_t)
     if (std::find(mOpenFlyWindows.begin(), mOpenFlyWindows.end(), window) == mOpenFlyWindows.end())
         mOpenFlyWindows.push_back(window);
     ApplyPauseState();
+    ShowShadow();
+}
+
+void TBoardMahjong::ShowShadow()
+{
     delete mShadow;
     mShadow = new TShadow();
     mShadow->mMaxAlpha = 0.6f;
@@ -454,6 +459,28 @@ void TBoardMahjong::OnFlyWindowHide(TMyWindow* window, int32_t)
     ApplyPauseState();
     if (mShadow && mOpenFlyWindows.empty())
         mShadow->Hide();
+}
+
+void TBoardMahjong::ResetBackdrop()
+{
+    mCrossFader.Reset();
+}
+
+void TBoardMahjong::SetHost(TRoomWindow* host)
+{
+    mHost = host;
+    mListener = host;
+}
+
+void TBoardMahjong::OnHostGone(TRoomWindow* host)
+{
+    if (mListener == host)
+        mListener = nullptr;
+    if (mHost != host)
+        return;
+    // The controls were the host's children and went with it.
+    ForgetControls();
+    mHost = nullptr;
 }
 
 void TBoardMahjong::RequestNextLevel()

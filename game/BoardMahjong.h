@@ -220,6 +220,58 @@ public:
     void TipsOnActiveLayoutChanged();
     void ShowFirstPlayHelp();
 
+    // What screens read of the level on the board.
+    int32_t GetState() const { return mState; }
+    int32_t GetGameType() const { return mGameType; }
+    int32_t GetStageIndex() const { return mStageIndex; }
+    int32_t GetLevelIndex() const { return mLevelIndex; }
+    // A new game: the backdrop starts over with its first pair of pictures.
+    void ResetBackdrop();
+    // The window that shows the board; it tells the board when it goes, and
+    // its children (the board's controls) go with it.
+    void SetHost(TRoomWindow* host);
+    void OnHostGone(TRoomWindow* host);
+
+private:
+    // Tests reach the board's state through this one class.
+    friend class BoardMahjongPeer;
+
+
+private:
+    // The kinds of the flying captions, as their end tells them apart.
+    enum : int32_t
+    {
+        kCaptionComplete = 1,
+        kCaptionTimeOver = 2,
+        kCaptionBomb = 3,
+        kCaptionMistakes = 4,
+    };
+
+    // mPaused and the countdown follow the open fly windows and the focus.
+    void ApplyPauseState();
+    // A caption flying at the screen centre; its end reports its kind.
+    void FlyCaption(const char* image, int32_t kind);
+    // The dark shadow over the board, held until hidden.
+    void ShowShadow();
+    // The board window's children deleted and forgotten.
+    void DeleteControls();
+    // The brush colour value (1-based) on the layout, its runs and lines
+    // marked, and the colour images checked to match.
+    void ChooseColor(MosaicLayout_t* layout, int32_t value);
+    static void SaveProgress();
+    // The open tutorial step closed and the tutorial window gone.
+    static void CloseTutorial();
+    void DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame);
+    void PlayStep(float dt);
+    void LoseLevel();
+    void RefreshLayoutControls(MosaicLayout_t* layout);
+    void UpdateTimerLabel();
+    void SetLevelRunning(bool running);
+    bool LevelRunning() const;
+    // The player's rules.
+    const TBaseDeziroVettings& Rules() const;
+    void DeleteCellMover();
+
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;
     ObjectsManager mMessageEffects;
@@ -311,19 +363,6 @@ public:
     // The host window, told when the board goes; not owned.
     TRoomWindow* mHost = nullptr;
 
-private:
-    // mPaused and the countdown follow the open fly windows and the focus.
-    void ApplyPauseState();
-    void DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame);
-    void PlayStep(float dt);
-    void LoseLevel();
-    void RefreshLayoutControls(MosaicLayout_t* layout);
-    void UpdateTimerLabel();
-    void SetLevelRunning(bool running);
-    bool LevelRunning() const;
-    // The player's rules.
-    const TBaseDeziroVettings& Rules() const;
-    void DeleteCellMover();
     // True while the cell mover's update runs: the mover is deleted after it.
     bool mUpdatingMover = false;
     bool mDeleteMover = false;

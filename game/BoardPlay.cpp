@@ -27,11 +27,6 @@
 #include <cstring>
 
 namespace {
-constexpr int32_t kCaptionComplete = 1;
-constexpr int32_t kCaptionTimeOver = 2;
-constexpr int32_t kCaptionBomb = 3;
-constexpr int32_t kCaptionMistakes = 4;
-
 // Every mistake of the level: the picture's and its secrets'.
 int32_t LevelMistakes(const MosaicLayout_t* layout)
 {
@@ -40,8 +35,9 @@ int32_t LevelMistakes(const MosaicLayout_t* layout)
         total += secret->mMistakes;
     return total;
 }
+} // namespace
 
-void CloseTutorial()
+void TBoardMahjong::CloseTutorial()
 {
     TMyWindowManager* manager = TMyWindowManager::Instance();
     if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
@@ -50,12 +46,17 @@ void CloseTutorial()
     CloseTutorialWindow();
 }
 
-void SaveProgressNow()
+void TBoardMahjong::SaveProgress()
 {
     if (TSettings* settings = GetSettings())
         settings->SaveProgress();
 }
-} // namespace
+
+void TBoardMahjong::FlyCaption(const char* image, int32_t kind)
+{
+    mMessageEffects.Add(0.0f, new EffectGo(image, GetCurrentModeWidth() / 2, GetCurrentModeHeight() / 2, 0.5f, this,
+                                           kind, 1.5f));
+}
 
 int32_t TBoardMahjong::GetMaxErrors() const
 {
@@ -98,8 +99,7 @@ void TBoardMahjong::PlayStep(float dt)
         SetLevelRunning(false);
         mTimeOver = true;
         ApplyPauseState();
-        mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", GetCurrentModeWidth() / 2,
-                                               GetCurrentModeHeight() / 2, 0.5f, this, kCaptionTimeOver, 1.5f));
+        FlyCaption("textures/loc/timeisover", kCaptionTimeOver);
         PlaySoundByName("timeup");
         if (mHintButton)
             mHintButton->FinishRegeneration();
@@ -173,9 +173,7 @@ void TBoardMahjong::OnMistakes(int count)
     }
     mState = kBoardLost;
     SetLevelRunning(false);
-    mMessageEffects.Add(0.0f, new EffectGo("textures/loc/loselevel", GetCurrentModeWidth() / 2,
-                                           GetCurrentModeHeight() / 2, 0.5f, this,
-                                           mGameType == 4 ? kCaptionBomb : kCaptionMistakes, 1.5f));
+    FlyCaption("textures/loc/loselevel", mGameType == 4 ? kCaptionBomb : kCaptionMistakes);
     PlaySoundByName("loselevel");
     if (mHintButton)
         mHintButton->FinishRegeneration();
@@ -321,7 +319,7 @@ void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
     case kGameMenuWindowId:
         if (result == 5)
         {
-            SaveProgressNow();
+            SaveProgress();
             // The level on screen, whatever the campaign's record says.
             StartLevel(mStageIndex, mLevelIndex);
         }
@@ -334,7 +332,7 @@ void TBoardMahjong::OnFlyWindowClosed(TMyWindow*, int32_t id, int32_t result)
         else if (result == 9)
         {
             CloseTutorial();
-            SaveProgressNow();
+            SaveProgress();
             if (TMyWindow* map = CreateMapScreen())
                 TMyWindowManager::Instance()->AddWindow(map, true, 1);
         }

@@ -29,24 +29,6 @@
 #include <filesystem>
 
 namespace {
-// The completion caption's kind, as the caption end tells it apart.
-constexpr int32_t kResultCaptionKind = 1;
-
-void SaveResultProgress()
-{
-    if (TSettings* settings = GetSettings())
-        settings->SaveProgress();
-}
-
-void CloseResultTutorial()
-{
-    TMyWindowManager* manager = TMyWindowManager::Instance();
-    if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
-        tutorial && manager->FindWindowById(kTutorialWindowId) == tutorial)
-        tutorial->CloseWithResult(0);
-    CloseTutorialWindow();
-}
-
 // The level's file name without folder and extension.
 std::string LayoutStem(const std::string& fileName)
 {
@@ -66,9 +48,8 @@ void TBoardMahjong::OnPictureComplete(MosaicLayout_t* layout)
     mTimeStopped = 1;
     SetLevelRunning(false);
     ApplyPauseState();
-    SaveResultProgress();
-    mMessageEffects.Add(0.0f, new EffectGo("textures/loc/levelcompletetext", GetCurrentModeWidth() / 2,
-                                           GetCurrentModeHeight() / 2, 0.5f, this, kResultCaptionKind, 1.5f));
+    SaveProgress();
+    FlyCaption("textures/loc/levelcompletetext", kCaptionComplete);
     if (layout)
     {
         layout->mState = 2;
@@ -140,14 +121,10 @@ void TBoardMahjong::LevelResultStep()
         "mode  min=%2d sec=%2d",
         mGameType, stars, layout->mDisplayName.c_str(), t / 60 % 60, t % 60, normal / 60 % 60, normal % 60,
         expert / 60 % 60, expert % 60);
-    SaveResultProgress();
-    CloseResultTutorial();
+    SaveProgress();
+    CloseTutorial();
 
-    delete mShadow;
-    mShadow = new TShadow();
-    mShadow->mMaxAlpha = 0.6f;
-    mShadow->mHold = true;
-    mShadow->Show();
+    ShowShadow();
     if (mGameTypeLabel)
         mGameTypeLabel->ClearTextKey();
     if (mTimerLabel)
@@ -156,8 +133,8 @@ void TBoardMahjong::LevelResultStep()
         mTimerText.fill(0);
     }
     auto* window = new TLevelCompleteWindow(mLevelSummary, mLevel, this);
-    if (window->mNextLevelButton && mStageResult == 2)
-        window->mNextLevelButton->mDisabled = true;
+    if (mStageResult == 2)
+        window->DisableNextLevel();
     mLevelCompleteWindow = window;
     TMyWindowManager::Instance()->AddOverlay(window, 0.0f);
 }
@@ -177,12 +154,12 @@ void TBoardMahjong::OnLevelCompleteClosed(int32_t result)
     switch (result)
     {
     case 1:
-        SaveResultProgress();
+        SaveProgress();
         StartLevel(mStageIndex, mLevelIndex);
         break;
     case 2:
         if (mStageResult == 2)
-            SaveResultProgress();
+            SaveProgress();
         hideShadow();
         if (TMyWindow* menu = CreateMainMenuScreen())
             TMyWindowManager::Instance()->AddWindow(menu, true, 1);
@@ -215,12 +192,12 @@ void TBoardMahjong::OnLevelCompleteClosed(int32_t result)
                     }
                 }
             }
-            SaveResultProgress();
+            SaveProgress();
             openMap();
         }
         else if (mStageResult == 2)
         {
-            SaveResultProgress();
+            SaveProgress();
             hideShadow();
             openMap();
         }

@@ -242,8 +242,7 @@ void TBoardMahjong::OnBoardAppeared()
         mTimeStopped = 1;
         OnPictureComplete(layout);
     }
-    if (TSettings* settings = GetSettings())
-        settings->SaveProgress();
+    SaveProgress();
     mTimer.mValue = LevelTimeLimit(layout->mItemCount, Rules(), mGameType);
     mTimer.mBackwards = true;
     ApplyPauseState();

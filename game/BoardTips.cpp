@@ -124,11 +124,7 @@ void TBoardMahjong::OnTutorialWindowDone(const std::string& stepName)
 void TBoardMahjong::ShowHelpPage(int32_t page)
 {
     auto* help = new THelpWindow(this);
-    help->ShowPage(page);
-    help->mSinglePage = true;
-    SetShown(help->mCloseButton, true);
-    SetShown(help->mNextButton, false);
-    SetShown(help->mPrevButton, false);
+    help->ShowSinglePage(page);
     help->mStartDelay = 1.5f;
     TMyWindowManager::Instance()->AddOverlay(help, 0.0f);
 }

@@ -49,8 +49,19 @@ void EffectChange3One::Start()
 {
     if (!mFixedPicture)
     {
-        mPicture.ReleaseTexture();
-        mPicture.SetImage(kRingPictures[orv::Rand() % 3]);
+        // Each colour is read once and kept: an endless ring changes colour
+        // every cycle.
+        const int pick = orv::Rand() % 3;
+        if (!mRingTextures[pick])
+        {
+            mPicture.SetImage(kRingPictures[pick]);
+            mRingTextures[pick] = mPicture.GetTextureHandle();
+        }
+        else
+        {
+            mPicture.SetTextureHandle(mRingTextures[pick]);
+            mPicture.mImageName = kRingPictures[pick];
+        }
     }
     const float length = std::fabs(orv::RandFloat(mDuration, mDuration + 0.1f));
     const float startScale = 0.35f + float(orv::Rand() % 32767) / 32767.0f * 0.050000012f;

@@ -41,6 +41,9 @@ public:
     float mDuration = 0.0f;
     bool mAdditive = true;
     bool mFixedPicture = false;
+
+private:
+    TTextureRef mRingTextures[3];
 };
 
 // The three ring pictures a pulse picks from, and the white ring.

@@ -60,7 +60,7 @@ TGameMenuWindow::TGameMenuWindow(const std::string& fileName, TFlyWindowListener
         LayoutButtonColumn(box->mX, box->mY, box->mW, box->mH, column);
     else
         LOG("game menu: no descriptor \"gamemenu_box\" in its description; the buttons stay where they are");
-    mRule = FindGameTypeTilesets(TBoardMahjong::Instance()->mGameType);
+    mRule = FindGameTypeTilesets(TBoardMahjong::Instance()->GetGameType());
     if (const TUIBaseBox* preview = mHolder ? mHolder->FindInfo("preview") : nullptr)
     {
         mPreviewX = preview->mX;
@@ -107,7 +107,6 @@ void TGameMenuWindow::CloseWithResult(int32_t result)
 
 void TGameMenuWindow::OnButtonClick(int32_t, TMyWindowContainer*, int32_t buttonId, TMyWindow*)
 {
-    mChoice = buttonId;
     mResult = buttonId;
     TMyWindowManager* manager = TMyWindowManager::Instance();
     switch (buttonId)

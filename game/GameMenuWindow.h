@@ -34,8 +34,6 @@ public:
     int32_t mTilesetIndex = 0;
     int32_t mPreviewX = 0;
     int32_t mPreviewY = 0;
-    // The id the menu closes with: the last button clicked.
-    int32_t mChoice = 0;
 
 private:
     // Out of sight without telling anyone: the board keeps counting the menu

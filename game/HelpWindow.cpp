@@ -63,3 +63,12 @@ void THelpWindow::ShowPage(int32_t n)
         mBook.NextPage();
     UpdateButtons();
 }
+
+void THelpWindow::ShowSinglePage(int32_t n)
+{
+    ShowPage(n);
+    mSinglePage = true;
+    SetShown(mCloseButton, true);
+    SetShown(mNextButton, false);
+    SetShown(mPrevButton, false);
+}

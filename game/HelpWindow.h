@@ -25,6 +25,8 @@ public:
 
     void UpdateButtons();
     void ShowPage(int32_t n);
+    // One page on its own: only the close button, no paging.
+    void ShowSinglePage(int32_t n);
 
     PageBook mBook;
     TMyButton* mPrevButton = nullptr;

@@ -175,3 +175,9 @@ void TLevelCompleteWindow::DrawSelf()
             image.Draw(mAlpha);
         }
 }
+
+void TLevelCompleteWindow::DisableNextLevel()
+{
+    if (mNextLevelButton)
+        mNextLevelButton->mDisabled = true;
+}

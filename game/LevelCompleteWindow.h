@@ -53,6 +53,9 @@ public:
     // The preview size the children are picked by: 0, 1 or 2.
     static int32_t PreviewSize(int32_t previewType) { return previewType == 0 || previewType == 1 ? previewType : 2; }
 
+    // The last stage is finished: there is no next level to go to.
+    void DisableNextLevel();
+
     TMyButton* mNextLevelButton = nullptr;
     TMyImage* mPicture = nullptr;
     int32_t mAwardState = kAwardCreated;

@@ -171,7 +171,7 @@ void TMainMenu::StartNewGame()
 {
     TUserInfo* user = TUserInfo::Instance();
     user->mMode = 0;
-    TBoardMahjong::Instance()->mCrossFader.Reset();
+    TBoardMahjong::Instance()->ResetBackdrop();
     if (TSettings* settings = GetSettings())
         settings->ResetCurrentUser();
     if (user->mDifficulty == kNoDifficulty)

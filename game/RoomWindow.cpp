@@ -26,16 +26,7 @@ TRoomWindow::TRoomWindow() : TClassicWindow(std::string("board"))
 TRoomWindow::~TRoomWindow()
 {
     if (TBoardMahjong* board = TBoardMahjong::Existing())
-    {
-        if (board->mListener == this)
-            board->mListener = nullptr;
-        if (board->mHost == this)
-        {
-            // The controls were this window's children and go with it.
-            board->ForgetControls();
-            board->mHost = nullptr;
-        }
-    }
+        board->OnHostGone(this);
 }
 
 bool TRoomWindow::Update(float dt)
@@ -156,8 +147,7 @@ void TRoomWindow::Attach()
         mGame->Stop();
     }
     mGame = board;
-    board->mListener = this;
-    board->mHost = this;
+    board->SetHost(this);
     if (!board->mStarted)
     {
         board->mStarted = true;

@@ -7,6 +7,7 @@
 #include "app/Renderer.h"
 #include "app/Termins.h"
 #include "platform/Folders.h"
+#include "platform/OpaqueBlend.h"
 #include "platform/RenderCopyExFloat.h"
 
 #include <SDL.h>
@@ -145,11 +146,12 @@ SDL_BlendMode BlendOf(int32_t blend)
     }
 }
 
-void ApplyDrawState(SDL_Texture* texture, const DrawParams& p)
+void ApplyDrawState(SDL_Texture* texture, bool opaque, const DrawParams& p)
 {
+    const Uint8 alpha = ClampByte(p.mAlpha);
     SDL_SetTextureColorMod(texture, ClampByte(p.mRed), ClampByte(p.mGreen), ClampByte(p.mBlue));
-    SDL_SetTextureBlendMode(texture, BlendOf(p.mBlend));
-    SDL_SetTextureAlphaMod(texture, ClampByte(p.mAlpha));
+    SDL_SetTextureBlendMode(texture, OpaqueBlend(BlendOf(p.mBlend), opaque, alpha));
+    SDL_SetTextureAlphaMod(texture, alpha);
 }
 
 } // namespace
@@ -206,10 +208,12 @@ void TTexture::QuerySize()
 {
     int w = 0;
     int h = 0;
-    if (mTexture && SDL_QueryTexture(mTexture, nullptr, nullptr, &w, &h) == 0)
+    Uint32 format = 0;
+    if (mTexture && SDL_QueryTexture(mTexture, &format, nullptr, &w, &h) == 0)
     {
         mWidth = w;
         mHeight = h;
+        mOpaque = !SDL_ISPIXELFORMAT_ALPHA(format);
     }
 }
 
@@ -528,7 +532,7 @@ void TTexture::DrawTriangles(const SDL_Vertex* vertices, int count, const DrawPa
 {
     if (!mTexture)
         return;
-    ApplyDrawState(mTexture, p);
+    ApplyDrawState(mTexture, mOpaque, p);
     SDL_RenderCopyExTri(mOwner, mTexture, vertices, count);
 }
 
@@ -555,7 +559,7 @@ void TTexture::Draw(const DrawParams& p)
     const bool pivot = (p.mFlags & kDrawCentrePivot) != 0;
     const float centreX = pivot ? p.mCentreX : 0.0f;
     const float centreY = pivot ? p.mCentreY : 0.0f;
-    ApplyDrawState(mTexture, p);
+    ApplyDrawState(mTexture, mOpaque, p);
     SDL_RenderCopyExFloat(mOwner, mTexture, srcX, srcY, srcW, srcH, m[6], m[7], scaleX, scaleY, double(p.mAngle),
                           centreX, centreY, flip, pivot);
 }

@@ -97,6 +97,8 @@ public:
     void* mLockedPixels = nullptr;
     int32_t mWidth = 0;
     int32_t mHeight = 0;
+    // The SDL texture's pixels carry no alpha (a JPEG or an opaque PNG).
+    bool mOpaque = false;
 
 private:
     friend struct TTextureRegistry;

@@ -163,7 +163,7 @@ TOpenedDevice OpenAlDevice(const TAlDeviceChoice& choice)
                                                                 : nullptr);
         device = openLoopback ? openLoopback(nullptr) : nullptr;
         attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                      ALC_FREQUENCY, choice.mLoopbackRate, 0};
+                      ALC_FREQUENCY, choice.mLoopbackRate, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (device)
         {
             opened.mLoopback = true;
@@ -172,7 +172,11 @@ TOpenedDevice OpenAlDevice(const TAlDeviceChoice& choice)
         }
     }
     else
+    {
         device = alcOpenDevice(choice.mName.empty() ? nullptr : choice.mName.c_str());
+        // No effect slots are used: a voice without sends is smaller.
+        attributes = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    }
     if (!device)
     {
         LOG("OpenAL: no audio device; the game runs without sound");

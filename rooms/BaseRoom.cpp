@@ -1,11 +1,10 @@
 #include "rooms/BaseRoom.h"
 
 #include "app/BaseBuffer.h"
-#include "app/Renderer.h"
+#include "rooms/InventoryPanel.h"
 #include "scene/Object.h"
+#include "scene/Tool.h"
 #include "ui/GameCursors.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 
@@ -76,7 +75,15 @@ bool TBaseRoom::Update(float dt)
     }
     ItemsList* list = CurrentItemList();
     if (list && !list->mEntries.empty())
+    {
         list->Update(dt);
+        // The room decides completion; a found list hands its lists over once.
+        if (!list->mCompleteReported && list->IsComplete())
+        {
+            list->mCompleteReported = true;
+            OnItemsListComplete(list);
+        }
+    }
     mEffects.Update(dt);
     return false;
 }
@@ -150,23 +157,17 @@ void TBaseRoom::HandOverCompletionLists()
 
 void TBaseRoom::DrawLayer0()
 {
-    SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
-    const bool clip = renderer && mClipRect[2] > 0;
-    if (clip)
     {
-        const SDL_Rect rect{mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]};
-        SDL_RenderSetClipRect(renderer, &rect);
+        const TClipScope clip(*this);
+        for (TObject* object : mObjects)
+        {
+            if (object->mDrawLayer != 0)
+                continue;
+            if (object->GetKind() == 22 && !GhostUnderCursorCatcher(object))
+                continue;
+            object->Draw(1.0f);
+        }
     }
-    for (TObject* object : mObjects)
-    {
-        if (object->mDrawLayer != 0)
-            continue;
-        if (object->GetKind() == 22 && !GhostUnderCursorCatcher(object))
-            continue;
-        object->Draw(1.0f);
-    }
-    if (clip)
-        SDL_RenderSetClipRect(renderer, nullptr);
     // The inventory marker is drawn with the room's effects, above the panel.
     DrawObject* inventoryMarker = HintMarker(2);
     for (DrawObject* effect : mHintEffects)
@@ -279,4 +280,69 @@ std::vector<DrawObject*>& TBaseRoom::GetHintEffects()
 TRoomHost* TBaseRoom::GetHost() const
 {
     return mHost;
+}
+
+namespace {
+
+// Where the object stands (a scene object keeps its place in its anchor, not
+// in the drawable's own x and y, which stay 0).
+TRectF ObjectRect(const TObject* object)
+{
+    return TRectF{object->GetX(), object->GetY(), float(object->GetWidth()), float(object->GetHeight())};
+}
+
+} // namespace
+
+bool TBaseRoom::GhostUnderCursorCatcher(TObject* ghost)
+{
+    if (!mHeldTool || mHeldTool->GetKind() != 3)
+        return false;
+    TGameCursors* cursors = TGameCursors::Instance();
+    TRectF shape;
+    if (!CatcherShape(mHeldTool, float(cursors->mPointerX), float(cursors->mPointerY), shape))
+        return false;
+    return OverlapsShape(ObjectRect(ghost), shape);
+}
+
+void TBaseRoom::UpdateGhostMask(TObject* ghost, float dt)
+{
+    auto* masked = dynamic_cast<TCatcherMasked*>(ghost);
+    if (!masked)
+        return;
+    TInventorySlot* slot = gInventoryPanel && mHeldTool && mHeldTool->GetKind() == 3
+                               ? gInventoryPanel->FirstCatcherSlot()
+                               : nullptr;
+    TRectF shape;
+    const TRectF rect = ObjectRect(ghost);
+    if (slot && CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) &&
+        OverlapsShape(rect, shape))
+    {
+        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
+        ghost->Update(dt);
+        masked->mUnderCatcher = true;
+        return;
+    }
+    masked->ClearCatcherMask();
+    masked->mUnderCatcher = false;
+}
+
+void TBaseRoom::UpdateInfraredMask(TObject* object, float dt)
+{
+    auto* masked = dynamic_cast<TCatcherMasked*>(object);
+    if (!masked)
+        return;
+    TInventorySlot* slot = gInventoryPanel ? gInventoryPanel->FindSlotByTool(mHeldTool) : nullptr;
+    TRectF shape;
+    const TRectF rect = ObjectRect(object);
+    if (slot && slot->mTool && slot->mTool->GetKind() == 3 && slot->mDragging &&
+        CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) && OverlapsShape(rect, shape))
+    {
+        masked->mCatcherRect = IntersectRectF(rect, shape);
+        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
+        object->Update(dt);
+        masked->mUnderCatcher = true;
+        return;
+    }
+    masked->ClearCatcherMask();
+    masked->mUnderCatcher = false;
 }

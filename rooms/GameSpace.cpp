@@ -6,6 +6,7 @@
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "platform/Random.h"
+#include "rooms/SpaceRegistry.h"
 #include "scene/Effector.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/Object.h"
@@ -23,6 +24,7 @@ TGameSpace::TGameSpace() = default;
 
 TGameSpace::~TGameSpace()
 {
+    TSpaceRegistry::Remove(this);
     DeleteHintEffects();
     for (TEffector* effector : mEffectors)
         delete effector;
@@ -238,8 +240,9 @@ void TGameSpace::ReadEffectors(const TXmlElement* element)
         // k objects naming one effector: the first k - 1 get copies named
         // "_k" down to "_2", the last keeps the effector itself.
         int named = 0;
-        for (const std::string* key : mEffectorKeys)
-            named += *key == effector->mName ? 1 : 0;
+        if (!effector->mName.empty())
+            for (const std::string* key : mEffectorKeys)
+                named += *key == effector->mName ? 1 : 0;
         for (; named > 1; --named)
         {
             for (std::string* key : mEffectorKeys)
@@ -261,9 +264,14 @@ void TGameSpace::ReadEffectors(const TXmlElement* element)
 
 void TGameSpace::BindEffectors()
 {
+    // Through GetEffector: a pocket's objects take their room's effectors.
+    // A nameless effector would match every object without an "effector"
+    // key, so it binds to none.
+    const int count = GetEffectorCount();
     for (TObject* object : mObjects)
-        for (TEffector* effector : mEffectors)
-            object->AttachEffector(effector);
+        for (int i = 0; i < count; ++i)
+            if (TEffector* effector = GetEffector(i); effector && !effector->mName.empty())
+                object->AttachEffector(effector);
 }
 
 void TGameSpace::OnLoaded() {}
@@ -344,22 +352,39 @@ void TGameSpace::CloseMiniGame()
         HandOverFirstShowLists();
 }
 
-void TGameSpace::DrawLayer(int layer)
+TGameSpace::TClipScope::TClipScope(const TGameSpace& space)
 {
     SDL_Renderer* renderer = gRenderer ? gRenderer->mRenderer : nullptr;
+    if (!renderer || space.mClipRect[2] <= 0)
+        return;
     // SDL scales the clip rectangle by the render scale in force when it is
     // set: the frame has set the scale by now, so design points are right.
-    const bool clip = renderer && mClipRect[2] > 0;
-    if (clip)
-    {
-        const SDL_Rect rect{mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]};
-        SDL_RenderSetClipRect(renderer, &rect);
-    }
+    const SDL_Rect rect{space.mClipRect[0], space.mClipRect[1], space.mClipRect[2], space.mClipRect[3]};
+    SDL_RenderSetClipRect(renderer, &rect);
+    mRenderer = renderer;
+}
+
+TGameSpace::TClipScope::~TClipScope()
+{
+    if (mRenderer)
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+bool TGameSpace::InsideClipRect(int x, int y) const
+{
+    if (mClipRect[2] <= 0)
+        return true;
+    const int64_t left = mClipRect[0];
+    const int64_t top = mClipRect[1];
+    return x >= left && x < left + mClipRect[2] && y >= top && y < top + int64_t(mClipRect[3]);
+}
+
+void TGameSpace::DrawLayer(int layer)
+{
+    const TClipScope clip(*this);
     for (TObject* object : mObjects)
         if (object->mDrawLayer == layer)
             object->Draw(1.0f);
-    if (clip)
-        SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void TGameSpace::DrawLayer0()
@@ -618,7 +643,8 @@ TObject* TGameSpace::FindObject(const std::string& name)
 
 bool TGameSpace::ContainsPoint(int x, int y) const
 {
-    return x >= mRectX && x < mRectX + mRectW && y >= mRectY && y < mRectY + mRectH;
+    // Wide: the rectangle comes from the file.
+    return x >= mRectX && x < int64_t(mRectX) + mRectW && y >= mRectY && y < int64_t(mRectY) + mRectH;
 }
 
 bool TGameSpace::HasWorkLeftForMap()

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Renderer;
 class TBaseBuffer;
 class TEffector;
 class TObject;
@@ -63,6 +64,8 @@ struct TFindItem
     std::string mImage;
 };
 
+// A flag's number as a message delay; a negative number is no delay.
+uint32_t FlagDelayMs(int32_t value);
 // One stage of a flag list as scene messages; flags already set are skipped.
 void ApplySpaceStageFlags(int stage, const TFlagStages& lists);
 // One stage of a state list as pairs of the current player's profile.
@@ -186,6 +189,9 @@ public:
     std::string GetDottedName() const;
     void ReleaseObjects(bool deleteObjects);
     void DrawLayer(int layer);
+    // Inside the clip rectangle, or anywhere when it has no width; worked
+    // out wide, as the rectangle comes from the file.
+    bool InsideClipRect(int x, int y) const;
     TObject* ObjectAtPoint(bool respectLocks, int x, int y);
     TObject* FindParentObject(const TObject* object);
     void SetObjectsListener(TObjectListener* listener);
@@ -249,6 +255,20 @@ public:
     std::vector<std::string> mConnectedRooms;
 
 protected:
+    // Clips the renderer to the space's clip rectangle (when it has a width)
+    // for as long as it lives.
+    class TClipScope
+    {
+    public:
+        explicit TClipScope(const TGameSpace& space);
+        ~TClipScope();
+        TClipScope(const TClipScope&) = delete;
+        TClipScope& operator=(const TClipScope&) = delete;
+
+    private:
+        SDL_Renderer* mRenderer = nullptr;
+    };
+
     void HandOverFirstShowLists();
     void ApplyObjectStage(int stage, int which);
     void DeleteHintEffects();

@@ -27,13 +27,18 @@ bool StageInside(int stage, size_t count)
 
 } // namespace
 
+uint32_t FlagDelayMs(int32_t value)
+{
+    return uint32_t(std::max(value, 0));
+}
+
 void ApplySpaceStageFlags(int stage, const TFlagStages& lists)
 {
     if (!StageInside(stage, lists.size()))
         return;
     // Flags already set would be skipped here; this game sets none.
     for (const TFlagRecord& flag : lists[size_t(stage)])
-        PostGameMessage(TGameMessage(flag.mName, uint32_t(std::max(flag.mValue, 0)), flag.mText), false);
+        PostGameMessage(TGameMessage(flag.mName, FlagDelayMs(flag.mValue), flag.mText), false);
 }
 
 void ApplySpaceStageStates(int stage, const TStateStages& lists)
@@ -138,7 +143,9 @@ void TGameSpace::Show()
     for (TObject* object : mObjects)
         object->OnShow();
     int stage = mShowCount;
-    ++mShowCount;
+    // A saved count comes back as it was written: it stops at the top.
+    if (mShowCount < INT32_MAX)
+        ++mShowCount;
     if (mLists.mFreeze)
         stage = 0;
     ApplyObjectStage(stage, TSpaceActionLists::kShow);

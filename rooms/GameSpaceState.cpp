@@ -56,7 +56,10 @@ void TGameSpace::LoadState(TBaseBuffer& buffer)
     if (mDottedName.empty())
         mDottedName = GetDottedName();
     buffer.ReadSection("gamespace_" + mDottedName);
-    mName = buffer.ReadString();
+    // A damaged or short record reads an empty name: the room keeps the one
+    // it was read with, which its tools and lookups go by.
+    if (std::string name = buffer.ReadString(); !name.empty())
+        mName = std::move(name);
     mSavedFlag = buffer.ReadBool();
     mHintUsed = buffer.ReadBool();
     mSavedText = buffer.ReadString();

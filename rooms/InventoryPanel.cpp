@@ -1,10 +1,7 @@
 #include "rooms/InventoryPanel.h"
 
 #include "graphics/StaticImage.h"
-#include "rooms/BaseRoom.h"
-#include "scene/Object.h"
 #include "scene/Tool.h"
-#include "ui/GameCursors.h"
 
 #include <algorithm>
 
@@ -142,69 +139,4 @@ int TInventoryPanel::ShowToolSlot(const TTool* tool)
     mFirstIndex = found - count + 1;
     Refill(false);
     return count - 1;
-}
-
-namespace {
-
-// Where the object stands (a scene object keeps its place in its anchor, not
-// in the drawable's own x and y, which stay 0).
-TRectF ObjectRect(const TObject* object)
-{
-    return TRectF{object->GetX(), object->GetY(), float(object->GetWidth()), float(object->GetHeight())};
-}
-
-} // namespace
-
-bool TBaseRoom::GhostUnderCursorCatcher(TObject* ghost)
-{
-    if (!mHeldTool || mHeldTool->GetKind() != 3)
-        return false;
-    TGameCursors* cursors = TGameCursors::Instance();
-    TRectF shape;
-    if (!CatcherShape(mHeldTool, float(cursors->mPointerX), float(cursors->mPointerY), shape))
-        return false;
-    return OverlapsShape(ObjectRect(ghost), shape);
-}
-
-void TBaseRoom::UpdateGhostMask(TObject* ghost, float dt)
-{
-    auto* masked = dynamic_cast<TCatcherMasked*>(ghost);
-    if (!masked)
-        return;
-    TInventorySlot* slot = gInventoryPanel && mHeldTool && mHeldTool->GetKind() == 3
-                               ? gInventoryPanel->FirstCatcherSlot()
-                               : nullptr;
-    TRectF shape;
-    const TRectF rect = ObjectRect(ghost);
-    if (slot && CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) &&
-        OverlapsShape(rect, shape))
-    {
-        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
-        ghost->Update(dt);
-        masked->mUnderCatcher = true;
-        return;
-    }
-    masked->ClearCatcherMask();
-    masked->mUnderCatcher = false;
-}
-
-void TBaseRoom::UpdateInfraredMask(TObject* object, float dt)
-{
-    auto* masked = dynamic_cast<TCatcherMasked*>(object);
-    if (!masked)
-        return;
-    TInventorySlot* slot = gInventoryPanel ? gInventoryPanel->FindSlotByTool(mHeldTool) : nullptr;
-    TRectF shape;
-    const TRectF rect = ObjectRect(object);
-    if (slot && slot->mTool && slot->mTool->GetKind() == 3 && slot->mDragging &&
-        CatcherShape(mHeldTool, float(slot->mDragX), float(slot->mDragY), shape) && OverlapsShape(rect, shape))
-    {
-        masked->mCatcherRect = IntersectRectF(rect, shape);
-        masked->SetCatcherMask(int(rect.x - shape.x), int(rect.y - shape.y), mHeldTool->GetShapeImage());
-        object->Update(dt);
-        masked->mUnderCatcher = true;
-        return;
-    }
-    masked->ClearCatcherMask();
-    masked->mUnderCatcher = false;
 }

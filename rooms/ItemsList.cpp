@@ -2,6 +2,7 @@
 
 #include "app/GameMessage.h"
 #include "app/Log.h"
+#include "common/ClampToInt.h"
 #include "scene/Object.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void ItemsList::DeleteEntries()
 void ItemsList::ReadDescription(const TXmlElement* element)
 {
     DeleteEntries();
+    mCompleteReported = false;
     mTool = XmlGetString(element, "tool", "");
     mSubTool = XmlGetString(element, "subtool", "");
     mType = XmlGetString(element, "type", "");
@@ -79,7 +81,7 @@ void ItemsList::ReadDescription(const TXmlElement* element)
     mRows = XmlGetInt(element, "rows", 3);
     mCols = XmlGetInt(element, "cols", 4);
     if (mRows != 0 || mCols != 0)
-        mCount = mRows * mCols;
+        mCount = ClampToInt32(double(mRows) * double(mCols));
     mSpaceRows = XmlGetInt(element, "spacerows", 0);
     mSpaceCols = XmlGetInt(element, "spacecols", 0);
     mOffsetX = XmlGetInt(element, "offx", -100);

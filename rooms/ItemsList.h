@@ -136,4 +136,6 @@ public:
     int32_t mOffsetY = -100;
     bool mRunEffect = true;
     std::vector<std::string> mConnectedItems;
+    // Set once the room has applied the completion lists; a new read clears it.
+    bool mCompleteReported = false;
 };

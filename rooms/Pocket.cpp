@@ -112,11 +112,16 @@ void TPocket::Show()
     SetPosition(mStartX, mStartY);
 }
 
+bool TPocket::AnimatesHide() const
+{
+    return dynamic_cast<const TShowPocketEffector*>(mShowEffector) && mDisappearTime > 0.0f;
+}
+
 void TPocket::Hide()
 {
-    auto* effector = dynamic_cast<TShowPocketEffector*>(mShowEffector);
-    if (effector && mDisappearTime > 0.0f)
+    if (AnimatesHide())
     {
+        auto* effector = static_cast<TShowPocketEffector*>(mShowEffector);
         effector->mStartPointX = mX;
         effector->mStartPointY = mY;
         effector->mEndPointX = mStartX;
@@ -143,10 +148,12 @@ void TPocket::Hide()
 
 void TPocket::Complete()
 {
-    // The room's completion (only with a host), then the pocket's own
-    // hand-over, host or not.
-    TBaseRoom::Complete();
-    HandOverCompletionLists();
+    // With a host the room's completion hands the lists over and tells the
+    // host; without one the pocket hands them over itself. Either way once.
+    if (mHost)
+        TBaseRoom::Complete();
+    else
+        HandOverCompletionLists();
     if (TBaseUserInfo* user = CurrentUserInfo())
         user->AddPair("PD", (mOwnerRoom ? mOwnerRoom->mName : std::string()) + "." + mName);
 }

@@ -31,6 +31,9 @@ public:
     void UnloadTextures() override;
     void MoveObjectsBy(int dx, int dy) override;
     void PlaceBackButton(const TXmlElement* element) override;
+    // Whether hiding runs the shrinking animation: only a pocket effector
+    // with a disappear time does; any other pocket is let go at once.
+    bool AnimatesHide() const;
     // The rectangle from its saved copy, its empty parts from the visible objects.
     void FitRectangle();
     // Back to its own place and scale once its hide animation has ended:

@@ -143,8 +143,7 @@ bool TRoom::OnMouseDown(const TObjectEvent& event)
 {
     if (mInputLocked)
         return false;
-    if (mClipRect[2] > 0 && !(event.x >= mClipRect[0] && event.x < mClipRect[0] + mClipRect[2] &&
-                              event.y >= mClipRect[1] && event.y < mClipRect[1] + mClipRect[3]))
+    if (!InsideClipRect(event.x, event.y))
         return false;
     mHintText.clear();
     if (mCurrentPocket)
@@ -199,10 +198,12 @@ void TRoom::LoadTextures()
         return;
     TGameSpace::LoadTextures();
     mTexturesLoaded = false;
+    // The room's tools before its pockets', so that the room, not a pocket
+    // loaded with it, owns their pictures.
+    LoadRoomToolImages();
     for (TPocket* pocket : mPockets)
         if (pocket->mLoadTexturesOnLoadOwner)
             pocket->LoadTextures();
-    TToolList::Global().LoadImages(true, GetRootSpaceName());
     if (mGlobalTools)
         for (auto& tool : mGlobalTools->mTools)
             tool->LoadImages();
@@ -223,11 +224,36 @@ void TRoom::UnloadTextures()
     UnloadPockets();
     for (ItemsList* list : mItemLists)
         list->UnloadTextures();
-    TToolList::Global().ReleaseImages(true, GetRootSpaceName());
+    ReleaseRoomToolImages();
     if (mGlobalTools)
         for (auto& tool : mGlobalTools->mTools)
             tool->ReleaseImages();
     mTexturesLoaded = false;
+}
+
+void TRoom::LoadRoomToolImages()
+{
+    // A tool's pictures are on or off, not counted: a pocket shares its
+    // room's tools and must not switch off what the room still shows.
+    const std::string root = GetRootSpaceName();
+    if (root.empty())
+        return;
+    for (auto& tool : TToolList::Global().mTools)
+    {
+        if (!tool->mRoomTool || tool->mRoomName != root || tool->mImagesLoaded)
+            continue;
+        tool->LoadImages();
+        mLoadedRoomTools.push_back(tool->mId);
+    }
+}
+
+void TRoom::ReleaseRoomToolImages()
+{
+    // By id: the global list may have been emptied since.
+    for (const std::string& id : mLoadedRoomTools)
+        if (TTool* tool = TToolList::Global().FindTool(id))
+            tool->ReleaseImages();
+    mLoadedRoomTools.clear();
 }
 
 void TRoom::UnloadPockets()
@@ -345,6 +371,10 @@ void TRoom::ShowPocket(TPocket* pocket, float startX, float startY)
 {
     if (!pocket)
         return;
+    // While a pocket is open the room under it takes no press, and only the
+    // pocket's own closing lets it go: a second pocket waits until then.
+    if (mCurrentPocket && mCurrentPocket != pocket && mCurrentPocket->mOpen)
+        return;
     if (mCurrentPocket != pocket)
         DropCurrentPocket();
     mCurrentPocket = pocket;
@@ -372,15 +402,10 @@ bool TRoom::ClosePocket(bool closeAll)
     pocket->Hide();
     delete mPocketShadow;
     mPocketShadow = nullptr;
-    if (!pocket->mShowEffector || pocket->mDisappearTime == 0.0f)
+    if (!pocket->AnimatesHide())
         mCurrentPocket = nullptr;
     if (GetKind() == 8 && mCloseAfterAllToolsTaken && AllToolsTaken())
-    {
-        const bool animated = mCurrentPocket && mCurrentPocket->mShowEffector;
-        TGameMessage message("closepocket", animated ? 350 : 150, "");
-        message.mReserved1 = 1;
-        PostGameMessage(message, true);
-    }
+        PostCloseMessage(true, 800, true);
     return !closeAll;
 }
 

@@ -70,8 +70,6 @@ public:
     void OnItemsListComplete(ItemsList* list) override;
     // TShowPocketEffectorListener: the end of a pocket's hide animation.
     void OnShowPocketEffectorListenerDone(TShowPocketEffector* effector) override;
-    // A scene message named by the sender, with its delay and an empty parameter.
-    void PostMessage(const std::string& name, uint32_t delayMs, TObject* sender);
 
     virtual void UnloadPockets();
     virtual void PlaceBackButton(const TXmlElement* element);
@@ -103,6 +101,10 @@ public:
     // decision holds.
     void PostCloseMessage(bool pocketDelays, uint32_t roomDelay, bool allowDuplicate);
 
+    // The pictures of the global list's tools of this room that no one has
+    // loaded yet; released again, only those, with this space's textures.
+    void LoadRoomToolImages();
+    void ReleaseRoomToolImages();
     // Lets go of the current pocket, ending its hide animation when one runs.
     void DropCurrentPocket();
     // The room keys of "Common" and of every pocket element.
@@ -128,6 +130,8 @@ public:
     std::unique_ptr<TToolList> mGlobalTools;
     std::vector<std::string> mObjNeedLockedToClose;
     std::vector<TObject*> mLockedToCloseObjects;
+    // Ids of the room tools whose pictures this space loaded.
+    std::vector<std::string> mLoadedRoomTools;
     // Where the last hint pointed, in screen points.
     std::array<int32_t, 2> mHintPoint1{0, 0};
     std::array<int32_t, 2> mHintPoint2{0, 0};

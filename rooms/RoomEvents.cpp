@@ -115,15 +115,8 @@ void TRoom::OnGiveTools(const std::vector<TToolRecord*>& records, TObject* objec
 
 void TRoom::OnSetFlag(const TFlagRecord& flag, TObject* object)
 {
-    TGameMessage message(flag.mName, uint32_t(flag.mValue), flag.mText);
+    TGameMessage message(flag.mName, FlagDelayMs(flag.mValue), flag.mText);
     message.mSender = object;
-    PostGameMessage(message, false);
-}
-
-void TRoom::PostMessage(const std::string& name, uint32_t delayMs, TObject* sender)
-{
-    TGameMessage message(name, delayMs, "");
-    message.mSender = sender;
     PostGameMessage(message, false);
 }
 

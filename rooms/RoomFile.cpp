@@ -1,6 +1,7 @@
 // Reading a room description file: common settings, objects (with the
 // objects of the anim files), pockets, item lists, tools, sounds, effectors.
 #include "app/Xml.h"
+#include "common/ClampToInt.h"
 #include "rooms/Pocket.h"
 #include "rooms/Room.h"
 #include "scene/Object.h"
@@ -157,9 +158,9 @@ void TRoom::ReadPockets(const TXmlElement* element)
         if (TObject* box = pocket->FindObject(pocket->mBoxObj))
         {
             if (pocket->mRectX == 0)
-                pocket->mRectX = int32_t(box->GetX());
+                pocket->mRectX = ClampToInt32(box->GetX());
             if (pocket->mRectY == 0)
-                pocket->mRectY = int32_t(box->GetY());
+                pocket->mRectY = ClampToInt32(box->GetY());
             if (pocket->mRectW == 0)
                 pocket->mRectW = box->GetWidth();
             if (pocket->mRectH == 0)

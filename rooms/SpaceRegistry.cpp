@@ -23,8 +23,9 @@ TObjectSpace* CurrentInstalledSpace()
 
 std::vector<TGameSpace*>& TSpaceRegistry::Spaces()
 {
-    static std::vector<TGameSpace*> spaces;
-    return spaces;
+    // Never destroyed: a space destroyed at exit still leaves the list.
+    static auto* spaces = new std::vector<TGameSpace*>();
+    return *spaces;
 }
 
 void TSpaceRegistry::Add(TGameSpace* space)

@@ -1,6 +1,17 @@
 #include "ui/FaderShadow.h"
 
+#include "app/DisplayMode.h"
+
 #include <cmath>
+
+void TakeShadowPicture(StaticImage& image, bool alphaMap)
+{
+    image.SetImageWithCopies(kShadowImage, alphaMap, false);
+    const TTexture* texture = image.GetTexture();
+    if (texture && texture->GetWidth() > 0 && texture->GetHeight() > 0)
+        image.SetScaleXY(float(mDesignWidth) / float(texture->GetWidth()),
+                         float(mDesignHeight) / float(texture->GetHeight()));
+}
 
 TFaderShadow::TFaderShadow(TPictureLoad load)
 {
@@ -12,7 +23,7 @@ void TFaderShadow::TakePicture()
 {
     mPictureWanted = true;
     // Only drawn, never hit-tested: no alpha map.
-    mImage.SetImageWithCopies(kShadowImage, false, false);
+    TakeShadowPicture(mImage, false);
 }
 
 void TFaderShadow::Start()

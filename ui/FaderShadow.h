@@ -10,6 +10,10 @@
 
 inline constexpr const char* kShadowImage = "textures/gui/sh1";
 
+// Reads the shadow picture into the image, stretched over the whole design
+// screen: the shadow is one flat colour, kept as a small picture.
+void TakeShadowPicture(StaticImage& image, bool alphaMap);
+
 class TFaderShadow : public TFader
 {
 public:

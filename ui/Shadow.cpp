@@ -7,7 +7,7 @@
 TShadow::TShadow()
 {
     // Only drawn, never hit-tested: no alpha map.
-    mImage.SetImageWithCopies(kShadowImage, false, false);
+    TakeShadowPicture(mImage, false);
 }
 
 void TShadow::Show()

@@ -5,6 +5,7 @@
 #include "bench/CopyRecorder.h"
 #include "bench/EffectorFrames.h"
 #include "bench/FontFrames.h"
+#include "bench/BoardStart.h"
 #include "bench/IdleFrames.h"
 #include "bench/ImageDrawFrames.h"
 #include "bench/LayoutFrames.h"
@@ -234,6 +235,49 @@ FrameLists IdleFrame()
     return lists;
 }
 
+// The idle run's board: our game, started for a returning player (made by
+// a first start, as the board run's seed does), opens the 20x15 level from
+// its menu; a frame of the board against the raw side's replay of it.
+FrameLists BoardFrame()
+{
+    using namespace idle_bench;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::string oldData = data ? data : "";
+    const std::string ownData = oldData + "/board-" + std::to_string(getpid());
+    setenv("XDG_DATA_HOME", ownData.c_str(), 1);
+    FrameLists lists;
+    {
+        IdleGame seed;
+        for (int i = 0; i < 3000 && !board_start::MenuShown(); ++i)
+            seed.Frame();
+        EXPECT_TRUE(board_start::MenuShown()) << "no menu for the seed";
+        EXPECT_TRUE(board_start::MakeKnownPlayer());
+    }
+    {
+        IdleGame ours;
+        for (int i = 0; i < 3000 && !board_start::MenuShown(); ++i)
+            ours.Frame();
+        board_start::OpenLevel();
+        for (int i = 0; i < 600 && !board_start::BoardShown(); ++i)
+            ours.Frame();
+        EXPECT_TRUE(board_start::BoardShown()) << "the level's board never showed";
+        // Past the level's name and the cells' flight (updates alone: the
+        // sanitizer build draws slowly).
+        for (int i = 0; i < 450; ++i)
+            ours.Update();
+        RawBoard raw(ours.window.renderer, scalex, scaley);
+        lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
+        // No renderer state of our frame may make the raw one right.
+        SDL_RenderSetScale(ours.window.renderer, 1.0f, 1.0f);
+        SDL_RenderSetClipRect(ours.window.renderer, nullptr);
+        lists.raw = Record([&raw] { raw.Draw(); });
+    }
+    setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(ownData, ignored);
+    return lists;
+}
+
 struct BenchCase
 {
     const char* name;
@@ -254,6 +298,7 @@ const BenchCase kBenchCases[] = {
     {"ImageDrawBench_Images2000Turned", ImageFrame<true>},
     {"VideoDecodeBench_FrameToTexture", VideoFrames},
     {"IdleRun_MenuFrame", IdleFrame},
+    {"IdleRun_BoardFrame", BoardFrame},
 };
 
 void PrintTo(const BenchCase& c, std::ostream* out)

@@ -1,6 +1,7 @@
 // The whole game in this process, driven the way a player drives it: real
 // start-up, frames on a clock moved 16 ms each, SDL events pushed between
 // frames at window pixels, and the per-user files read back at the end.
+#include "support/BoardMahjongPeer.h"
 #include "support/FakeClock.h"
 
 #include "app/AppEnvironment.h"
@@ -363,7 +364,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     }
     ASSERT_TRUE(WaitFor("first level in play", [] {
         TBoardMahjong* board = TBoardMahjong::Existing();
-        return board && board->mState == kBoardPlaying;
+        return board && board->GetState() == kBoardPlaying;
     }, 1200));
 
     // A new player is shown how to play once: the page closed by its button.
@@ -379,7 +380,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     const int colours = int(layout->mColorClues.size());
     for (int colour = 1; colour <= colours; ++colour)
     {
-        const TMyImage* image = board->mColorImages[size_t(colour - 1)];
+        const TMyImage* image = Inside(board).mColorImages[size_t(colour - 1)];
         ClickAt(image->mX + 20, image->mY + 20);
         ASSERT_EQ(layout->GetCurrentBrushValue().value, colour) << "colour " << colour << "; " << Stack();
         for (int r = 0; r < layout->mRows; ++r)
@@ -397,7 +398,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
                 c = end;
             }
     }
-    EXPECT_EQ(board->mMistakes, 0);
+    EXPECT_EQ(Inside(board).mMistakes, 0);
     EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
     ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
 
@@ -423,7 +424,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     }
     ASSERT_TRUE(WaitFor("second level in play", [] {
         TBoardMahjong* next = TBoardMahjong::Existing();
-        return next && next->mState == kBoardPlaying && !Find(kLevelNameWindowId);
+        return next && next->GetState() == kBoardPlaying && !Find(kLevelNameWindowId);
     }, 1200));
 
     // The game menu's quit, confirmed, leads to the main menu.

@@ -28,6 +28,7 @@
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
 #include "platform/Random.h"
+#include "support/BoardMahjongPeer.h"
 #include "ui/GameCursors.h"
 #include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
@@ -177,7 +178,7 @@ protected:
     TRoomWindow* OpenAndPlay()
     {
         TRoomWindow* window = OpenBoardWindow();
-        EXPECT_TRUE(RunUntil([&] { return Board() && Board()->mState == kBoardPlaying; }));
+        EXPECT_TRUE(RunUntil([&] { return Board() && Board()->GetState() == kBoardPlaying; }));
         return window;
     }
 

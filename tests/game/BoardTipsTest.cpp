@@ -37,7 +37,7 @@ protected:
     void RunTutorialTimer(float seconds)
     {
         for (float t = 0.0f; t + 0.008f < seconds; t += 0.016f)
-            Board()->mTutorialTimer.Update(0.016f);
+            Inside(Board()).mTutorialTimer.Update(0.016f);
     }
 
     // Ends the step on screen at once (its listener hears it is done)
@@ -97,9 +97,9 @@ TEST_F(BoardTipsTest, EachRowOfTheRequestTable)
         Forget();
         for (const std::string& key : row.seen)
             Seen(key);
-        board->mGameType = row.gameType;
-        board->mStageIndex = row.stage;
-        board->mLevelIndex = row.level;
+        Inside(board).mGameType = row.gameType;
+        Inside(board).mStageIndex = row.stage;
+        Inside(board).mLevelIndex = row.level;
         ShownSteps();
         row.event(board);
         EXPECT_EQ(ShownSteps(), row.expected) << row.name;
@@ -109,7 +109,7 @@ TEST_F(BoardTipsTest, EachRowOfTheRequestTable)
     Forget();
     Seen("TipChangeColor");
     TUserInfo::Instance()->mDifficulty = 2;
-    board->mGameType = 5;
+    Inside(board).mGameType = 5;
     board->OnFlyWindowClosed(nullptr, kHelpWindowId, 0);
     EXPECT_TRUE(ShownSteps().empty());
 }
@@ -175,7 +175,7 @@ TEST_F(BoardTipsTest, ARefusedLogicTipNeverLocksThePicture)
     EXPECT_TRUE(ShownSteps().empty()) << "refused: another step is up";
     EXPECT_TRUE(layout->mEnabled) << "no step holds the picture";
     // A lock whose step ends by another path still lets go.
-    board->mTipLocked = true;
+    Inside(board).mTipLocked = true;
     layout->SetEnabled(false);
     Acknowledge();
     EXPECT_TRUE(layout->mEnabled);
@@ -184,8 +184,8 @@ TEST_F(BoardTipsTest, ARefusedLogicTipNeverLocksThePicture)
 TEST_F(BoardTipsTest, TheLabyrinthSequence)
 {
     TBoardMahjong* board = PlayFresh();
-    board->mGameType = 6;
-    board->mLevelIndex = 2;
+    Inside(board).mGameType = 6;
+    Inside(board).mLevelIndex = 2;
     board->OnLayoutSolved(nullptr);
     EXPECT_EQ(ShownSteps(), Steps{"TipLabirythmMode"});
     Acknowledge();
@@ -196,14 +196,14 @@ TEST_F(BoardTipsTest, TheLabyrinthSequence)
     EXPECT_TRUE(ShownSteps().empty());
     RunTutorialTimer(0.15f);
     EXPECT_EQ(ShownSteps(), Steps{"TipLabirythmModeSkip"});
-    board->mGameType = 0;
+    Inside(board).mGameType = 0;
 }
 
 TEST_F(BoardTipsTest, GuideLineTipPastTenPercentOnTheFirstLevel)
 {
     TBoardMahjong* board = PlayFresh();
-    board->mStageIndex = 0;
-    board->mLevelIndex = 0;
+    Inside(board).mStageIndex = 0;
+    Inside(board).mLevelIndex = 0;
     Seen("TipHint");
     board->OnCellsApplied(0);
     EXPECT_TRUE(ShownSteps().empty()) << "nothing painted yet";
@@ -227,7 +227,7 @@ TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
     progress.mTipsShown.fill(false);
     TRoomWindow* window = OpenBoardWindow();
     (void)window;
-    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->GetState() == kBoardPlaying; }));
     auto* help = static_cast<THelpWindow*>(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->mSinglePage);
@@ -239,8 +239,8 @@ TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
     EXPECT_TRUE(progress.mTipsShown[0]);
     help->OnButtonClick(-1, help, 2, help->mCloseButton);
     ASSERT_TRUE(RunUntil([&] { return !TMyWindowManager::Instance()->FindWindowById(kHelpDialogId); }, 5.0f));
-    Board()->StartLevel(Board()->mStageIndex, Board()->mLevelIndex);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    Board()->StartLevel(Board()->GetStageIndex(), Board()->GetLevelIndex());
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId), nullptr) << "once per campaign";
 }
 

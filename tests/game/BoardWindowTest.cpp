@@ -33,50 +33,50 @@ TEST_F(BoardTest, ShowingTheWindowAttachesTheBoardAndStartsTheCurrentLevel)
     EXPECT_EQ(board->mStartCount, 1);
     EXPECT_EQ(window->mId, kBoardWindowId);
     EXPECT_TRUE(window->mAutoDelete);
-    EXPECT_EQ(board->mState, kBoardStarting);
+    EXPECT_EQ(board->GetState(), kBoardStarting);
     EXPECT_NE(TMyWindowManager::Instance()->FindWindowById(kLevelNameWindowId), nullptr);
     // The controls stand under the board window.
-    ASSERT_NE(board->mHintButton, nullptr);
-    EXPECT_EQ(board->mHintButton->mParent, window);
-    EXPECT_EQ(board->mHintButton->mId, kHintButtonId);
-    for (TMyButton* button : {board->mMenuButton, board->mSelectTilesetButton, board->mShowLinesButton})
+    ASSERT_NE(Inside(board).mHintButton, nullptr);
+    EXPECT_EQ(Inside(board).mHintButton->mParent, window);
+    EXPECT_EQ(Inside(board).mHintButton->mId, kHintButtonId);
+    for (TMyButton* button : {Inside(board).mMenuButton, Inside(board).mSelectTilesetButton, Inside(board).mShowLinesButton})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->mVisible);
     }
-    for (TMyButton* button : {board->mSkipSecretButton, board->mSkipMazeButton, board->mShowWireButton})
+    for (TMyButton* button : {Inside(board).mSkipSecretButton, Inside(board).mSkipMazeButton, Inside(board).mShowWireButton})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->mVisible);
     }
-    EXPECT_EQ(board->mColorImages.size(), 6u);
-    EXPECT_EQ(board->mShapeImages.size(), 3u);
-    EXPECT_EQ(board->mErrorImages.size(), 5u);
-    EXPECT_EQ(board->mTilesetImages.size(), 2u);
-    for (auto* group : {&board->mColorImages, &board->mShapeImages, &board->mErrorImages, &board->mTilesetImages})
+    EXPECT_EQ(Inside(board).mColorImages.size(), 6u);
+    EXPECT_EQ(Inside(board).mShapeImages.size(), 3u);
+    EXPECT_EQ(Inside(board).mErrorImages.size(), 5u);
+    EXPECT_EQ(Inside(board).mTilesetImages.size(), 2u);
+    for (auto* group : {&Inside(board).mColorImages, &Inside(board).mShapeImages, &Inside(board).mErrorImages, &Inside(board).mTilesetImages})
         for (TMyImage* image : *group)
             EXPECT_FALSE(image->mVisible);
-    EXPECT_NE(board->mGameTypeLabel, nullptr);
-    EXPECT_NE(board->mTimerLabel, nullptr);
-    EXPECT_EQ(board->mLevel, static_cast<TLevelInfoMosaic*>(Stages()[0]->mLevels[0]));
+    EXPECT_NE(Inside(board).mGameTypeLabel, nullptr);
+    EXPECT_NE(Inside(board).mTimerLabel, nullptr);
+    EXPECT_EQ(Inside(board).mLevel, static_cast<TLevelInfoMosaic*>(Stages()[0]->mLevels[0]));
 
     // The level name leaves by itself; the cells fly in; play begins.
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kLevelNameWindowId), nullptr);
-    EXPECT_EQ(board->mCellMover, nullptr);
+    EXPECT_EQ(Inside(board).mCellMover, nullptr);
     EXPECT_TRUE(Layout()->mVisible);
     EXPECT_TRUE(TUserInfo::Instance()->CurrentMode().mLevelRunning);
     // As many colour images as colours, the first one selected; one lamp per allowed mistake.
     const size_t colours = Layout()->mColorClues.size();
-    for (size_t i = 0; i < board->mColorImages.size(); ++i)
+    for (size_t i = 0; i < Inside(board).mColorImages.size(); ++i)
     {
-        EXPECT_EQ(board->mColorImages[i]->mVisible, i < colours) << i;
-        EXPECT_EQ(board->mColorImages[i]->mChecked, i == 0) << i;
+        EXPECT_EQ(Inside(board).mColorImages[i]->mVisible, i < colours) << i;
+        EXPECT_EQ(Inside(board).mColorImages[i]->mChecked, i == 0) << i;
     }
-    for (size_t i = 0; i < board->mErrorImages.size(); ++i)
+    for (size_t i = 0; i < Inside(board).mErrorImages.size(); ++i)
     {
-        EXPECT_EQ(board->mErrorImages[i]->mVisible, int32_t(i) < board->GetMaxErrors()) << i;
-        EXPECT_FALSE(board->mErrorImages[i]->mChecked) << i;
+        EXPECT_EQ(Inside(board).mErrorImages[i]->mVisible, int32_t(i) < board->GetMaxErrors()) << i;
+        EXPECT_FALSE(Inside(board).mErrorImages[i]->mChecked) << i;
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(BoardTest, ShowingAgainOnlyShowsTheStartedBoard)
     TBoardMahjong* board = Board();
     window->Attach();
     EXPECT_EQ(board->mStartCount, 1);
-    EXPECT_EQ(board->mState, kBoardStarting);
+    EXPECT_EQ(board->GetState(), kBoardStarting);
     EXPECT_NE(TMyWindowManager::Instance()->FindWindowById(kLevelNameWindowId), nullptr);
 }
 
@@ -111,11 +111,11 @@ TEST_F(BoardTest, NextLevelRaisesTheLevelSavesAndRestarts)
         EXPECT_EQ(progress.mStage, c.wantStage);
         EXPECT_EQ(progress.mLevel, c.wantLevel);
         EXPECT_TRUE(std::filesystem::exists(User("user1")));
-        EXPECT_EQ(Board()->mStageIndex, c.wantStage);
-        EXPECT_EQ(Board()->mLevelIndex, c.wantLevel);
-        EXPECT_EQ(Board()->mState, kBoardStarting);
+        EXPECT_EQ(Board()->GetStageIndex(), c.wantStage);
+        EXPECT_EQ(Board()->GetLevelIndex(), c.wantLevel);
+        EXPECT_EQ(Board()->GetState(), kBoardStarting);
         EXPECT_EQ(window->mGame, Board());
-        ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+        ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     }
 }
 
@@ -149,9 +149,9 @@ TEST_F(BoardTest, ChildrenStandWhileAFlyWindowIsOpenButTheBoardRuns)
     Step();
     Step();
     EXPECT_EQ(probe->mUpdates, 0);
-    ASSERT_NE(Board()->mShadow, nullptr);
-    EXPECT_GT(Board()->mShadow->mAlpha, 0.0f);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    ASSERT_NE(Inside(Board()).mShadow, nullptr);
+    EXPECT_GT(Inside(Board()).mShadow->mAlpha, 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     const int before = probe->mUpdates;
     Step();
     EXPECT_EQ(probe->mUpdates, before + 1);
@@ -161,23 +161,23 @@ TEST_F(BoardTest, ANewWindowReusesTheBoardWithNewControls)
 {
     TRoomWindow* first = OpenAndPlay();
     TBoardMahjong* board = Board();
-    TMyButton* oldHint = board->mHintButton;
+    TMyButton* oldHint = Inside(board).mHintButton;
     ASSERT_NE(oldHint, nullptr);
     // The next screen replaces the window: hiding it stops the board, which
     // takes the window's controls with it.
     TMyWindowManager::Instance()->RemoveWindow(first);
     first->Hide();
     EXPECT_TRUE(first->mChildren.empty());
-    EXPECT_EQ(board->mHintButton, nullptr);
-    EXPECT_TRUE(board->mColorImages.empty());
+    EXPECT_EQ(Inside(board).mHintButton, nullptr);
+    EXPECT_TRUE(Inside(board).mColorImages.empty());
     delete first;
     EXPECT_EQ(board->mListener, nullptr);
     TRoomWindow* second = OpenBoardWindow();
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(second->mGame, board);
-    ASSERT_NE(board->mHintButton, nullptr);
-    EXPECT_EQ(board->mHintButton->mParent, second);
-    EXPECT_EQ(board->mColorImages.size(), 6u);
+    ASSERT_NE(Inside(board).mHintButton, nullptr);
+    EXPECT_EQ(Inside(board).mHintButton->mParent, second);
+    EXPECT_EQ(Inside(board).mColorImages.size(), 6u);
     EXPECT_EQ(board->mStartCount, 2);
 }
 

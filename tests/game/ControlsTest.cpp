@@ -89,16 +89,16 @@ TEST_F(BoardTest, FiveColourDescriptorsAndThreeColoursShowThree)
     OpenAndPlay();
     TBoardMahjong* board = Board();
     ASSERT_EQ(Layout()->mColorClues.size(), 3u);
-    ASSERT_EQ(board->mColorImages.size(), 5u);
+    ASSERT_EQ(Inside(board).mColorImages.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(board->mColorImages[i]->mVisible, i < 3) << i;
+        EXPECT_EQ(Inside(board).mColorImages[i]->mVisible, i < 3) << i;
     // Each shown image shares its colour's tile picture.
     for (size_t i = 0; i < 3; ++i)
     {
         const TTileInfo* tile = Layout()->GetColorTile(int32_t(i) + 1, 10);
         if (tile)
         {
-            EXPECT_EQ(board->mColorImages[i]->mMainImage.GetTexture(), tile->mImage.GetTexture()) << i;
+            EXPECT_EQ(Inside(board).mColorImages[i]->mMainImage.GetTexture(), tile->mImage.GetTexture()) << i;
         }
     }
 }
@@ -111,23 +111,23 @@ TEST_F(BoardTest, ColourImageClicksChooseTheColourUnlessItIsDone)
     MosaicLayout_t* layout = Layout();
     ASSERT_EQ(layout->GetCurrentBrushValue().value, 1);
     TMouseEvent event;
-    board->OnMouseDown(board->mColorImages[2], event);
+    board->OnMouseDown(Inside(board).mColorImages[2], event);
     EXPECT_EQ(layout->GetCurrentBrushValue().value, 3);
-    EXPECT_TRUE(board->mColorImages[2]->mChecked);
-    EXPECT_FALSE(board->mColorImages[0]->mChecked);
+    EXPECT_TRUE(Inside(board).mColorImages[2]->mChecked);
+    EXPECT_FALSE(Inside(board).mColorImages[0]->mChecked);
     // A done colour: nothing changes.
     for (auto* lines : {&layout->mColorClues[1]->mRowRuns, &layout->mColorClues[1]->mColumnRuns})
         for (auto& line : *lines)
             for (MosaicRun_t* run : line)
                 run->done = true;
     ASSERT_TRUE(layout->mColorClues[1]->IsComplete());
-    board->OnMouseDown(board->mColorImages[1], event);
+    board->OnMouseDown(Inside(board).mColorImages[1], event);
     EXPECT_EQ(layout->GetCurrentBrushValue().value, 3);
-    EXPECT_TRUE(board->mColorImages[2]->mChecked);
+    EXPECT_TRUE(Inside(board).mColorImages[2]->mChecked);
     // A click on a control cancels a swallowed press.
-    board->mPressesToSkip = 2;
-    board->OnMouseDown(board->mColorImages[0], event);
-    EXPECT_EQ(board->mPressesToSkip, 0);
+    Inside(board).mPressesToSkip = 2;
+    board->OnMouseDown(Inside(board).mColorImages[0], event);
+    EXPECT_EQ(Inside(board).mPressesToSkip, 0);
     EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(BoardTest, NextColourSkipsDoneColoursAndWrapsOnce)
     finish(2);
     board->SelectNextColor(layout, true);
     EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
-    EXPECT_TRUE(board->mColorImages[0]->mChecked);
+    EXPECT_TRUE(Inside(board).mColorImages[0]->mChecked);
     // Without advance the brush stays.
     board->SelectNextColor(layout, false);
     EXPECT_EQ(layout->GetCurrentBrushValue().value, 1);
@@ -167,11 +167,11 @@ TEST_F(BoardTest, ApplyColorImagesWithoutTilesKeepsThePictures)
 {
     OpenAndPlay();
     TBoardMahjong* board = Board();
-    TTexture* before = board->mColorImages[0]->mMainImage.GetTexture();
+    TTexture* before = Inside(board).mColorImages[0]->mMainImage.GetTexture();
     MosaicLayout_t bare;
     board->ApplyColorImages(&bare);
     board->ApplyColorImages(nullptr);
-    EXPECT_EQ(board->mColorImages[0]->mMainImage.GetTexture(), before);
+    EXPECT_EQ(Inside(board).mColorImages[0]->mMainImage.GetTexture(), before);
 }
 
 TEST_F(BoardTest, ButtonClicksPassOnlyThroughTheGate)
@@ -179,13 +179,13 @@ TEST_F(BoardTest, ButtonClicksPassOnlyThroughTheGate)
     TRoomWindow* window = OpenBoardWindow();
     TBoardMahjong* board = Board();
     auto clickTileset = [&] {
-        board->mTilesetPanel.mState = TSelectTilesetPanel::kAtRest;
-        board->OnButtonClick(kBoardWindowId, window, kSelectTilesetButtonId, board->mSelectTilesetButton);
-        return board->mTilesetPanel.mState == TSelectTilesetPanel::kOpening;
+        Inside(board).mTilesetPanel.mState = TSelectTilesetPanel::kAtRest;
+        board->OnButtonClick(kBoardWindowId, window, kSelectTilesetButtonId, Inside(board).mSelectTilesetButton);
+        return Inside(board).mTilesetPanel.mState == TSelectTilesetPanel::kOpening;
     };
     // The level name window is up.
     EXPECT_FALSE(clickTileset());
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     EXPECT_TRUE(clickTileset());
     EXPECT_TRUE(TUserInfo::Instance()->HasPair("IHelpShown", "TipChangeTileset"));
     // A fade.
@@ -211,19 +211,19 @@ TEST_F(BoardTest, ButtonClicksPassOnlyThroughTheGate)
         EXPECT_TRUE(clickTileset()) << id;
     }
     // Lost.
-    board->mState = kBoardLost;
+    Inside(board).mState = kBoardLost;
     EXPECT_FALSE(clickTileset());
-    board->mState = kBoardPlaying;
+    Inside(board).mState = kBoardPlaying;
     // The show-wire button takes the click and does nothing; the menu
     // button opens the game menu over a fading picture.
-    board->OnButtonClick(kBoardWindowId, window, kShowWireButtonId, board->mShowWireButton);
-    board->OnButtonClick(kBoardWindowId, window, kMenuButtonId, board->mMenuButton);
+    board->OnButtonClick(kBoardWindowId, window, kShowWireButtonId, Inside(board).mShowWireButton);
+    board->OnButtonClick(kBoardWindowId, window, kMenuButtonId, Inside(board).mMenuButton);
     EXPECT_NE(manager->FindWindowById(kGameMenuWindowId), nullptr);
     EXPECT_EQ(Layout()->mState, 1);
     delete manager->RemoveWindowById(kGameMenuWindowId);
     // The guide lines follow the check box.
-    board->mShowLinesButton->mChecked = false;
-    board->OnButtonClick(kBoardWindowId, window, kShowLinesButtonId, board->mShowLinesButton);
+    Inside(board).mShowLinesButton->mChecked = false;
+    board->OnButtonClick(kBoardWindowId, window, kShowLinesButtonId, Inside(board).mShowLinesButton);
     EXPECT_FALSE(TUserInfo::Instance()->mSettings.mShowHVNumbers);
 }
 
@@ -231,12 +231,12 @@ TEST_F(BoardTest, TilesetPanelClosesHalfASecondAfterThePointerLeaves)
 {
     OpenAndPlay();
     TBoardMahjong* board = Board();
-    TSelectTilesetPanel& panel = board->mTilesetPanel;
+    TSelectTilesetPanel& panel = Inside(board).mTilesetPanel;
     TMyWindowManager* manager = TMyWindowManager::Instance();
     manager->mLastX = 0;
     manager->mLastY = 0;
     panel.Open(1);
-    for (TMyImage* image : board->mTilesetImages)
+    for (TMyImage* image : Inside(board).mTilesetImages)
     {
         EXPECT_TRUE(image->mVisible);
         EXPECT_EQ(image->mChecked, image->mId == 1);
@@ -250,7 +250,7 @@ TEST_F(BoardTest, TilesetPanelClosesHalfASecondAfterThePointerLeaves)
     EXPECT_EQ(panel.mState, TSelectTilesetPanel::kClosing);
     RunFor(0.32f);
     EXPECT_FLOAT_EQ(panel.mFade.mCurrent, 0.0f);
-    EXPECT_FALSE(board->mTilesetImages[0]->mVisible);
+    EXPECT_FALSE(Inside(board).mTilesetImages[0]->mVisible);
     // The pointer resting on it keeps it open.
     panel.Open(0);
     manager->mLastX = int32_t(panel.mPicture.mX) + 10;
@@ -277,12 +277,12 @@ TEST_F(BoardTest, ChoosingATilesetSavesAtOnce)
     TBoardMahjong* board = Board();
     std::filesystem::remove(User("user1"));
     TMouseEvent event;
-    board->OnMouseDown(board->mTilesetImages[1], event);
+    board->OnMouseDown(Inside(board).mTilesetImages[1], event);
     EXPECT_TRUE(std::filesystem::exists(User("user1")));
     EXPECT_EQ(TUserInfo::Instance()->mTileVariant, 1);
     EXPECT_EQ(Layout()->mTileVariant, 1);
-    EXPECT_TRUE(board->mTilesetImages[1]->mChecked);
-    EXPECT_FALSE(board->mTilesetImages[0]->mChecked);
+    EXPECT_TRUE(Inside(board).mTilesetImages[1]->mChecked);
+    EXPECT_FALSE(Inside(board).mTilesetImages[0]->mChecked);
 }
 
 } // namespace
@@ -305,13 +305,13 @@ TEST_F(BoardTest, MissingDescriptorsAreSkippedWithALogLine)
     TUIInfoHolder::Global().Clear();
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     OpenAndPlay();
-    EXPECT_EQ(Board()->mMenuButton, nullptr);
-    EXPECT_EQ(Board()->mTimerLabel, nullptr);
+    EXPECT_EQ(Inside(Board()).mMenuButton, nullptr);
+    EXPECT_EQ(Inside(Board()).mTimerLabel, nullptr);
     EXPECT_NE(NewLogLines().find("board: no button descriptor \"menubtn\""), std::string::npos);
     EXPECT_NE(NewLogLines().find("board: no text descriptor \"TimerValueLbl\""), std::string::npos);
     // Play goes on without them.
     Click(WrongCell());
-    EXPECT_EQ(Board()->mMistakes, 1);
+    EXPECT_EQ(Inside(Board()).mMistakes, 1);
     RunFor(0.5f);
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/GraphicsFixture.h"
 #include "platform/Random.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +164,19 @@ TEST_F(EffectsTest, RingColoursComeOnlyFromTheThreeRingsUnlessFixed)
         seen.insert(ring.mPicture.mImageName);
     }
     EXPECT_EQ(seen, (std::set<std::string>{kRingPictures[0], kRingPictures[1], kRingPictures[2]}));
+
+    // Once every colour has shown, the ring reads no picture again: with the
+    // files gone it still shows each colour.
+    for (const char* picture : kRingPictures)
+        std::filesystem::remove(std::filesystem::path(mRoot) / "assets" / (std::string(picture) + ".png"));
+    std::set<std::string> drawnAfter;
+    for (int i = 0; i < 400; ++i)
+    {
+        ring.Update(0.01f);
+        ASSERT_NE(ring.mPicture.GetTexture(), nullptr) << ring.mPicture.mImageName;
+        drawnAfter.insert(ring.mPicture.mImageName);
+    }
+    EXPECT_EQ(drawnAfter, seen);
 
     EffectChange3One white(5.0f, 5.0f, 0.05f, 1.0f, 0.0f, true);
     white.mRepeatCount = -1;

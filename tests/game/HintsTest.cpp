@@ -15,8 +15,8 @@ using HintsTest = ResultTest;
 
 EffectRemover* HintTrail(TBoardMahjong* board)
 {
-    return board->mHintEffects.mItems.empty() ? nullptr
-                                              : static_cast<EffectRemover*>(board->mHintEffects.mItems[0].mEffect);
+    return Inside(board).mHintEffects.mItems.empty() ? nullptr
+                                              : static_cast<EffectRemover*>(Inside(board).mHintEffects.mItems[0].mEffect);
 }
 
 TEST_F(HintsTest, AHintWithoutCellsCostsNothing)
@@ -31,11 +31,11 @@ TEST_F(HintsTest, AHintWithoutCellsCostsNothing)
             if (cell->mSolution == brush)
                 cell->mValue = brush;
     RewardConnector().mNotUseHintCount = 7;
-    Board()->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, Board()->mHintButton);
-    EXPECT_EQ(Board()->mHintsUsed, 0);
-    EXPECT_EQ(Board()->mNoHint, 1);
+    Board()->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, Inside(Board()).mHintButton);
+    EXPECT_EQ(Inside(Board()).mHintsUsed, 0);
+    EXPECT_EQ(Inside(Board()).mNoHint, 1);
     EXPECT_EQ(HintTrail(Board()), nullptr);
-    EXPECT_FLOAT_EQ(Board()->mHintButton->mRecharge.mCurrent, 1.0f);
+    EXPECT_FLOAT_EQ(Inside(Board()).mHintButton->mRecharge.mCurrent, 1.0f);
     EXPECT_EQ(RewardConnector().mNotUseHintCount, 7);
 }
 
@@ -45,13 +45,13 @@ TEST_F(HintsTest, AHintRingsItsCellAndTheButtonRecharges)
     TUserInfo::Instance()->mSettings.mHintRecharge = 3;
     PlayLevel(0, 0);
     Board()->OnDeziroVettingsChanged();
-    THintButton* button = Board()->mHintButton;
+    THintButton* button = Inside(Board()).mHintButton;
     ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(button->mRechargeTime, 3.0f);
     RewardConnector().mNotUseHintCount = 7;
     Board()->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, button);
-    EXPECT_EQ(Board()->mHintsUsed, 1);
-    EXPECT_EQ(Board()->mNoHint, 0);
+    EXPECT_EQ(Inside(Board()).mHintsUsed, 1);
+    EXPECT_EQ(Inside(Board()).mNoHint, 0);
     EXPECT_EQ(RewardConnector().mNotUseHintCount, 1);
     EffectRemover* trail = HintTrail(Board());
     ASSERT_NE(trail, nullptr);
@@ -65,8 +65,8 @@ TEST_F(HintsTest, AHintRingsItsCellAndTheButtonRecharges)
     Step();
     EXPECT_TRUE(button->mDisabled);
 
-    ASSERT_TRUE(RunUntil([&] { return !Board()->mRingEffects.mItems.empty(); }, 2.0f));
-    auto* ring = static_cast<EffectChange3One*>(Board()->mRingEffects.mItems[0].mEffect);
+    ASSERT_TRUE(RunUntil([&] { return !Inside(Board()).mRingEffects.mItems.empty(); }, 2.0f));
+    auto* ring = static_cast<EffectChange3One*>(Inside(Board()).mRingEffects.mItems[0].mEffect);
     EXPECT_FLOAT_EQ(ring->mPosX, float(target.x + 5));
     EXPECT_FLOAT_EQ(ring->mPosY, float(target.y - 5));
     EXPECT_FLOAT_EQ(ring->mDuration, 0.7f);
@@ -81,7 +81,7 @@ TEST_F(HintsTest, AHintRingsItsCellAndTheButtonRecharges)
 
     // Charged again after its time.
     EXPECT_TRUE(RunUntil([&] { return !button->mDisabled; }, 4.0f));
-    EXPECT_GT(Board()->mElapsed, 2.9f);
+    EXPECT_GT(Inside(Board()).mElapsed, 2.9f);
 }
 
 // A hint given inside an open secret rings the secret's cell, also when the
@@ -94,7 +94,7 @@ TEST_F(HintsTest, AHintInsideASecretRingsTheSecretsCell)
     ASSERT_FALSE(layout->mSecrets.empty());
     MosaicLayout_t* secret = layout->mSecrets[0];
     layout->mActiveSecret = secret;
-    Board()->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, Board()->mHintButton);
+    Board()->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, Inside(Board()).mHintButton);
     EffectRemover* trail = HintTrail(Board());
     ASSERT_NE(trail, nullptr);
     EXPECT_EQ(trail->mContext, secret);
@@ -107,8 +107,8 @@ TEST_F(HintsTest, AHintInsideASecretRingsTheSecretsCell)
     RunFor(0.5f);
     layout->mActiveSecret = nullptr;
     secret->mHintCandidates.clear();
-    ASSERT_TRUE(RunUntil([&] { return !Board()->mRingEffects.mItems.empty(); }, 2.0f));
-    auto* ring = static_cast<EffectChange3One*>(Board()->mRingEffects.mItems[0].mEffect);
+    ASSERT_TRUE(RunUntil([&] { return !Inside(Board()).mRingEffects.mItems.empty(); }, 2.0f));
+    auto* ring = static_cast<EffectChange3One*>(Inside(Board()).mRingEffects.mItems[0].mEffect);
     EXPECT_FLOAT_EQ(ring->mPosX, float(target.x + 5));
     EXPECT_FLOAT_EQ(ring->mPosY, float(target.y - 5));
 }
@@ -123,23 +123,23 @@ TEST_F(HintsTest, OnlyTheSecondMultiCellActionMakesTheBadge)
     rules.mShowBonusTime = false;
     for (int i = 0; i < 4; ++i)
         board->BonusTimeStep(3);
-    EXPECT_EQ(board->mBonusTimeEffect, nullptr);
-    EXPECT_EQ(board->mComboCount, 0);
+    EXPECT_EQ(Inside(board).mBonusTimeEffect, nullptr);
+    EXPECT_EQ(Inside(board).mComboCount, 0);
 
     rules.mShowBonusTime = true;
     for (int i = 0; i < 4; ++i)
         board->BonusTimeStep(1);
-    EXPECT_EQ(board->mComboCount, 0);
+    EXPECT_EQ(Inside(board).mComboCount, 0);
     board->BonusTimeStep(2);
-    EXPECT_EQ(board->mComboCount, 1);
-    EXPECT_EQ(board->mBonusTimeEffect, nullptr);
+    EXPECT_EQ(Inside(board).mComboCount, 1);
+    EXPECT_EQ(Inside(board).mBonusTimeEffect, nullptr);
     board->BonusTimeStep(4);
-    ASSERT_NE(board->mBonusTimeEffect, nullptr);
-    EXPECT_EQ(board->mBonusTimeEffect->mCount, 2);
+    ASSERT_NE(Inside(board).mBonusTimeEffect, nullptr);
+    EXPECT_EQ(Inside(board).mBonusTimeEffect->mCount, 2);
     // Three more strokes make five; single cells still do not count.
     for (int count : {2, 1, 5, 3})
         board->BonusTimeStep(count);
-    EXPECT_EQ(board->mBonusTimeEffect->mCount, 5);
+    EXPECT_EQ(Inside(board).mBonusTimeEffect->mCount, 5);
 }
 
 TEST_F(HintsTest, BonusTimeIsFiveSecondsACountWithTheTimer)
@@ -149,20 +149,20 @@ TEST_F(HintsTest, BonusTimeIsFiveSecondsACountWithTheTimer)
     TBoardMahjong* board = Board();
     TBaseDeziroVettings& rules = TUserInfo::Instance()->mSettings;
     rules.mUseTimer = true;
-    board->mComboCount = 1;
-    float before = board->mTimer.mValue;
+    Inside(board).mComboCount = 1;
+    float before = Inside(board).mTimer.mValue;
     board->OnBonusTime(5);
-    EXPECT_FLOAT_EQ(board->mTimer.mValue, before + 25.0f);
-    EXPECT_EQ(board->mComboCount, 0);
+    EXPECT_FLOAT_EQ(Inside(board).mTimer.mValue, before + 25.0f);
+    EXPECT_EQ(Inside(board).mComboCount, 0);
     // The badge hands its count over when it goes.
     board->CreateBonusTimeEffect();
-    before = board->mTimer.mValue;
+    before = Inside(board).mTimer.mValue;
     board->DeleteBonusTimeEffect();
-    EXPECT_FLOAT_EQ(board->mTimer.mValue, before + 10.0f);
+    EXPECT_FLOAT_EQ(Inside(board).mTimer.mValue, before + 10.0f);
     rules.mUseTimer = false;
-    before = board->mTimer.mValue;
+    before = Inside(board).mTimer.mValue;
     board->OnBonusTime(3);
-    EXPECT_FLOAT_EQ(board->mTimer.mValue, before);
+    EXPECT_FLOAT_EQ(Inside(board).mTimer.mValue, before);
 }
 
 TEST_F(HintsTest, TheBadgeSendsItsTrailToTheTimerWhichHoldsTheResultBack)
@@ -172,14 +172,14 @@ TEST_F(HintsTest, TheBadgeSendsItsTrailToTheTimerWhichHoldsTheResultBack)
     PlayLevel(0, 0);
     TBoardMahjong* board = Board();
     board->CreateBonusTimeEffect();
-    ASSERT_TRUE(RunUntil([&] { return !board->mRingEffects.mItems.empty(); }, 7.0f));
-    auto* trail = static_cast<EffectRemover*>(board->mRingEffects.mItems[0].mEffect);
+    ASSERT_TRUE(RunUntil([&] { return !Inside(board).mRingEffects.mItems.empty(); }, 7.0f));
+    auto* trail = static_cast<EffectRemover*>(Inside(board).mRingEffects.mItems[0].mEffect);
     EXPECT_EQ(trail->mExtra, 1);
-    ASSERT_NE(board->mTimerLabel, nullptr);
-    EXPECT_EQ(trail->mTargets[0].x, board->mTimerLabel->GetCenterX());
-    EXPECT_EQ(trail->mTargets[0].y, board->mTimerLabel->GetCenterY());
+    ASSERT_NE(Inside(board).mTimerLabel, nullptr);
+    EXPECT_EQ(trail->mTargets[0].x, Inside(board).mTimerLabel->GetCenterX());
+    EXPECT_EQ(trail->mTargets[0].y, Inside(board).mTimerLabel->GetCenterY());
     // Its arrival rings nothing; it ends and the badge goes.
-    EXPECT_TRUE(RunUntil([&] { return board->mRingEffects.mItems.empty() && !board->mBonusTimeEffect; }, 3.0f));
+    EXPECT_TRUE(RunUntil([&] { return Inside(board).mRingEffects.mItems.empty() && !Inside(board).mBonusTimeEffect; }, 3.0f));
 }
 
 // A layout of 10 x 15 cells of colour 1 (150 picture cells).
@@ -238,21 +238,21 @@ TEST_F(HintsTest, TheGlintWaitsForSixtyPercentInItsGameTypes)
         PaintFirst(Layout(), c.painted);
         ASSERT_EQ(Layout()->GetCompletePercent(), c.painted * 100 / 150);
         // The first check comes 2 s into the level.
-        EXPECT_FLOAT_EQ(board->mBlinkTimer.mDuration, 2.0f);
-        ASSERT_TRUE(RunUntil([&] { return board->mBlinkTimer.mDuration != 2.0f; }, 3.0f));
+        EXPECT_FLOAT_EQ(Inside(board).mBlinkTimer.mDuration, 2.0f);
+        ASSERT_TRUE(RunUntil([&] { return Inside(board).mBlinkTimer.mDuration != 2.0f; }, 3.0f));
         if (c.blinks)
         {
-            EXPECT_GE(board->mBlinkTimer.mDuration, 5.0f);
-            EXPECT_LE(board->mBlinkTimer.mDuration, 10.0f);
-            EXPECT_NE(board->mBlinkEffect, nullptr);
+            EXPECT_GE(Inside(board).mBlinkTimer.mDuration, 5.0f);
+            EXPECT_LE(Inside(board).mBlinkTimer.mDuration, 10.0f);
+            EXPECT_NE(Inside(board).mBlinkEffect, nullptr);
         }
         else
         {
             // Checked again every half second.
-            EXPECT_FLOAT_EQ(board->mBlinkTimer.mDuration, 0.5f);
+            EXPECT_FLOAT_EQ(Inside(board).mBlinkTimer.mDuration, 0.5f);
             RunFor(1.0f);
-            EXPECT_FLOAT_EQ(board->mBlinkTimer.mDuration, 0.5f);
-            EXPECT_EQ(board->mBlinkEffect, nullptr);
+            EXPECT_FLOAT_EQ(Inside(board).mBlinkTimer.mDuration, 0.5f);
+            EXPECT_EQ(Inside(board).mBlinkEffect, nullptr);
         }
         TBoardMahjong::Destroy();
         TMyWindowManager::Destroy();

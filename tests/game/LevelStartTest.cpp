@@ -54,21 +54,21 @@ TEST_F(BoardTest, GameTypePicksTheLayoutAndTheCaption)
         const char* term;
     };
     const std::vector<Case> cases = {
-        {0, board->mLayout.get(), ""},
-        {1, board->mLayout.get(), "GameThreeColor"},
-        {4, board->mLayout.get(), ""},
-        {5, board->mRomeLayout.get(), "GameRome"},
-        {6, board->mLabyrinthLayout.get(), "GameLabyrinth"},
-        {7, board->mMysteryLayout.get(), "GameMysteryLands"},
-        {8, board->mLayout.get(), "GameMixColors"},
-        {10, board->mMysteryLayout.get(), "GameThreeColor"},
-        {11, board->mMysteryLayout.get(), "GameThreeColor"},
-        {14, board->mLayout.get(), ""},
-        {-3, board->mLayout.get(), ""},
+        {0, Inside(board).mLayout.get(), ""},
+        {1, Inside(board).mLayout.get(), "GameThreeColor"},
+        {4, Inside(board).mLayout.get(), ""},
+        {5, Inside(board).mRomeLayout.get(), "GameRome"},
+        {6, Inside(board).mLabyrinthLayout.get(), "GameLabyrinth"},
+        {7, Inside(board).mMysteryLayout.get(), "GameMysteryLands"},
+        {8, Inside(board).mLayout.get(), "GameMixColors"},
+        {10, Inside(board).mMysteryLayout.get(), "GameThreeColor"},
+        {11, Inside(board).mMysteryLayout.get(), "GameThreeColor"},
+        {14, Inside(board).mLayout.get(), ""},
+        {-3, Inside(board).mLayout.get(), ""},
     };
     for (const Case& c : cases)
     {
-        board->mGameType = c.type;
+        Inside(board).mGameType = c.type;
         EXPECT_EQ(board->GetLayout(), c.layout) << c.type;
         EXPECT_EQ(TBoardMahjong::GetGameTypeTerm(c.type), c.term) << c.type;
     }
@@ -96,9 +96,9 @@ TEST_F(BoardTest, IndexesOfMinusOneAreThePlayersCurrentOnes)
         progress.mStage = c.progressStage;
         progress.mLevel = c.progressLevel;
         Board()->StartLevel(c.stage, c.level);
-        EXPECT_EQ(Board()->mStageIndex, c.wantStage) << c.stage << "," << c.level;
-        EXPECT_EQ(Board()->mLevelIndex, c.wantLevel) << c.stage << "," << c.level;
-        EXPECT_EQ(Board()->mLevel, Stages()[size_t(c.wantStage)]->mLevels[size_t(c.wantLevel)]);
+        EXPECT_EQ(Board()->GetStageIndex(), c.wantStage) << c.stage << "," << c.level;
+        EXPECT_EQ(Board()->GetLevelIndex(), c.wantLevel) << c.stage << "," << c.level;
+        EXPECT_EQ(Inside(Board()).mLevel, Stages()[size_t(c.wantStage)]->mLevels[size_t(c.wantLevel)]);
     }
 }
 
@@ -111,12 +111,12 @@ TEST_F(BoardTest, LevelOutsideTheStageStartsItsFirstLevelWithALogLine)
     progress.mStage = 1;
     progress.mLevel = 5;
     Board()->StartLevel(-1, -1);
-    EXPECT_EQ(Board()->mStageIndex, 1);
-    EXPECT_EQ(Board()->mLevelIndex, 0);
+    EXPECT_EQ(Board()->GetStageIndex(), 1);
+    EXPECT_EQ(Board()->GetLevelIndex(), 0);
     EXPECT_NE(NewLogLines().find("StartLevel: level 5 is not in stage 1; level 0 starts"), std::string::npos);
     Board()->StartLevel(9, 0);
-    EXPECT_EQ(Board()->mStageIndex, 0);
-    EXPECT_NE(Board()->mLevel, nullptr);
+    EXPECT_EQ(Board()->GetStageIndex(), 0);
+    EXPECT_NE(Inside(Board()).mLevel, nullptr);
 }
 
 TEST_F(BoardTest, StartPlacesThePictureAndSetsTheTimeLimit)
@@ -128,7 +128,7 @@ TEST_F(BoardTest, StartPlacesThePictureAndSetsTheTimeLimit)
     OpenBoardWindow();
     Board()->StartLevel(1, 3);
     EXPECT_EQ(Layout()->mItemCount, 150);
-    EXPECT_FLOAT_EQ(Board()->mLevelResult.timeLimit, 300.0f);
+    EXPECT_FLOAT_EQ(Inside(Board()).mLevelResult.timeLimit, 300.0f);
     // startx and starty of 0.
     EXPECT_EQ(Layout()->mStartX, 312);
     EXPECT_EQ(Layout()->mStartY, 155);
@@ -137,10 +137,10 @@ TEST_F(BoardTest, StartPlacesThePictureAndSetsTheTimeLimit)
     // No entry for the game type: 5 seconds a cell.
     user->mSettings.mTimes.clear();
     Board()->StartLevel(1, 3);
-    EXPECT_FLOAT_EQ(Board()->mLevelResult.timeLimit, 750.0f);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    EXPECT_FLOAT_EQ(Inside(Board()).mLevelResult.timeLimit, 750.0f);
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     // Play began in the last step, which already counted one tick down.
-    EXPECT_NEAR(Board()->mTimer.mValue, 750.0f, 0.02f);
+    EXPECT_NEAR(Inside(Board()).mTimer.mValue, 750.0f, 0.02f);
 }
 
 TEST_F(BoardTest, LevelNameWindowNamesStageLevelTypeAndStars)
@@ -327,9 +327,9 @@ TEST_F(BoardTest, CellMoverMayBeDeletedByItsListener)
 TEST_F(BoardTest, BoardDeletesItsCellMoverAfterTheMoverUpdateReturns)
 {
     OpenBoardWindow();
-    ASSERT_TRUE(RunUntil([&] { return Board()->mCellMover != nullptr; }));
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
-    EXPECT_EQ(Board()->mCellMover, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Inside(Board()).mCellMover != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+    EXPECT_EQ(Inside(Board()).mCellMover, nullptr);
 }
 
 TEST_F(BoardTest, TimerRestartedInItsOwnEndRuns)
@@ -371,7 +371,7 @@ TEST_F(BoardTest, EveryShippedLevelReachesPlayWithoutALogLine)
             {
                 SCOPED_TRACE(stages[s]->mLevels[l]->mFilename);
                 Board()->StartLevel(int32_t(s), int32_t(l));
-                ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+                ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
                 for (int i = 0; i < 10; ++i)
                     Step();
                 TMyWindowManager::Instance()->Draw();

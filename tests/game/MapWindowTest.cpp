@@ -174,9 +174,9 @@ TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapCom
     Pointer(kInputLeftUp, 155, 205);
     EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevel, 1);
     EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mStage, 0);
-    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return Board() && Board()->GetState() == kBoardPlaying; }));
     EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, kBoardWindowId);
-    EXPECT_EQ(Board()->mLevelIndex, 1);
+    EXPECT_EQ(Board()->GetLevelIndex(), 1);
     // The game menu's select-level answer leads back to the map.
     Board()->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
     ASSERT_TRUE(RunUntil([&] { return TMyWindowManager::Instance()->GetTopWindow()->mId == kMapWindowId; }, 5.0f));

@@ -225,14 +225,14 @@ TEST_F(MenuWindowsTest, CustomOkOutsideTheBoardLeavesABoardWithoutItsWindowAlone
 {
     TBoardMahjong* board = TBoardMahjong::Instance();
     TUserInfo::Instance()->CurrentMode().mLevelRunning = true;
-    const int32_t state = board->mState;
+    const int32_t state = board->GetState();
     auto* window = new TSelectDifficultyModeWindow(nullptr);
     TMyWindowManager::Instance()->AddOverlay(window, 0.0f);
     window->OnButtonClick(-1, window, 4, window->mModeBoxes[3]);
     window->mMistakesSlider->SetValue(0.0f);
     window->OnButtonClick(-1, window, -1, nullptr);
-    EXPECT_EQ(board->mState, state);
-    EXPECT_EQ(board->mMistakes, 0);
+    EXPECT_EQ(board->GetState(), state);
+    EXPECT_EQ(Inside(board).mMistakes, 0);
 }
 
 // ---- options ---------------------------------------------------------------
@@ -374,7 +374,7 @@ TEST_F(MenuWindowsTest, TilesetButtonsFollowTheRuleAndTheIndexClamps)
     } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}};
     for (const auto& c : cases)
     {
-        board->mGameType = c.gameType;
+        Inside(board).mGameType = c.gameType;
         TGameMenuWindow menu("ui/gamemenu.xml", nullptr);
         EXPECT_EQ(menu.mNextTileset->mVisible, c.shown) << c.gameType;
         EXPECT_EQ(menu.mPrevTileset->mVisible, c.shown) << c.gameType;
@@ -390,7 +390,7 @@ TEST_F(MenuWindowsTest, TilesetButtonsFollowTheRuleAndTheIndexClamps)
         EXPECT_FALSE(menu.mNextTileset->mDisabled);
         menu.Draw();
     }
-    board->mGameType = 0;
+    Inside(board).mGameType = 0;
 }
 
 TEST_F(MenuWindowsTest, QuitCancelledKeepsTheMenuConfirmedGivesThree)
@@ -458,7 +458,7 @@ TEST_F(MenuWindowsTest, ReplayOnAStagesLastLevelRestartsTheLevelOnScreen)
     progress.mLevel = int32_t(Stages()[0]->mLevels.size()) - 1;
     OpenAndPlay();
     TBoardMahjong* board = Board();
-    const int32_t level = board->mLevelIndex;
+    const int32_t level = board->GetLevelIndex();
     // The level was finished and "repeat" chosen: the record moved on.
     TUserInfo::Instance()->AdvanceStageIfDone();
     EXPECT_EQ(progress.mLevel, -1);
@@ -466,9 +466,9 @@ TEST_F(MenuWindowsTest, ReplayOnAStagesLastLevelRestartsTheLevelOnScreen)
     TMyWindowManager::Instance()->AddOverlay(menu, 0.0f);
     Step();
     menu->OnButtonClick(-1, menu, 5, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardStarting; }, 3.0f));
-    EXPECT_EQ(board->mLevelIndex, level);
-    EXPECT_EQ(board->mStageIndex, 0);
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardStarting; }, 3.0f));
+    EXPECT_EQ(board->GetLevelIndex(), level);
+    EXPECT_EQ(board->GetStageIndex(), 0);
 }
 
 TEST_F(MenuWindowsTest, AMenuWithoutItsBoxOrSomeButtons)

@@ -40,11 +40,11 @@ TEST_F(BoardTest, StrokesReachTheLayoutOnlyWhilePlaying)
     MosaicLayout_t* layout = Layout();
     Click(layout->Cell(1, 1));
     EXPECT_EQ(CountPainted(layout), 0);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     Click(RightCell(layout));
     EXPECT_EQ(CountPainted(layout), 1);
     // Lost: no more strokes.
-    Board()->mState = kBoardLost;
+    Inside(Board()).mState = kBoardLost;
     Click(RightCell(layout));
     EXPECT_EQ(CountPainted(layout), 1);
 }
@@ -67,7 +67,7 @@ TEST_F(BoardTest, TimerLabelShowsMinutesAndSeconds)
 {
     OpenAndPlay();
     TBoardMahjong* board = Board();
-    ASSERT_NE(board->mTimerLabel, nullptr);
+    ASSERT_NE(Inside(board).mTimerLabel, nullptr);
     struct Case
     {
         float remaining;
@@ -76,9 +76,9 @@ TEST_F(BoardTest, TimerLabelShowsMinutesAndSeconds)
     for (const Case& c : {Case{65.7f, u"1 : 05"}, Case{600.0f, u"10 : 00"}, Case{3600.0f, u"0 : 00"},
                           Case{9.5f, u"0 : 09"}, Case{70.0f, u"1 : 10"}})
     {
-        board->mTimer.mValue = c.remaining + 0.016f;
+        Inside(board).mTimer.mValue = c.remaining + 0.016f;
         Step();
-        EXPECT_EQ(board->mTimerLabel->mText, c.text) << c.remaining;
+        EXPECT_EQ(Inside(board).mTimerLabel->mText, c.text) << c.remaining;
     }
 }
 
@@ -87,16 +87,16 @@ TEST_F(BoardTest, WithoutTheTimerTheLabelHidesAndTimeNeverRunsOut)
     OpenAndPlay();
     TBoardMahjong* board = Board();
     TUserInfo::Instance()->mSettings.mUseTimer = false;
-    board->mTimer.mValue = 0.01f;
+    Inside(board).mTimer.mValue = 0.01f;
     Step();
-    EXPECT_FALSE(board->mTimerLabel->mVisible);
+    EXPECT_FALSE(Inside(board).mTimerLabel->mVisible);
     RunFor(1.0f);
-    EXPECT_TRUE(board->mMessageEffects.mItems.empty());
+    EXPECT_TRUE(Inside(board).mMessageEffects.mItems.empty());
     EXPECT_TRUE(TUserInfo::Instance()->CurrentMode().mLevelRunning);
     // Switched on during the level: the label shows on the next update.
     TUserInfo::Instance()->mSettings.mUseTimer = true;
     Step();
-    EXPECT_TRUE(board->mTimerLabel->mVisible);
+    EXPECT_TRUE(Inside(board).mTimerLabel->mVisible);
 }
 
 TEST_F(BoardTest, FourthMistakeLosesWithThreeAllowed)
@@ -108,30 +108,30 @@ TEST_F(BoardTest, FourthMistakeLosesWithThreeAllowed)
     for (int mistake = 1; mistake <= 3; ++mistake)
     {
         Click(WrongCell());
-        EXPECT_EQ(board->mMistakes, mistake);
-        EXPECT_EQ(board->mState, kBoardPlaying);
-        for (size_t i = 0; i < board->mErrorImages.size(); ++i)
+        EXPECT_EQ(Inside(board).mMistakes, mistake);
+        EXPECT_EQ(board->GetState(), kBoardPlaying);
+        for (size_t i = 0; i < Inside(board).mErrorImages.size(); ++i)
         {
-            EXPECT_EQ(board->mErrorImages[i]->mVisible, i < 3) << i;
-            EXPECT_EQ(board->mErrorImages[i]->mChecked, int(i) < mistake) << i;
+            EXPECT_EQ(Inside(board).mErrorImages[i]->mVisible, i < 3) << i;
+            EXPECT_EQ(Inside(board).mErrorImages[i]->mChecked, int(i) < mistake) << i;
         }
     }
     Click(WrongCell());
-    EXPECT_EQ(board->mState, kBoardLost);
+    EXPECT_EQ(board->GetState(), kBoardLost);
     EXPECT_FALSE(TUserInfo::Instance()->CurrentMode().mLevelRunning);
     // Max + 1 lamps shown, mistakes + 1 lit.
-    for (size_t i = 0; i < board->mErrorImages.size(); ++i)
+    for (size_t i = 0; i < Inside(board).mErrorImages.size(); ++i)
     {
-        EXPECT_EQ(board->mErrorImages[i]->mVisible, i < 4) << i;
-        EXPECT_EQ(board->mErrorImages[i]->mChecked, i < 5) << i;
+        EXPECT_EQ(Inside(board).mErrorImages[i]->mVisible, i < 4) << i;
+        EXPECT_EQ(Inside(board).mErrorImages[i]->mChecked, i < 5) << i;
     }
-    ASSERT_EQ(board->mMessageEffects.mItems.size(), 1u);
-    auto* caption = static_cast<EffectGo*>(board->mMessageEffects.mItems[0].mEffect);
+    ASSERT_EQ(Inside(board).mMessageEffects.mItems.size(), 1u);
+    auto* caption = static_cast<EffectGo*>(Inside(board).mMessageEffects.mItems[0].mEffect);
     EXPECT_EQ(caption->mKind, 4);
     EXPECT_EQ(caption->mPicture.mImageName, "textures/loc/loselevel");
     // Lost: the board buttons refuse, and later reports change nothing.
     board->OnMistakes(1);
-    EXPECT_EQ(board->mMistakes, 4);
+    EXPECT_EQ(Inside(board).mMistakes, 4);
 }
 
 TEST_F(BoardTest, TwoWrongCellsInOneStrokeCountTwice)
@@ -140,7 +140,7 @@ TEST_F(BoardTest, TwoWrongCellsInOneStrokeCountTwice)
     MosaicLayout_t* layout = Layout();
     // Row 4 of the heart is "00100": a stroke over its first two cells.
     Stroke(layout->Cell(4, 0), layout->Cell(4, 1));
-    EXPECT_EQ(Board()->mMistakes, 2);
+    EXPECT_EQ(Inside(Board()).mMistakes, 2);
     EXPECT_EQ(layout->mMistakes, 2);
 }
 
@@ -149,11 +149,11 @@ TEST_F(BoardTest, LowerPresetMidLevelLosesAtOnce)
     OpenAndPlay();
     Click(WrongCell());
     Click(WrongCell());
-    EXPECT_EQ(Board()->mState, kBoardPlaying);
+    EXPECT_EQ(Board()->GetState(), kBoardPlaying);
     // The expert preset allows one mistake.
     TUserInfo::Instance()->SetDeziroVettings(TDifficultySettingsList::Instance()->GetPreset(2));
-    EXPECT_EQ(Board()->mState, kBoardLost);
-    EXPECT_FLOAT_EQ(Board()->mHintButton->mRechargeTime, 80.0f);
+    EXPECT_EQ(Board()->GetState(), kBoardLost);
+    EXPECT_FLOAT_EQ(Inside(Board()).mHintButton->mRechargeTime, 80.0f);
 }
 
 TEST_F(BoardTest, LoseBoxFollowsTheCaptionAndItsCloseRestartsTheLevel)
@@ -162,7 +162,7 @@ TEST_F(BoardTest, LoseBoxFollowsTheCaptionAndItsCloseRestartsTheLevel)
     OpenAndPlay();
     Click(WrongCell());
     Click(WrongCell());
-    ASSERT_EQ(Board()->mState, kBoardLost);
+    ASSERT_EQ(Board()->GetState(), kBoardLost);
     TMyWindowManager* manager = TMyWindowManager::Instance();
     // The caption holds, fades, then the box waits one second more.
     RunFor(2.4f);
@@ -176,11 +176,11 @@ TEST_F(BoardTest, LoseBoxFollowsTheCaptionAndItsCloseRestartsTheLevel)
     EXPECT_FALSE(Board()->ClickAllowed());
     ASSERT_TRUE(RunUntil([&] { return box->GetFlightState() == kFlyStaying; }, 3.0f));
     box->CloseWithResult(1);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardStarting; }, 3.0f));
-    EXPECT_EQ(Board()->mStageIndex, 0);
-    EXPECT_EQ(Board()->mLevelIndex, 0);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
-    EXPECT_EQ(Board()->mMistakes, 0);
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardStarting; }, 3.0f));
+    EXPECT_EQ(Board()->GetStageIndex(), 0);
+    EXPECT_EQ(Board()->GetLevelIndex(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+    EXPECT_EQ(Inside(Board()).mMistakes, 0);
     EXPECT_EQ(CountPainted(Layout()), 0);
     EXPECT_EQ(Board()->mPaused, 0);
 }
@@ -190,13 +190,13 @@ TEST_F(BoardTest, TimeOverShowsItsCaptionAndThePictureTakesNoMoreStrokes)
     OpenAndPlay();
     TBoardMahjong* board = Board();
     MosaicLayout_t* layout = Layout();
-    board->mTimer.mValue = 0.01f;
+    Inside(board).mTimer.mValue = 0.01f;
     Step();
     Step();
-    EXPECT_EQ(board->mState, kBoardPlaying);
+    EXPECT_EQ(board->GetState(), kBoardPlaying);
     EXPECT_FALSE(TUserInfo::Instance()->CurrentMode().mLevelRunning);
-    ASSERT_EQ(board->mMessageEffects.mItems.size(), 1u);
-    EXPECT_EQ(static_cast<EffectGo*>(board->mMessageEffects.mItems[0].mEffect)->mKind, 2);
+    ASSERT_EQ(Inside(board).mMessageEffects.mItems.size(), 1u);
+    EXPECT_EQ(static_cast<EffectGo*>(Inside(board).mMessageEffects.mItems[0].mEffect)->mKind, 2);
     // Until the box the picture could still be finished: it takes nothing now.
     Click(RightCell(layout));
     EXPECT_EQ(CountPainted(layout), 0);
@@ -206,8 +206,8 @@ TEST_F(BoardTest, TimeOverShowsItsCaptionAndThePictureTakesNoMoreStrokes)
     ASSERT_TRUE(RunUntil([&] { return box->GetFlightState() == kFlyStaying; }, 3.0f));
     box->CloseWithResult(1);
     // Time over keeps the playing state: the restart shows as a new start.
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardStarting; }, 3.0f));
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardStarting; }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     Click(RightCell(layout));
     EXPECT_EQ(CountPainted(layout), 1);
 }
@@ -217,9 +217,9 @@ TEST_F(BoardTest, CountdownStandsExactlyWhileADialogIsOpenOrFocusIsOut)
     TRoomWindow* window = OpenAndPlay();
     TBoardMahjong* board = Board();
     auto run = [&] {
-        const float before = board->mTimer.mValue;
+        const float before = Inside(board).mTimer.mValue;
         Step();
-        return board->mTimer.mValue < before;
+        return Inside(board).mTimer.mValue < before;
     };
     EXPECT_TRUE(run());
     auto* box = new TMessageBoxOkWindow(board, "", "MbDemoText", -1);
@@ -253,7 +253,7 @@ TEST_F(BoardTest, SolvedSecretClosesHalfASecondLater)
     OpenAndPlay();
     TBoardMahjong* board = Board();
     board->StartLevel(0, 3);
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     MosaicLayout_t* layout = Layout();
     ASSERT_FALSE(layout->mSecrets.empty());
     MosaicLayout_t* secret = layout->mSecrets[0];
@@ -283,17 +283,17 @@ TEST_F(BoardTest, GameMenuAnswers)
     EXPECT_FLOAT_EQ(layout->mAlpha, 0.0f);
     // Replay: the level on screen, whatever the record says, saved first.
     board->StartLevel(0, 2);
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
     progress.mStage = 0;
     progress.mLevel = -1;
     std::filesystem::remove(User("user1"));
     board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 5);
     EXPECT_TRUE(std::filesystem::exists(User("user1")));
-    EXPECT_EQ(board->mState, kBoardStarting);
-    EXPECT_EQ(board->mLevelIndex, 2);
+    EXPECT_EQ(board->GetState(), kBoardStarting);
+    EXPECT_EQ(board->GetLevelIndex(), 2);
     // The main menu, then the map, each replaces the top window.
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     board->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 3);
     Step();
     EXPECT_EQ(TMyWindowManager::Instance()->GetTopWindow()->mId, 5);
@@ -310,7 +310,7 @@ TEST_F(BoardTest, HintButtonIsOffExactlyWhileThereIsNoRecharge)
     {
         TUserInfo::Instance()->mSettings.mHintRecharge = recharge;
         Step();
-        EXPECT_EQ(board->mHintButton->mDisabled, recharge < 1) << recharge;
+        EXPECT_EQ(Inside(board).mHintButton->mDisabled, recharge < 1) << recharge;
     }
 }
 
@@ -328,18 +328,18 @@ TEST_F(BoardTest, FinishedPictureOnlyStopsTheClocks)
                     board->SelectNextColor(layout, true);
                 Click(cell);
             }
-    EXPECT_EQ(board->mCompleting, 1);
-    EXPECT_EQ(board->mTimeStopped, 1);
+    EXPECT_EQ(Inside(board).mCompleting, 1);
+    EXPECT_EQ(Inside(board).mTimeStopped, 1);
     EXPECT_FALSE(TUserInfo::Instance()->CurrentMode().mLevelRunning);
-    const float elapsed = board->mElapsed;
-    const float remaining = board->mTimer.mValue;
+    const float elapsed = Inside(board).mElapsed;
+    const float remaining = Inside(board).mTimer.mValue;
     RunFor(0.5f);
-    EXPECT_EQ(board->mElapsed, elapsed);
-    EXPECT_EQ(board->mTimer.mValue, remaining);
+    EXPECT_EQ(Inside(board).mElapsed, elapsed);
+    EXPECT_EQ(Inside(board).mTimer.mValue, remaining);
     // No menu and no skip once the picture is done.
-    const int before = board->mPressesToSkip = 3;
+    const int before = Inside(board).mPressesToSkip = 3;
     board->OnButtonClick(kBoardWindowId, nullptr, kSkipMazeButtonId, nullptr);
-    EXPECT_EQ(board->mPressesToSkip, before);
+    EXPECT_EQ(Inside(board).mPressesToSkip, before);
 }
 
 } // namespace
@@ -360,7 +360,7 @@ TEST_F(BoardTest, HarnessPlaysAPictureToItsLastStroke)
     int strokes = 0;
     for (int colour = 1; colour <= colours; ++colour)
     {
-        const TMyImage* image = board->mColorImages[size_t(colour - 1)];
+        const TMyImage* image = Inside(board).mColorImages[size_t(colour - 1)];
         Send(kInputMove, image->mX + 20, image->mY + 20);
         Send(kInputLeftDown, image->mX + 20, image->mY + 20, 1);
         Send(kInputLeftUp, image->mX + 20, image->mY + 20, 1);
@@ -374,20 +374,20 @@ TEST_F(BoardTest, HarnessPlaysAPictureToItsLastStroke)
                 int end = c;
                 while (end + 1 < layout->mCols && layout->Cell(r, end + 1)->mSolution == colour)
                     ++end;
-                ASSERT_EQ(board->mCompleting, 0) << "complete before the last stroke";
+                ASSERT_EQ(Inside(board).mCompleting, 0) << "complete before the last stroke";
                 Stroke(layout->Cell(r, c), layout->Cell(r, end));
                 ++strokes;
                 c = end;
             }
     }
     EXPECT_GT(strokes, 20);
-    EXPECT_EQ(board->mMistakes, 0);
-    EXPECT_EQ(board->mCompleting, 1);
+    EXPECT_EQ(Inside(board).mMistakes, 0);
+    EXPECT_EQ(Inside(board).mCompleting, 1);
     EXPECT_EQ(layout->GetCompletePercent(), 100);
-    EXPECT_TRUE(board->mTimer.mStopped);
+    EXPECT_TRUE(Inside(board).mTimer.mStopped);
     // Every colour is marked done.
     for (int i = 0; i < colours; ++i)
-        EXPECT_TRUE(board->mColorImages[size_t(i)]->mSecondDrawn) << i;
+        EXPECT_TRUE(Inside(board).mColorImages[size_t(i)]->mSecondDrawn) << i;
 }
 
 // The same road to a loss: wrong cells clicked until the caption, its box,
@@ -400,7 +400,7 @@ TEST_F(BoardTest, HarnessPlaysALevelToALoss)
     const int allowed = board->GetMaxErrors();
     for (int i = 0; i <= allowed; ++i)
         Click(WrongCell());
-    ASSERT_EQ(board->mState, kBoardLost);
+    ASSERT_EQ(board->GetState(), kBoardLost);
     TMyWindowManager* manager = TMyWindowManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return !manager->mOverlays.empty(); }, 6.0f));
     auto* box = static_cast<TFlyWindow*>(manager->mOverlays.back());
@@ -412,9 +412,9 @@ TEST_F(BoardTest, HarnessPlaysALevelToALoss)
     Send(kInputMove, bx + 10, by + 10);
     Send(kInputLeftDown, bx + 10, by + 10, 1);
     Send(kInputLeftUp, bx + 10, by + 10, 1);
-    ASSERT_TRUE(RunUntil([&] { return board->mState == kBoardPlaying; }));
-    EXPECT_EQ(board->mLevelIndex, 4);
-    EXPECT_EQ(board->mMistakes, 0);
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    EXPECT_EQ(board->GetLevelIndex(), 4);
+    EXPECT_EQ(Inside(board).mMistakes, 0);
     EXPECT_TRUE(manager->mOverlays.empty());
 }
 

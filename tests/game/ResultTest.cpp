@@ -18,21 +18,21 @@ TEST_F(ResultTest, APaintedPictureWithTwoMistakesAndNoHintEarnsTwoStars)
     const int32_t totalBefore = user->CurrentMode().mTotalScore;
     Click(WrongCell());
     Click(WrongCell());
-    ASSERT_EQ(Board()->mMistakes, 2);
+    ASSERT_EQ(Inside(Board()).mMistakes, 2);
     PaintAll();
-    ASSERT_EQ(Board()->mCompleting, 1);
+    ASSERT_EQ(Inside(Board()).mCompleting, 1);
     TLevelCompleteWindow* window = WaitForResultWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->mId, kLevelCompleteWindowId);
 
-    const TLevelSummary& summary = Board()->mLevelSummary;
+    const TLevelSummary& summary = Inside(Board()).mLevelSummary;
     EXPECT_EQ(summary.won, 1);
     EXPECT_EQ(summary.stars, 2);
     EXPECT_EQ(summary.layoutName, "level01");
     EXPECT_EQ(summary.previewType, 1);
     EXPECT_EQ(window->mStarCount, 2);
-    EXPECT_EQ(Board()->mLevelResult.errors, 2);
-    EXPECT_EQ(Board()->mLevelResult.hintsUsed, 0);
+    EXPECT_EQ(Inside(Board()).mLevelResult.errors, 2);
+    EXPECT_EQ(Inside(Board()).mLevelResult.hintsUsed, 0);
 
     const TLevelProgress* entry = Entry(0, 0);
     ASSERT_NE(entry, nullptr);
@@ -51,8 +51,8 @@ TEST_F(ResultTest, APaintedPictureWithTwoMistakesAndNoHintEarnsTwoStars)
     EXPECT_NE(log.find("complete gametype= 0  stars=2 layout "), std::string::npos) << log;
     EXPECT_NE(log.find("normal mode  min="), std::string::npos);
     // The board stands under its shadow while the window is open.
-    EXPECT_EQ(Board()->mState, kBoardComplete);
-    EXPECT_NE(Board()->mShadow, nullptr);
+    EXPECT_EQ(Board()->GetState(), kBoardComplete);
+    EXPECT_NE(Inside(Board()).mShadow, nullptr);
 }
 
 TEST_F(ResultTest, BestRecordKeepsItsMaximumAndTheLastTimeIsOverwritten)
@@ -69,10 +69,10 @@ TEST_F(ResultTest, BestRecordKeepsItsMaximumAndTheLastTimeIsOverwritten)
     WaitForResultWindow();
     entry = Entry(0, 0);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(Board()->mLevelSummary.stars, 2);
+    EXPECT_EQ(Inside(Board()).mLevelSummary.stars, 2);
     EXPECT_EQ(entry->bestStars, 3);
     EXPECT_EQ(entry->bestScore, 700);
-    EXPECT_EQ(entry->lastTime, int32_t(Board()->mElapsed));
+    EXPECT_EQ(entry->lastTime, int32_t(Inside(Board()).mElapsed));
     EXPECT_LT(entry->lastTime, 999);
 
     // The player's file holds the same: spoil the record and read it back.
@@ -88,7 +88,7 @@ TEST_F(ResultTest, BestRecordKeepsItsMaximumAndTheLastTimeIsOverwritten)
     // A lower best is raised.
     *entry = TLevelProgress{0, 5, 50, 1};
     Answer(1);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardPlaying; }));
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
     CompleteNow();
     WaitForResultWindow();
     entry = Entry(0, 0);
@@ -102,7 +102,7 @@ TEST_F(ResultTest, GameType21ScoresNothing)
     TUserInfo* user = TUserInfo::Instance();
     user->CurrentMode().mTotalScore = 40;
     PlayLevel(0, 0);
-    ASSERT_EQ(Board()->mGameType, 21);
+    ASSERT_EQ(Board()->GetGameType(), 21);
     CompleteNow();
     WaitForResultWindow();
     EXPECT_EQ(user->CurrentMode().mTotalScore, 40);
@@ -117,13 +117,13 @@ TEST_F(ResultTest, RingsStillRunningHoldTheWindowBack)
     CompleteNow();
     auto* ring = new EffectChange3One(400, 300, 0, 0, 2.0f, 0.7f);
     ring->mRepeatCount = -1;
-    Board()->mRingEffects.Add(0.0f, ring);
-    ASSERT_TRUE(RunUntil([&] { return Board()->mState == kBoardComplete; }));
+    Inside(Board()).mRingEffects.Add(0.0f, ring);
+    ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardComplete; }));
     RunFor(1.0f);
-    EXPECT_EQ(Board()->mLevelCompleteWindow, nullptr);
-    Board()->mRingEffects.Clear();
+    EXPECT_EQ(Inside(Board()).mLevelCompleteWindow, nullptr);
+    Inside(Board()).mRingEffects.Clear();
     Step();
-    EXPECT_NE(Board()->mLevelCompleteWindow, nullptr);
+    EXPECT_NE(Inside(Board()).mLevelCompleteWindow, nullptr);
 }
 
 TEST_F(ResultTest, RepeatStartsTheSameLevelAgain)
@@ -131,11 +131,11 @@ TEST_F(ResultTest, RepeatStartsTheSameLevelAgain)
     UseStages(ResultStages());
     PlayLevel(0, 1);
     CompleteNow();
-    EXPECT_EQ(Board()->mStageResult, 1);
+    EXPECT_EQ(Inside(Board()).mStageResult, 1);
     Answer(1);
-    EXPECT_EQ(Board()->mLevelIndex, 1);
-    EXPECT_EQ(Board()->mState, kBoardStarting);
-    EXPECT_EQ(Board()->mCompleting, 0);
+    EXPECT_EQ(Board()->GetLevelIndex(), 1);
+    EXPECT_EQ(Board()->GetState(), kBoardStarting);
+    EXPECT_EQ(Inside(Board()).mCompleting, 0);
 }
 
 struct NextLevelCase
@@ -183,7 +183,7 @@ TEST_F(ResultTest, NextLevelFollowsTheStageResult)
         PlayLevel(c.stage, c.level);
         mLogBefore = ReadFile(User("log.txt"));
         CompleteNow();
-        EXPECT_EQ(Board()->mStageResult, c.stageResult);
+        EXPECT_EQ(Inside(Board()).mStageResult, c.stageResult);
         TLevelCompleteWindow* window = WaitForResultWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->mNextLevelButton, nullptr);
@@ -194,7 +194,7 @@ TEST_F(ResultTest, NextLevelFollowsTheStageResult)
         if (c.screen)
             EXPECT_TRUE(RunUntil([&] { return TopWindowId() == c.screen; }));
         else
-            EXPECT_TRUE(RunUntil([&] { return Board()->mLevelIndex == c.level + 1; }));
+            EXPECT_TRUE(RunUntil([&] { return Board()->GetLevelIndex() == c.level + 1; }));
         TBoardMahjong::Destroy();
         TMyWindowManager::Destroy();
     }
@@ -205,10 +205,10 @@ TEST_F(ResultTest, MainMenuAfterTheLastStageLeavesTheCampaignAtItsStart)
     UseStages(ResultStages());
     PlayLevel(1, 0);
     CompleteNow();
-    EXPECT_EQ(Board()->mStageResult, 2);
+    EXPECT_EQ(Inside(Board()).mStageResult, 2);
     Answer(2);
     EXPECT_TRUE(RunUntil([&] { return TopWindowId() == kMainMenuWindowId; }));
-    EXPECT_EQ(Board()->mState, kBoardIdle);
+    EXPECT_EQ(Board()->GetState(), kBoardIdle);
     // What the player's file says.
     TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
     progress.mStage = 1;
@@ -226,15 +226,15 @@ TEST_F(ResultTest, ASecondCompletionChangesNothing)
     PlayLevel(0, 2);
     CompleteNow();
     TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
-    ASSERT_EQ(Board()->mStageResult, 0);
+    ASSERT_EQ(Inside(Board()).mStageResult, 0);
     ASSERT_EQ(progress.mStage, 1);
     ASSERT_EQ(progress.mLevel, -1);
     RunFor(0.3f);
     Board()->OnPictureComplete(Layout());
-    EXPECT_EQ(Board()->mStageResult, 0);
+    EXPECT_EQ(Inside(Board()).mStageResult, 0);
     EXPECT_EQ(progress.mStage, 1);
     EXPECT_EQ(progress.mLevel, -1);
-    EXPECT_EQ(Board()->mMessageEffects.mItems.size(), 1u);
+    EXPECT_EQ(Inside(Board()).mMessageEffects.mItems.size(), 1u);
     mLogBefore = ReadFile(User("log.txt"));
     Answer(3);
     EXPECT_TRUE(RunUntil([&] { return TopWindowId() == kMapWindowId; }));
@@ -249,7 +249,7 @@ TEST_F(ResultTest, ALevelWithoutAProgressEntryStillEnds)
     TUserInfo::Instance()->CurrentMode().mLevels.resize(1);
     CompleteNow();
     ASSERT_NE(WaitForResultWindow(), nullptr);
-    EXPECT_EQ(Board()->mLevelSummary.stars, 3);
+    EXPECT_EQ(Inside(Board()).mLevelSummary.stars, 3);
     EXPECT_NE(NewLogLines().find("has no progress entry"), std::string::npos);
     EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevels.size(), 1u);
 }
@@ -259,15 +259,15 @@ TEST_F(ResultTest, SkipAfterTheTimeRanOutCompletesNothing)
 {
     UseStages(ResultStages());
     PlayLevel(0, 2);
-    Board()->mTimer.mValue = 0.01f;
-    ASSERT_TRUE(RunUntil([&] { return Board()->mTimeOver; }, 2.0f));
+    Inside(Board()).mTimer.mValue = 0.01f;
+    ASSERT_TRUE(RunUntil([&] { return Inside(Board()).mTimeOver; }, 2.0f));
     Board()->OnButtonClick(kBoardWindowId, nullptr, kSkipMazeButtonId, nullptr);
-    EXPECT_EQ(Board()->mCompleting, 0);
+    EXPECT_EQ(Inside(Board()).mCompleting, 0);
     TModeProgress& progress = TUserInfo::Instance()->CurrentMode();
     EXPECT_EQ(progress.mStage, 0);
     EXPECT_EQ(progress.mLevel, 2);
     RunFor(4.0f);
-    EXPECT_EQ(Board()->mLevelCompleteWindow, nullptr);
+    EXPECT_EQ(Inside(Board()).mLevelCompleteWindow, nullptr);
     EXPECT_EQ(Entry(0, 2)->bestScore, 0);
 }
 

@@ -81,14 +81,14 @@ protected:
     void CompleteNow()
     {
         Layout()->SetSolved();
-        Board()->mTimeStopped = 1;
+        Inside(Board()).mTimeStopped = 1;
         Board()->OnPictureComplete(Layout());
     }
 
     TLevelCompleteWindow* WaitForResultWindow()
     {
-        EXPECT_TRUE(RunUntil([&] { return Board()->mLevelCompleteWindow != nullptr; }, 10.0f));
-        return static_cast<TLevelCompleteWindow*>(Board()->mLevelCompleteWindow);
+        EXPECT_TRUE(RunUntil([&] { return Inside(Board()).mLevelCompleteWindow != nullptr; }, 10.0f));
+        return static_cast<TLevelCompleteWindow*>(Inside(Board()).mLevelCompleteWindow);
     }
 
     // The window's button of that id pressed; steps until it has flown out.
@@ -98,7 +98,7 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(RunUntil([&] { return window->GetFlightState() == kFlyStaying; }, 5.0f));
         window->OnButtonClick(kLevelCompleteWindowId, window, result, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return Board()->mLevelCompleteWindow == nullptr; }, 5.0f));
+        EXPECT_TRUE(RunUntil([&] { return Inside(Board()).mLevelCompleteWindow == nullptr; }, 5.0f));
     }
 
     TLevelProgress* Entry(int stage, int level)

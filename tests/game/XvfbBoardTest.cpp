@@ -37,7 +37,7 @@ protected:
     {
         for (int i = 0; i < 3000; ++i)
         {
-            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->mState == kBoardPlaying)
+            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->GetState() == kBoardPlaying)
                 return true;
             TMyWindowManager::Instance()->Update(0.016f);
         }
@@ -99,9 +99,9 @@ TEST_F(XvfbBoard, MidPlayWithColoursLampsAndTimer)
             }
     for (auto& row : layout->mGrid)
         for (MosaicItem_t* cell : row)
-            if (cell->mSolution <= 0 && board->mMistakes == 0)
+            if (cell->mSolution <= 0 && Inside(board).mMistakes == 0)
                 Click(cell);
-    TMyImage* second = board->mColorImages[1];
+    TMyImage* second = Inside(board).mColorImages[1];
     Send(kInputMove, second->mX + 20, second->mY + 20);
     Send(kInputLeftDown, second->mX + 20, second->mY + 20, 1);
     Send(kInputLeftUp, second->mX + 20, second->mY + 20, 1);
@@ -109,7 +109,7 @@ TEST_F(XvfbBoard, MidPlayWithColoursLampsAndTimer)
     const MosaicItem_t* hovered = layout->Cell(3, 4);
     Send(kInputMove, hovered->mX + 20, hovered->mY + 20);
     Step(0.1f);
-    EXPECT_EQ(board->mMistakes, 1);
+    EXPECT_EQ(Inside(board).mMistakes, 1);
     EXPECT_TRUE(ShootBoard("xvfb_board_midplay"));
 }
 
@@ -138,9 +138,9 @@ TEST_F(XvfbBoard, LoseCaption)
     MosaicLayout_t* layout = board->GetLayout();
     for (auto& row : layout->mGrid)
         for (MosaicItem_t* cell : row)
-            if (cell->mSolution <= 0 && board->mState == kBoardPlaying)
+            if (cell->mSolution <= 0 && board->GetState() == kBoardPlaying)
                 Click(cell);
-    ASSERT_EQ(board->mState, kBoardLost);
+    ASSERT_EQ(board->GetState(), kBoardLost);
     Step(0.6f);
     EXPECT_TRUE(ShootBoard("xvfb_board_lose"));
 }

@@ -45,7 +45,7 @@ protected:
         TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
         for (int i = 0; i < 3000; ++i)
         {
-            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->mState == kBoardPlaying)
+            if (TBoardMahjong::Existing() && TBoardMahjong::Existing()->GetState() == kBoardPlaying)
                 return TBoardMahjong::Existing();
             TMyWindowManager::Instance()->Update(0.016f);
         }
@@ -67,9 +67,9 @@ TEST_F(XvfbHelp, LevelCompleteWindowWithItsStars)
     MosaicLayout_t* layout = board->GetLayout();
     layout->SetSolved();
     board->OnPictureComplete(layout);
-    for (int i = 0; i < 1000 && !board->mLevelCompleteWindow; ++i)
+    for (int i = 0; i < 1000 && !Inside(board).mLevelCompleteWindow; ++i)
         TMyWindowManager::Instance()->Update(0.016f);
-    auto* window = static_cast<TLevelCompleteWindow*>(board->mLevelCompleteWindow);
+    auto* window = static_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow);
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 300 && window->mAwardState != kAwardDone; ++i)
         TMyWindowManager::Instance()->Update(0.016f);
@@ -82,8 +82,8 @@ TEST_F(XvfbHelp, HintTrailWithSparks)
 {
     TBoardMahjong* board = PlayLevel(0, 2);
     ASSERT_NE(board, nullptr);
-    board->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, board->mHintButton);
-    ASSERT_EQ(board->mHintsUsed, 1);
+    board->OnButtonClick(kBoardWindowId, nullptr, kHintButtonId, Inside(board).mHintButton);
+    ASSERT_EQ(Inside(board).mHintsUsed, 1);
     Step(0.7f);
     EXPECT_TRUE(ShootBoard("xvfb_help_hinttrail"));
 }
@@ -102,9 +102,9 @@ TEST_F(XvfbHelp, GlintMidSweepAndTheComboBadge)
                 const bool paint = cell->mSolution > 0 && painted++ % 5 != 4;
                 layout->SetCellValue(cell, MosaicBrush_t{paint ? cell->mSolution : -1, 0}, true);
             }
-    board->mBlinkEffect = new EffectBlinkColls(layout);
+    Inside(board).mBlinkEffect = new EffectBlinkColls(layout);
     board->CreateBonusTimeEffect();
-    board->mBonusTimeEffect->AddPair();
+    Inside(board).mBonusTimeEffect->AddPair();
     Step(0.7f);
     EXPECT_TRUE(ShootBoard("xvfb_help_blink_badge"));
 }

@@ -100,9 +100,9 @@ TEST_F(XvfbMenus, OptionsWindow)
 TEST_F(XvfbMenus, GameMenuOverALevel)
 {
     TMyWindowManager::Instance()->AddWindow(new TRoomWindow(), false, 0);
-    for (int i = 0; i < 3000 && !(TBoardMahjong::Existing() && TBoardMahjong::Existing()->mState == kBoardPlaying); ++i)
+    for (int i = 0; i < 3000 && !(TBoardMahjong::Existing() && TBoardMahjong::Existing()->GetState() == kBoardPlaying); ++i)
         TMyWindowManager::Instance()->Update(0.016f);
-    ASSERT_EQ(TBoardMahjong::Existing()->mState, kBoardPlaying);
+    ASSERT_EQ(TBoardMahjong::Existing()->GetState(), kBoardPlaying);
     TMyWindowManager::Instance()->AddOverlay(new TGameMenuWindow("ui/gamemenu.xml", TBoardMahjong::Existing()), 0.0f);
     Step(1.5f);
     EXPECT_TRUE(ShootScreen("xvfb_game_menu"));

@@ -5,6 +5,7 @@
 
 #include "app/DisplayMode.h"
 #include "graphics/Texture.h"
+#include "platform/RenderCopyExFloat.h"
 
 #include <cmath>
 #include <cstring>
@@ -448,6 +449,84 @@ TEST_F(TextureDrawTest, BlendSevenDrawsWithoutBlending)
     EXPECT_EQ(PixelAt(2, 2) & 0xFFFFFFu, 0x2B2D42u);
     EXPECT_EQ(PixelAt(17, 9) & 0xFFFFFFu, 0x3D5A80u);
     EXPECT_TRUE(MatchesReference(mSurface, "texture_blend7", 0));
+}
+
+// A picture without alpha drawn blended at full alpha is copied without
+// blending (SDL's software renderer would blend it pixel by pixel): the same
+// pixels, whether straight, scaled, turned or from a fractional source.
+TEST_F(TextureDrawTest, AnOpaquePictureAtFullAlphaIsCopiedUnblendedWithTheSamePixels)
+{
+    SDL_Surface* argb = MakePicture(6, 5, [](int x, int y) { return 0xFF000000u | Uint32(x * 40) << 16 | Uint32(y * 50) << 8 | 0x33u; });
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+    ASSERT_NE(rgb, nullptr);
+    const TTextureRef opaque = TTexture::CreateFromSurface(rgb, "opaque");
+    const TTextureRef withAlpha = TTexture::CreateFromSurface(argb, "alpha");
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(argb);
+    ASSERT_TRUE(opaque && withAlpha);
+    ASSERT_TRUE(opaque->mOpaque);
+    ASSERT_FALSE(withAlpha->mOpaque);
+
+    struct Case
+    {
+        SDL_BlendMode expected;
+        bool opaque;
+        float alpha;
+        int blend;
+    };
+    for (const Case& c : {Case{SDL_BLENDMODE_NONE, true, 1.0f, kBlendAlpha}, Case{SDL_BLENDMODE_BLEND, true, 0.99f, kBlendAlpha},
+                          Case{SDL_BLENDMODE_BLEND, false, 1.0f, kBlendAlpha}, Case{SDL_BLENDMODE_ADD, true, 1.0f, kBlendAdd},
+                          Case{SDL_BLENDMODE_MOD, true, 1.0f, kBlendModulate}})
+    {
+        TTexture* t = c.opaque ? opaque.Get() : withAlpha.Get();
+        DrawParams p(0.0f, 0.0f, c.alpha, 1.0f, 0);
+        p.mBlend = c.blend;
+        t->Draw(p);
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureBlendMode(t->mTexture, &mode);
+        EXPECT_EQ(mode, c.expected) << c.opaque << " " << c.alpha << " " << c.blend;
+    }
+
+    struct Placement
+    {
+        const char* name;
+        float scale, angle, srcX;
+    };
+    for (const Placement& at : {Placement{"straight", 1.0f, 0.0f, 0.0f}, Placement{"scaled", 2.5f, 0.0f, 0.0f},
+                                Placement{"turned", 1.5f, 0.6f, 0.0f}, Placement{"fractional", 2.0f, 0.0f, 0.5f}})
+    {
+        DrawParams p(3.0f, 2.0f, 1.0f, at.scale, 0);
+        p.mBlend = kBlendAlpha;
+        p.mAngle = at.angle;
+        p.mFlags |= kDrawSourceRect;
+        p.mSrcX = at.srcX;
+        p.mSrcY = 0.0f;
+        p.mSrcW = 5.0f;
+        p.mSrcH = 5.0f;
+        p.SetColour(0.8f, 1.0f, 0.6f);
+        static TRenderCopyCall drawn;
+        SetRenderCopyObserver([](const TRenderCopyCall& call) { drawn = call; });
+        Clear(90, 120, 150);
+        opaque->Draw(p);
+        SetRenderCopyObserver(nullptr);
+        Present();
+        ASSERT_EQ(drawn.blend, SDL_BLENDMODE_NONE) << at.name;
+        std::vector<Uint32> unblended;
+        for (int y = 0; y < mHeight; ++y)
+            for (int x = 0; x < mWidth; ++x)
+                unblended.push_back(PixelAt(x, y));
+
+        // The very same copy, blended.
+        SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
+        Clear(90, 120, 150);
+        SDL_RenderCopyExFloat(mRenderer, drawn.texture, drawn.srcX, drawn.srcY, drawn.srcW, drawn.srcH, drawn.dstX,
+                              drawn.dstY, drawn.scaleX, drawn.scaleY, drawn.angle, drawn.centreX, drawn.centreY,
+                              drawn.flip, drawn.usePivot);
+        Present();
+        for (int y = 0; y < mHeight; ++y)
+            for (int x = 0; x < mWidth; ++x)
+                ASSERT_EQ(PixelAt(x, y), unblended[size_t(y * mWidth + x)]) << at.name << " at " << x << "," << y;
+    }
 }
 
 TEST_F(TextureDrawTest, OnlyTheRowLengthsOfTheMatrixAreDrawn)

@@ -3,12 +3,17 @@
 // lives, and it draws the arrow centred on its point at full alpha.
 #include "rooms/EffectBackHint.h"
 
+#include "app/BaseUserInfo.h"
 #include "app/GameMessage.h"
+#include "media/SoundManager.h"
+#include "rooms/GameSoundPlayer.h"
 #include "graphics/GraphicsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,12 +82,36 @@ TEST_F(EffectBackHintDraw, DrawsTheArrowCentredAtFullAlpha)
         EXPECT_EQ(0xFF000000u, PixelAt(x, y)) << x << "," << y;
 }
 
+// The game's own profile has no tips option: a tip, shown or hidden, plays
+// no sound (through the rooms' sound side or a manager it would have to make)
+// and leaves the profile and the message queue as they were.
 TEST(ShowTip, ChangesNothingWithoutAnAdventureProfile)
 {
+    class TipSounds : public TSpaceSoundSystem
+    {
+    public:
+        void PlaySound(const std::string& id) override { mPlayed.push_back(id); }
+        std::vector<std::string> mPlayed;
+    } sounds;
+    SetSpaceSounds(&sounds);
     ClearPendingGameMessages();
+    CurrentUserInfo()->Reset();
+    CurrentUserInfo()->AddPair("seen", "hall");
+    const std::vector<TUserInfoPair> pairs = CurrentUserInfo()->mPairs;
+    const TSoundManager* manager = TSoundManager::Existing();
     ShowTip("tip_first_room", 0.5f);
     ShowTip("", 0.5f);
+    EXPECT_TRUE(sounds.mPlayed.empty());
+    EXPECT_EQ(manager, TSoundManager::Existing());
     EXPECT_EQ(0u, PendingGameMessageCount());
+    ASSERT_EQ(pairs.size(), CurrentUserInfo()->mPairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        EXPECT_EQ(pairs[i].mKey, CurrentUserInfo()->mPairs[i].mKey);
+        EXPECT_EQ(pairs[i].mValue, CurrentUserInfo()->mPairs[i].mValue);
+    }
+    CurrentUserInfo()->Reset();
+    SetSpaceSounds(nullptr);
 }
 
 } // namespace

@@ -63,8 +63,31 @@ TEST(GameBaseTest, BaseDefaults)
     EXPECT_EQ(0, game.mFlag18);
     game.SetFlag18();
     EXPECT_EQ(1, game.mFlag18);
-    // The default listener ignores the request.
+}
+
+// The base's hooks and the default listener leave a game as they found it.
+TEST(GameBaseTest, BaseHooksAndTheDefaultListenerChangeNothing)
+{
+    CountingGame game;
+    game.Start();
+    game.mStarted = true;
     TGameBaseListener quiet;
     game.mListener = &quiet;
     game.RequestRestart();
+    game.Show();
+    game.Update(0.5f);
+    game.Draw();
+    game.DrawAfterChildren();
+    game.OnMouseDown(nullptr);
+    game.OnMouseMove(nullptr);
+    game.OnMouseUp(nullptr);
+    game.OnMouseDrag(nullptr);
+    game.OnKeyUp(nullptr);
+    game.Stop();
+    EXPECT_EQ(1, game.mStartCount);
+    EXPECT_EQ(1, game.mFirstStarts);
+    EXPECT_TRUE(game.mStarted) << "only the host writes it";
+    EXPECT_EQ(0, game.mPaused);
+    EXPECT_EQ(0, game.mFlag18);
+    EXPECT_EQ(&quiet, game.mListener);
 }

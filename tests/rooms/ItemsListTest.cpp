@@ -4,6 +4,9 @@
 // destructor once touched deleted reserve items and the previous read's).
 #include "rooms/ItemsList.h"
 
+#include "RoomTestSupport.h"
+
+#include "app/BaseUserInfo.h"
 #include "app/GameMessage.h"
 #include "scene/Object.h"
 #include "scene/ReactionLists.h"
@@ -170,6 +173,9 @@ TEST_F(ItemsListTest, PanelGridDecidesTheCountUnlessBothAreZero)
         {12, ""},
         {12, "count='20'"},
         {0, "rows='2' cols='0' count='9'"},
+        // A grid past the end of int is held at its ends.
+        {INT32_MAX, "rows='65536' cols='65536'"},
+        {INT32_MIN, "rows='-65536' cols='65536'"},
     };
     for (const Case& c : cases)
     {
@@ -356,6 +362,45 @@ TEST_F(ItemsListTest, KeysAndTheirDefaults)
     EXPECT_EQ(5, list.mSpaceCols);
     EXPECT_EQ(6, list.mOffsetX);
     EXPECT_EQ(-7, list.mOffsetY);
+    // Read again, the list holds only what the new element says.
+    Read(list, "<list connecteditems='i3'/>");
+    EXPECT_EQ(list.mConnectedItems, (std::vector<std::string>{"i3"}));
+    Read(list, "<list/>");
+    EXPECT_TRUE(list.mConnectedItems.empty());
+}
+
+// The room decides completion: once every entry is done it applies the
+// list's completion lists, and only once.
+TEST_F(ItemsListTest, ARoomAppliesAFoundListsCompletionOnce)
+{
+    struct : TGameMessageHandler
+    {
+        void OnGameMessage(std::string, TGameMessage message) override { mNames.push_back(message.mName); }
+        std::vector<std::string> mNames;
+    } handler;
+    gGameMessageHandler = &handler;
+    CurrentUserInfo()->Reset();
+    TRoom room;
+    SpaceHostRecorder host;
+    room.SetHost(&host);
+    auto* list = new ItemsList();
+    room.mItemLists.push_back(list);
+    list->mListener = &room;
+    Read(*list, "<list unlock='door' hide='dust' tasks='t1' flags='listdone' states='listed.yes'>"
+                "<item name='a' tool='key' need='1'/></list>");
+    auto& a = static_cast<ListTestItem&>(*list->GetEntries()[0]);
+    room.Update(0.016f);
+    EXPECT_TRUE(host.mCalls.empty()) << "nothing found yet";
+    a.mFoundNow = true;
+    room.Update(0.016f);
+    EXPECT_TRUE(host.mCalls.empty()) << "found but not done";
+    a.mFoundCount = 1;
+    room.Update(0.016f);
+    room.Update(0.016f);
+    EXPECT_EQ(CallVerbs(host.mCalls), (std::vector<std::string>{"unlock", "hide", "addtasks"}));
+    EXPECT_EQ(handler.mNames, (std::vector<std::string>{"listdone"}));
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("listed", "yes"));
+    CurrentUserInfo()->Reset();
 }
 
 } // namespace

@@ -130,8 +130,6 @@ TEST_F(RoomEventsByTestDoubles, FlagsBecomeMessages)
     room.OnSetFlag(flag, room.FindObject("a"));
     EXPECT_EQ(messages.Pending(), (std::vector<std::string>{"opengate 500 'north' 0"}));
     EXPECT_EQ(PendingGameMessages()[0].mSender, room.FindObject("a"));
-    room.PostMessage("ring", 0, room.FindObject("a"));
-    EXPECT_EQ(messages.mNow, (std::vector<std::string>{"ring 0 '' 0"}));
 }
 
 // A pocket with a chest giving "key", and the same as a plain room.

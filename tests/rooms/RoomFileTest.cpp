@@ -8,6 +8,7 @@
 #include "scene/Effector.h"
 #include "scene/Object.h"
 #include "scene/ObjectFactory.h"
+#include "scene/Tool.h"
 #include "scene/ToolList.h"
 
 #include <gtest/gtest.h>
@@ -212,10 +213,17 @@ TEST_F(RoomFile, ReadsAsTheTableSays)
          R"(<room><Objects><object id="a"/></Objects><globaltools><tools/></globaltools></room>)",
          [](TRoom& room) { EXPECT_EQ(room.mGlobalTools, nullptr); }},
         {"global tools each count one part",
-         R"(<room><Common name="hall"/><globaltools><tools><tool id="lamp"/></tools></globaltools></room>)",
+         R"(<room><Common name="hall"/><globaltools><tools><tool id="lamp"/><tool id="rope" parts="3"/>
+            </tools></globaltools></room>)",
          [](TRoom& room) {
              ASSERT_NE(room.mGlobalTools, nullptr);
-             ASSERT_EQ(room.mGlobalTools->mTools.size(), 1u);
+             ASSERT_EQ(room.mGlobalTools->mTools.size(), 2u);
+             for (const auto& tool : room.mGlobalTools->mTools)
+                 EXPECT_EQ(tool->mPartsCollected, 1) << tool->mId;
+             EXPECT_TRUE(room.mGlobalTools->FindTool("lamp")->IsCompleted()) << "one part of one";
+             EXPECT_FALSE(room.mGlobalTools->FindTool("rope")->IsCompleted()) << "one part of three";
+             EXPECT_FALSE(room.mGlobalTools->mTools[0]->mRoomTool) << "not the room's own tools";
+             EXPECT_EQ(TToolList::Global().FindTool("lamp"), nullptr) << "nor in the global list";
          }},
         {"pockets: rectangle from the first object, the owner's folder, nested pockets, pocket keys",
          R"(<room><Common name="hall" folder="f/"/><Objects><object id="door" pocket="box"/></Objects><pockets>

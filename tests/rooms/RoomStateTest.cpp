@@ -142,9 +142,11 @@ TEST_F(RoomState, ADamagedRecordLoadsZeroValues)
     buffer.mWritePos = buffer.mHighWater = int32_t(saved.size() * 8);
     copy.LoadState(buffer);
     EXPECT_EQ(copy.mShowCount, 3) << "what came before the damage is read";
-    // The pocket's record reads as empty: zero values throughout (its name
-    // too, as the space record reads the name back).
+    // The pocket's record reads as empty: zero values throughout, except its
+    // name, which its tools and lookups go by.
     EXPECT_EQ(copyBox->mShowCount, 0);
+    EXPECT_EQ(copyBox->mName, "box");
+    EXPECT_EQ(copy.FindPocketByName("box"), copyBox);
     EXPECT_NE(Log().find("does not fit"), std::string::npos);
 
     // A record cut short after the flags: the rest reads as zero.

@@ -22,9 +22,19 @@ std::string JoinNames(const std::vector<std::string>& names)
     return out;
 }
 
+std::vector<std::string> CallVerbs(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> verbs;
+    for (const std::string& call : calls)
+        verbs.push_back(call.substr(0, call.find(' ')));
+    return verbs;
+}
+
 void SpaceHostRecorder::OnSpaceFirstShown(TGameSpace* space) { mCalls.push_back("firstshown " + space->mName); }
 void SpaceHostRecorder::OnSpaceShown(TGameSpace* space) { mCalls.push_back("shown " + space->mName); }
 void SpaceHostRecorder::OnSpaceHidden(TGameSpace* space) { mCalls.push_back("hidden " + space->mName); }
+void SpaceHostRecorder::OnSpaceComplete(TGameSpace* space) { mCalls.push_back("complete " + space->mName); }
+void SpaceHostRecorder::OnMiniGameClosed(TGameSpace* space) { mCalls.push_back("minigameclosed " + space->mName); }
 void SpaceHostRecorder::OnUnlockObjects(const std::vector<TObjectRef>& e) { mCalls.push_back("unlock " + JoinRefs(e)); }
 void SpaceHostRecorder::OnLockObjects(const std::vector<TObjectRef>& e) { mCalls.push_back("lock " + JoinRefs(e)); }
 void SpaceHostRecorder::OnActivateObjects(const std::vector<TObjectRef>& e)

@@ -13,6 +13,8 @@
 
 std::string JoinRefs(const std::vector<TObjectRef>& entries);
 std::string JoinNames(const std::vector<std::string>& names);
+// The first word of every call.
+std::vector<std::string> CallVerbs(const std::vector<std::string>& calls);
 
 class SpaceHostRecorder : public TGameSpaceHost
 {
@@ -20,6 +22,8 @@ public:
     void OnSpaceFirstShown(TGameSpace* space) override;
     void OnSpaceShown(TGameSpace* space) override;
     void OnSpaceHidden(TGameSpace* space) override;
+    void OnSpaceComplete(TGameSpace* space) override;
+    void OnMiniGameClosed(TGameSpace* space) override;
     void OnUnlockObjects(const std::vector<TObjectRef>& entries) override;
     void OnLockObjects(const std::vector<TObjectRef>& entries) override;
     void OnActivateObjects(const std::vector<TObjectRef>& entries) override;

@@ -7,8 +7,9 @@ from .common import PALETTE, Canvas, disc, polygon, rounded_rect, save, shade
 
 
 def shadow_sheet():
-    """The full-screen shadow the screen changes fade through: plain black."""
-    save(Image.new("RGB", (1366, 768), (0, 0, 0)), "textures/gui/sh1.png", optimize=True)
+    """The full-screen shadow the screen changes fade through: plain black,
+    kept small (the game stretches it over the screen)."""
+    save(Image.new("RGB", (8, 8), (0, 0, 0)), "textures/gui/sh1.png", optimize=True)
 
 
 def outlined(c, shape_fn, fill, edge=PALETTE["ink"], grow=1.5):
