@@ -36,8 +36,9 @@ inline bool BoardShown()
            !manager->GetCurrentFader();
 }
 
-// A player named as the name box would, the normal preset chosen and the
-// campaign begun; saved, so that the next start is a returning player's.
+// A player named as the name box would, the normal preset chosen, the
+// campaign begun and its help pages read; saved, so that the next start is
+// a returning player's.
 inline bool MakeKnownPlayer()
 {
     TSettings* settings = GetSettings();
@@ -53,6 +54,9 @@ inline bool MakeKnownPlayer()
     user->mDifficulty = kNormal;
     user->mMode = 0;
     user->CurrentMode().mCampaignStarted = true;
+    // A player who has read the first-play help pages: the board is not
+    // covered by one.
+    user->CurrentMode().mTipsShown.fill(true);
     return settings->SaveCurrentUser() && settings->SaveSettings();
 }
 

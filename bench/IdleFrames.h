@@ -489,9 +489,9 @@ struct RawIdle
     RawMovie movie;
 };
 
-// The raw side of a level's board: the tape of our board's frames alone,
-// played round and round as RawIdle plays the menu's (the board shows no
-// movie and plays no music).
+// The raw side of a level's board: the tape of our board's frames, played
+// round and round as RawIdle plays the menu's (the board shows no movie; its
+// music is RawMusic's board list).
 struct RawBoard
 {
     RawBoard(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
@@ -525,19 +525,28 @@ class RawMusic
 public:
     static constexpr size_t kBufferBytes = 0xC000;
     static constexpr float kFadeSeconds = 5.0f;
-    // The track's volume in the sound list times a new player's music volume.
-    static constexpr float kGain = 0.8f * 0.4f;
+    // The menu's list in the game's order, from the menu's own track on, and
+    // the board's; each track's volume in the sound list times a new
+    // player's music volume.
+    static std::vector<const char*> MenuTracks()
+    {
+        return {"assets/sounds/mainmenu.ogg", "assets/sounds/calmmorning.ogg", "assets/sounds/calmevening.ogg"};
+    }
+    static constexpr float kMenuGain = 0.8f * 0.4f;
+    static std::vector<const char*> BoardTracks()
+    {
+        return {"assets/sounds/calmevening.ogg", "assets/sounds/calmmorning.ogg"};
+    }
+    static constexpr float kBoardGain = 0.7f * 0.4f;
 
-    RawMusic()
+    explicit RawMusic(const std::vector<const char*>& names = MenuTracks(), float gain = kMenuGain) : gain(gain)
     {
         device = alcOpenDevice(nullptr);
         context = device ? alcCreateContext(device, nullptr) : nullptr;
         if (!context)
             return;
         alcMakeContextCurrent(context);
-        // The menu's list in the game's order, from the menu's own track on.
-        for (const char* name : {"assets/sounds/mainmenu.ogg", "assets/sounds/calmmorning.ogg",
-                                 "assets/sounds/calmevening.ogg"})
+        for (const char* name : names)
         {
             // Held by pointer: the decoder's state points into itself.
             auto track = std::make_unique<Track>();
@@ -630,7 +639,7 @@ private:
     void Pass()
     {
         const float faded = std::min(float(SDL_GetTicks() - started) / 1000.0f / kFadeSeconds, 1.0f);
-        alSourcef(source, AL_GAIN, kGain * faded);
+        alSourcef(source, AL_GAIN, gain * faded);
         ALint processed = 0;
         alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
         for (ALint i = 0; i < processed; ++i)
@@ -658,6 +667,7 @@ private:
         Start();
     }
 
+    float gain = kMenuGain;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<std::unique_ptr<Track>> tracks;

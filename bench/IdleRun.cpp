@@ -137,7 +137,7 @@ int RunRawSide(int readyFd)
 // The raw side of the board: our game, started for the returning player of
 // the per-user folder, opens the level from its menu as the board's game
 // side does and sits on it past the level's name and the cells' flight; its
-// frames are taped and played round and round. The board plays no music.
+// frames are taped and played round and round, with the board's music list.
 int RunRawBoard(int readyFd)
 {
     IdleGame ours;
@@ -154,6 +154,7 @@ int RunRawBoard(int readyFd)
         ours.Frame();
     RawBoard raw(ours.window.renderer, scalex, scaley);
     raw.tape = raw_copies::RecordCopies(kTapeTicks, [&ours] { ours.Frame(); });
+    RawMusic music(RawMusic::BoardTracks(), RawMusic::kBoardGain);
     return ReplayUntilQuit(
         ours.window.renderer, ours.window.vsync, readyFd, [&raw](float dt) { raw.Step(dt); }, [&raw] { raw.Draw(); });
 }

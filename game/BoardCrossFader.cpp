@@ -45,10 +45,11 @@ void TBoardCrossFader::ShowPictures(const std::string& background, const std::st
     AlphaStaticImage& back = mNextPair == 0 ? mBackA : mBackB;
     AlphaStaticImage& hero = mNextPair == 0 ? mOverlayA : mOverlayB;
     // The same picture again keeps its texture: no reload at a level restart.
+    // Backdrops are only drawn, never hit-tested: no alpha maps.
     if (back.mImageName != background || !HasPicture(back))
-        back.SetImage(background);
+        back.SetImageWithCopies(background, false, false);
     if (hero.mImageName != overlay || !HasPicture(hero))
-        hero.SetImage(overlay);
+        hero.SetImageWithCopies(overlay, false, false);
     mNextPair = mNextPair == 0 ? 1 : 0;
     for (AlphaStaticImage* image : {&mBackA, &mBackB, &mOverlayA, &mOverlayB})
         image->SetPosition(0.0f, 0.0f, 0);

@@ -1,6 +1,7 @@
 #include "game/MapWindow.h"
 
 #include "app/Log.h"
+#include "app/MyFile.h"
 #include "app/Settings.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
@@ -81,6 +82,17 @@ std::string MapPreviewOfGameType(int32_t gameType)
     default:
         return "textures/map/prevtreecolor";
     }
+}
+
+std::string MapUnsolvedPicture(const std::string& layoutFile, int32_t gameType)
+{
+    if (!layoutFile.empty())
+    {
+        const std::string own = "textures/layouts/unsolved/" + FileStem(layoutFile);
+        if (FileExists(own + ".png"))
+            return own;
+    }
+    return MapPreviewOfGameType(gameType);
 }
 
 // ---- level item --------------------------------------------------------------
@@ -322,7 +334,7 @@ void TMapWindow::BuildLevelGrid(int32_t stageIndex)
         if (item->stars > 0 && level)
             item->thumbnail.SetImage("textures/layouts/" + FileStem(level->mFilename));
         else
-            item->thumbnail.SetImage(MapPreviewOfGameType(gameType));
+            item->thumbnail.SetImage(MapUnsolvedPicture(level ? level->mFilename : std::string(), gameType));
         item->caption.SetFont("default1");
         item->caption.SetBounds(0, 0, 300, 20);
         item->caption.mTextAlignment = 0;

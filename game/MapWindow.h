@@ -134,3 +134,7 @@ private:
 
 // The path of the map's thumbnail preview of a game type.
 std::string MapPreviewOfGameType(int32_t gameType);
+// The picture of a level not yet solved: the level's own (its empty grid and
+// colours, below "textures/layouts/unsolved/") when the content has one, so
+// levels of one game type can be told apart; else the game type's preview.
+std::string MapUnsolvedPicture(const std::string& layoutFile, int32_t gameType);

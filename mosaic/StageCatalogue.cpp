@@ -132,8 +132,9 @@ void LoadFrameImages()
 {
     for (TFrameInfo& frame : gFrames)
     {
-        frame.mFrameImage.SetImage(frame.mFrameImage.mImageName);
-        frame.mBackImage.SetImage(frame.mBackImage.mImageName);
+        // Frames are only drawn, never hit-tested: no alpha maps.
+        frame.mFrameImage.SetImageWithCopies(frame.mFrameImage.mImageName, false, false);
+        frame.mBackImage.SetImageWithCopies(frame.mBackImage.mImageName, false, false);
     }
 }
 

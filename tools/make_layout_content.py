@@ -133,6 +133,44 @@ def write_layout(stem, name, lines):
     save(preview, "textures/layouts/" + os.path.basename(stem))
 
 
+def unsolved_picture(stem, lines):
+    """The level's picture on the map before it is solved: its empty grid, ruled
+    in the blocks of five the board shows, over a bar of its colours in
+    proportion to their cells. Size and colours tell levels apart; the picture
+    itself stays hidden. 80 x 60, drawn at four times the size and reduced."""
+    k = 4
+    rows, cols = len(lines), len(lines[0])
+    img = Image.new("RGBA", (80 * k, 60 * k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([0, 0, 80 * k - 1, 60 * k - 1], radius=6 * k, fill=(0xFF, 0xFF, 0xFF, 255))
+    cell = min(64 * k // cols, 40 * k // rows)
+    gw, gh = cell * cols, cell * rows
+    x0, y0 = (80 * k - gw) // 2, 4 * k + (40 * k - gh) // 2
+    d.rectangle([x0, y0, x0 + gw - 1, y0 + gh - 1], fill=PAPER)
+    if cell >= 3 * k:
+        for i in range(1, cols):
+            d.rectangle([x0 + i * cell, y0, x0 + i * cell + k // 2 - 1, y0 + gh - 1], fill=(0xD8, 0xD4, 0xCC, 255))
+        for j in range(1, rows):
+            d.rectangle([x0, y0 + j * cell, x0 + gw - 1, y0 + j * cell + k // 2 - 1], fill=(0xD8, 0xD4, 0xCC, 255))
+    for i in range(5, cols, 5):
+        d.rectangle([x0 + i * cell - k // 2, y0, x0 + i * cell + k // 2 - 1, y0 + gh - 1], fill=INK)
+    for j in range(5, rows, 5):
+        d.rectangle([x0, y0 + j * cell - k // 2, x0 + gw - 1, y0 + j * cell + k // 2 - 1], fill=INK)
+    d.rectangle([x0 - k, y0 - k, x0 + gw + k - 1, y0 + gh + k - 1], outline=INK, width=k)
+    counts = [sum(line.count(str(c)) for line in lines) for c in range(1, len(PREVIEW))]
+    total = sum(counts)
+    bx, bw, by = 8 * k, 64 * k, 50 * k
+    at = bx
+    for c, n in enumerate(counts, 1):
+        if not n:
+            continue
+        width = round(bw * n / total)
+        d.rounded_rectangle([at, by, min(at + width, bx + bw) - k - 1, by + 6 * k - 1], radius=k,
+                            fill=PREVIEW[c] + (255,))
+        at += width
+    save(img.resize((80, 60), Image.BOX), "textures/layouts/unsolved/" + os.path.basename(stem))
+
+
 def longest_run(lines):
     best = 0
     cols = list(zip(*lines))
@@ -151,6 +189,8 @@ def main():
         stem = os.path.relpath(path, os.path.join(HERE, "layouts"))[:-4]
         name, lines = read_picture(path)
         write_layout(stem, name, lines)
+        if not os.path.dirname(stem):  # the secrets never show on the map
+            unsolved_picture(stem, lines)
         longest = max(longest, longest_run(lines))
 
     save(strip(CELL, COL_CLUE, longest, str, 3), "textures/tilesets/basenumbers")

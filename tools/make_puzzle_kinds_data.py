@@ -12,7 +12,7 @@ import sys
 from PIL import Image, ImageDraw
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "tests", "scene", "kinds", "data", "textures", "puzzles")
+OUT = os.path.join(ROOT, "tests", "kinds", "data", "textures", "puzzles")
 
 # 3x5 digits, one string of 15 cells per digit, row by row.
 DIGITS = {

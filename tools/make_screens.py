@@ -59,7 +59,7 @@ def to_image(rgb):
 # ---------------------------------------------------------------- panels and buttons
 
 
-def screen_panel(relative, w, h, header=40):
+def screen_panel(relative, w, h, header=50):
     """A dialog panel: paper with a calm header band and a soft drop shadow."""
     c = Canvas(w, h)
     c.paint(rounded_rect(c.x, c.y, 5, 7, w - 1, h - 1, 18), PALETTE["ink"], 0.22)
@@ -308,7 +308,8 @@ def help_grid_picture(relative, colours, pattern, hints=True):
     c.paint(rounded_rect(c.x, c.y, 0, 0, w, h, 16), PALETTE["panel"])
     n = len(pattern)
     cell = 36
-    ox, oy = 60, 60
+    # The clues take the top and left margins; without them the grid sits in the middle.
+    ox = oy = 60 if hints else (w - n * cell) // 2
     for r, line in enumerate(pattern):
         for k, ch in enumerate(line):
             x0, y0 = ox + k * cell, oy + r * cell

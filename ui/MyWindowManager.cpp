@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/MyMessageManager.h"
+#include "platform/Memory.h"
 #include "ui/MyWindow.h"
 #include "ui/WindowListeners.h"
 
@@ -508,6 +509,8 @@ void TMyWindowManager::OnFadeCovered(TFader*)
             delete old;
     }
     DropHoverUnlessLive();
+    // The old screen is gone, under the cover of the fade.
+    orv::ReturnFreedMemory();
 }
 
 void TMyWindowManager::OnFadeEnd(TFader*)

@@ -52,6 +52,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The game types' previews: the bundled levels' own pictures are left out here.
+        std::filesystem::remove_all("assets/textures/layouts/unsolved");
         WriteFile("assets/ui/map.xml", kMapUi);
         UseStages(kMapStages);
         AddTutorialSteps({"TipMapClickToPlay", "TipMapClickToNextStage", "TipMapLockedCities"});
@@ -112,6 +114,23 @@ TEST_F(MapWindowTest, GridRowsThumbnailsStarsAndCaptions)
     }
     // The ring: one endless ring on the first level without stars.
     ASSERT_EQ(map->mEffects.mItems.size(), 1u);
+}
+
+TEST_F(MapWindowTest, AnUnsolvedLevelShowsItsOwnPictureWhenTheContentHasOne)
+{
+    SavePictureFile("textures/layouts/unsolved/level02", 8, 8, [](int, int) { return 0xFF3D5A80u; });
+    SetStars(0, 2);
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    const std::pair<int, const char*> cases[] = {
+        {0, "textures/layouts/level01"},          // solved: its finished picture
+        {1, "textures/layouts/unsolved/level02"}, // its own picture, whatever the game type
+        {4, "textures/layouts/unsolved/level02"},
+        {2, "textures/map/prevlabyrinth"},        // no picture of its own: the game type's
+        {6, "textures/map/prevtreecolor"},
+    };
+    for (const auto& [index, picture] : cases)
+        EXPECT_EQ(map->mItems[size_t(index)]->thumbnail.mImageName, picture) << index;
 }
 
 TEST_F(MapWindowTest, NoRingWhenEveryLevelHasStarsAndNoStarsPastTheProgressRecord)

@@ -2,7 +2,8 @@
 // A real X window (Xvfb in the test command) for the screenshot tests: the
 // software renderer on it is the game's renderer at half scale, so the
 // 1366x768 design space fits a 683x384 window and the picture is the same on
-// every X server. Header-only: the support library is linked by tests of
+// every X server. The full-size shots open it at scale 1 (a 1366x768 window),
+// which needs an X screen at least that large. Header-only: the support library is linked by tests of
 // folders below graphics, which must not pull in the texture cache.
 #include "support/SoftwareRenderer.h"
 #include "support/TestFolders.h"
@@ -20,23 +21,25 @@
 class XvfbWindowTest : public TestFolders
 {
 protected:
-    static constexpr int kWindowW = 683;
-    static constexpr int kWindowH = 384;
+    int mWindowW = 683;
+    int mWindowH = 384;
 
     // Opens the window as the game's main window; skips the test on any
     // video driver but x11 (the dummy driver of the ordinary test run).
-    void OpenWindow(const char* title)
+    void OpenWindow(const char* title, float scale = 0.5f)
     {
+        mWindowW = int(1366 * scale);
+        mWindowH = int(768 * scale);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         mVideo = true;
         if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
             GTEST_SKIP() << "needs a real X display (run under Xvfb)";
-        gMainWindow = SDL_CreateWindow(title, 0, 0, kWindowW, kWindowH, SDL_WINDOW_SHOWN);
+        gMainWindow = SDL_CreateWindow(title, 0, 0, mWindowW, mWindowH, SDL_WINDOW_SHOWN);
         ASSERT_NE(gMainWindow, nullptr) << SDL_GetError();
         SDL_Renderer* renderer = SDL_CreateRenderer(gMainWindow, -1, SDL_RENDERER_SOFTWARE);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         gRenderer = new TRenderer(renderer, true);
-        scalex = scaley = 0.5f;
+        scalex = scaley = scale;
         SDL_RenderSetScale(renderer, scalex, scaley);
     }
 
@@ -60,7 +63,7 @@ protected:
                                      const std::string& reference, int tolerance)
     {
         SDL_Renderer* renderer = gRenderer->mRenderer;
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kWindowW, kWindowH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, mWindowW, mWindowH, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
         draw();

@@ -5,16 +5,10 @@ import numpy as np
 from .common import PALETTE, Canvas, disc, rounded_rect, save
 
 
-def scene_pictures():
-    """The pictures of the scene object kinds: a cloud strip that tiles
-    seamlessly left to right (512 x 128), four 64 x 64 frames of a turning
-    pinwheel side by side, a morph pair (a closed bud and the open flower,
-    64 x 64 each), the little lantern that hidden objects fade in, and a
-    16 x 16 spark."""
-    w, h = 512, 128
+def cloud_strip(relative, w, puffs):
+    """A strip of soft puffs (w x 128) that tiles seamlessly left to right."""
+    h = 128
     c = Canvas(w, h)
-    puffs = [(40, 78, 30), (78, 64, 38), (122, 80, 28), (196, 70, 24), (228, 58, 32), (262, 76, 22),
-             (330, 84, 26), (366, 66, 34), (404, 80, 24), (470, 72, 28), (500, 84, 22)]
     soft = np.zeros(c.x.shape)
     for cx, cy, r in puffs:
         for shift in (-w, 0, w):
@@ -24,7 +18,25 @@ def scene_pictures():
     colour = np.array(PALETTE["panel"]) * (1 - shade_y) + np.array(PALETTE["sky"]) * shade_y * 0.6 + \
         np.array(PALETTE["panel"]) * shade_y * 0.4
     c.paint(soft > 0, colour, soft * 0.92)
-    save(c.image(), "textures/scene/clouds.png")
+    save(c.image(), relative)
+
+
+def scene_pictures():
+    """The pictures of the scene object kinds: a cloud strip that tiles
+    seamlessly left to right (512 x 128), four 64 x 64 frames of a turning
+    pinwheel side by side, a morph pair (a closed bud and the open flower,
+    64 x 64 each), the little lantern that hidden objects fade in, and a
+    16 x 16 spark."""
+    cloud_strip("textures/scene/clouds.png", 512,
+                [(40, 78, 30), (78, 64, 38), (122, 80, 28), (196, 70, 24), (228, 58, 32), (262, 76, 22),
+                 (330, 84, 26), (366, 66, 34), (404, 80, 24), (470, 72, 28), (500, 84, 22)])
+    # The menu's band is as wide as the screen, so the drifting copies always
+    # meet and the band never ends in a cut puff on the right.
+    cloud_strip("textures/scene/cloudband.png", 1366,
+                [(40, 78, 30), (78, 64, 38), (122, 80, 28), (230, 70, 24), (262, 58, 32), (296, 76, 22),
+                 (420, 84, 26), (456, 66, 34), (494, 80, 24), (640, 72, 28), (676, 60, 34), (712, 82, 22),
+                 (850, 76, 26), (888, 62, 36), (930, 80, 24), (1060, 70, 28), (1096, 84, 22),
+                 (1210, 74, 30), (1250, 60, 34), (1290, 80, 24), (1340, 84, 22)])
 
     c = Canvas(256, 64)
     for i in range(4):

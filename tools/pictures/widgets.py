@@ -117,13 +117,15 @@ def shadow_and_cursors():
     cursor_active()
 
 
-def dialog_panel(name, w, h):
-    """The background of the message boxes and the tutorial window."""
+def dialog_panel(name, w, h, header=True):
+    """The background of the message boxes and the tutorial window. Panels whose
+    caption may be empty get no header band: an empty band looks like a fault."""
     c = Canvas(w, h)
     c.paint(rounded_rect(c.x, c.y, 5, 7, w - 1, h - 1, 16), PALETTE["ink"], 0.22)
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16), PALETTE["paper"])
-    c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, 40, 16) & rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16),
-            PALETTE["calm"])
+    if header:
+        c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, 40, 16) & rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16),
+                PALETTE["calm"])
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 6, h - 7, 16) & ~rounded_rect(c.x, c.y, 3, 3, w - 8, h - 9, 14),
             PALETTE["ink"], 0.6)
     save(c.image(), "textures/gui/%s.png" % name)
@@ -157,8 +159,9 @@ def check_box():
         c.paint(rounded_rect(c.x, c.y, 2, 2, s - 2, s - 2, 5), PALETTE["ink"])
         c.paint(rounded_rect(c.x, c.y, 4, 4, s - 4, s - 4, 3), PALETTE["sky"] if i == 1 else PALETTE["paper"])
         if i == 2:
-            tick = (np.abs((c.y - 17) + (c.x - 11)) < 2.2) & (c.x > 7) & (c.x < 12.5)
-            tick |= (np.abs((c.y - 17) - (c.x - 11) * 1.6) < 2.6) & (c.x > 10.5) & (c.x < 21)
+            # y grows downwards: the short stroke falls to the corner at (12, 19), the long one rises from it.
+            tick = (np.abs((c.y - 19) - (c.x - 12)) < 2.6) & (c.x > 6.5) & (c.x < 13.2)
+            tick |= (np.abs((c.y - 19) + (c.x - 12) * 1.2) < 2.8) & (c.x > 10.8) & (c.x < 21.5)
             c.paint(tick, PALETTE["accentdark"])
         strip.paste(c.image(), (0, i * s))
     save(strip, "textures/gui/checkbox.png")
@@ -186,8 +189,8 @@ def image_widget_pictures():
 
 
 def dialogs_and_widgets():
-    dialog_panel("dialog", 440, 240)
-    dialog_panel("tutorialpanel", 400, 170)
+    dialog_panel("dialog", 440, 240, header=False)
+    dialog_panel("tutorialpanel", 400, 170, header=False)
     dialog_panel("demopanel", 640, 480)
     state_strip_button()
     check_box()
