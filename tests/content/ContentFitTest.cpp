@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -25,37 +24,6 @@ std::string JoinedFitLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         out += line + "\n";
     return out;
-}
-
-// Problems whose mend is on its way (most in the dialog pictures): a problem
-// line holding every piece of one entry is set
-// aside (and listed in the test's output). Remove an entry once its mend
-// has landed; an entry that matches nothing is only reported.
-struct AwaitedMend
-{
-    std::vector<const char*> pieces;
-    const char* why;
-};
-
-const AwaitedMend kAwaitedMends[] = {
-    {{"title ", "spills out of the header band"}, "dialog titles sit lower than their header bands"},
-    {{"ui/mbok", "header band", "is drawn without a text"}, "message boxes without a caption show a caption bar"},
-    {{"ui/tutorial.xml", "header band", "is drawn without a text"}, "the tips panel shows an empty caption bar"},
-    {{": caption: text ", "(one line) is ", "x35, wider or taller than its box ", "x34"},
-     "the title font is taller than the dialogs' 34-point caption boxes"},
-};
-
-bool Awaited(const std::string& line)
-{
-    for (const AwaitedMend& mend : kAwaitedMends)
-    {
-        bool all = true;
-        for (const char* piece : mend.pieces)
-            all = all && line.find(piece) != std::string::npos;
-        if (all)
-            return true;
-    }
-    return false;
 }
 
 class ContentFit : public GraphicsTest
@@ -104,12 +72,7 @@ protected:
 TEST_F(ContentFit, EveryTextControlWindowAndPuzzleFitsOnEveryDesktop)
 {
     ASSERT_GE(LanguageCount(), 1);
-    std::vector<std::string> problems;
-    std::vector<std::string> awaited;
-    for (const std::string& line : CheckEverywhere())
-        (Awaited(line) ? awaited : problems).push_back(line);
-    if (!awaited.empty())
-        std::cout << "Set aside until their mends land:\n" << JoinedFitLines(awaited);
+    const std::vector<std::string> problems = CheckEverywhere();
     EXPECT_TRUE(problems.empty()) << JoinedFitLines(problems);
 }
 
@@ -135,6 +98,10 @@ TEST_F(ContentFit, ACopyWithOneSlipOfEachKindNamesEachInOneReport)
          "name=\"fullscreen\"$1 x=\"900\"", "ui/options.xml: control fullscreen at"},
         {"a window outside the screen", "ui/gamemenu.xml", "name=\"window\"([^>]*) x=\"[0-9]+\"",
          "name=\"window\"$1 x=\"1300\"", "ui/gamemenu.xml: window at"},
+        {"a title below its header band", "ui/options.xml", "name=\"optionstitle\"([^>]*) y=\"8\"",
+         "name=\"optionstitle\"$1 y=\"30\"", "ui/options.xml: title optionstitle drawn at"},
+        {"a header band without a title", "ui/mbok.xml", "image=\"textures/gui/dialog\"",
+         "image=\"textures/gui/screens/options\"", "ui/mbok.xml (changedifficultytext): header band"},
         {"a board control over the frame", "ui/interface.xml", "name=\"GameTypeLbl\"([^>]*) y=\"24\"",
          "name=\"GameTypeLbl\"$1 y=\"300\"", "board: stages stage 1 level 6 layouts/level06.xml: control GameTypeLbl at"},
         {"a picture off the middle of its frame", "layouts/usual01.xml", "startx=\"[0-9]+\" starty=\"[0-9]+\"",
