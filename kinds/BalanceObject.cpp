@@ -167,8 +167,10 @@ bool TBalanceObject::Update(float dt)
             RunAfterEventLists(0);
         }
     }
+    // The shorter way round, as the hand's own check: a range across 0
+    // (300 to 10) must still come near its goal.
     if (mWatching && mHand && !mHand->IsDragging() &&
-        std::fabs(mHand->mAngle - mHand->mRightAngle) * kDegPerRad < 15.0f)
+        mechanism::CircularDistance(mHand->mAngle * kDegPerRad, mHand->mRightAngle * kDegPerRad) < 15.0f)
     {
         mWatching = false;
         RunAfterEventLists(2);

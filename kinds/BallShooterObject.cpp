@@ -129,6 +129,8 @@ bool TBallShooterObject::Update(float dt)
         PlaceCorner(*mBall, std::trunc(mBall->GetX()), float(RestLine()), 1);
         break;
     case kRiding:
+        if (mRideOffsetLost)
+            RestoreRideOffset();
         PlaceCorner(*mBall, std::trunc(mBar->GetX() + float(mRideX)), std::trunc(mBar->GetY() + float(mRideY)), 1);
         if (ClampToInt32(mBar->GetX()) < mDeliveryLine)
         {
@@ -177,6 +179,7 @@ void TBallShooterObject::Fly()
         mBall->DeactivateDefault();
         mRideX = ClampToInt32(double(ClampToInt32(mBall->GetX())) - double(bar.x));
         mRideY = ClampToInt32(double(ClampToInt32(mBall->GetY())) - double(bar.y));
+        mRideOffsetLost = false;
     }
     else if (mSpeed < 0.0f && ball.y > RestLine())
     {
@@ -202,4 +205,18 @@ void TBallShooterObject::LoadState(TBaseBuffer& buffer)
     mSpeed = buffer.ReadFloat();
     mGravity = buffer.ReadFloat();
     mGlide.Load(buffer);
+    mRideOffsetLost = mState == kRiding;
+}
+
+void TBallShooterObject::RestoreRideOffset()
+{
+    // The saved record keeps no ride offset (its layout stays as it is), so a
+    // ball loaded riding is set on the bar's top as a landing sets it: where
+    // it stands when that is over the bar, else in the bar's middle.
+    const TShooterRect ball = ShooterRectOf(*mBall);
+    const TShooterRect bar = ShooterRectOf(*mBar);
+    const bool over = ball.x < bar.x + bar.w && ball.x + ball.w > bar.x;
+    mRideX = ClampToInt32(double(over ? ball.x - bar.x : (bar.w - ball.w) / 2));
+    mRideY = ClampToInt32(double(std::trunc(float(bar.y) - float(ball.h) * 0.9f)) - double(bar.y));
+    mRideOffsetLost = false;
 }

@@ -58,6 +58,8 @@ public:
     float mGravity = 0.0f;
     int32_t mRideX = 0;
     int32_t mRideY = 0;
+    // The record has no ride offset: a ball loaded riding gets it again.
+    bool mRideOffsetLost = false;
     int32_t mDeliveryX = 0;
     int32_t mDeliveryY = 0;
     int32_t mDeliveryLine = 0;
@@ -67,4 +69,5 @@ public:
 
 private:
     void Fly();
+    void RestoreRideOffset();
 };

@@ -56,7 +56,8 @@ void TSlideImageRotator::Roll()
     if (mRolling)
         return;
     const float top = float(mWindow[1]);
-    if (mCurrent + 1 < mCount)
+    // In 64 bits: "cur_image" may stand past the bands, up to the top of int.
+    if (int64_t(mCurrent) + 1 < int64_t(mCount))
     {
         ++mCurrent;
         mRoll.Set(top, top + float(mWindow[3]), std::fabs(mRollTime), true);

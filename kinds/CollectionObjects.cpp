@@ -16,11 +16,15 @@ namespace {
 const float kDimNoteFactor = 0.3f;
 
 // Both note kinds scale every alpha they are given by their factor; a
-// product outside 0..1 leaves the object as it is.
-void ApplyNoteAlpha(TObject& object, float alpha)
+// product outside 0..1 leaves the object as it is. The undimmed alpha is
+// kept, so that every later texture load dims it once, not again.
+void ApplyNoteAlpha(TObject& object, float factor, float alpha, float& undimmed)
 {
-    if (alpha >= 0.0f && alpha <= 1.0f)
-        object.TObject::SetAlpha(alpha);
+    const float dimmed = factor * alpha;
+    if (!(dimmed >= 0.0f && dimmed <= 1.0f))
+        return;
+    object.TObject::SetAlpha(dimmed);
+    undimmed = alpha;
 }
 
 } // namespace
@@ -86,6 +90,7 @@ TObjectKind TNoteCollectionObject::GetKind() const
 void TNoteCollectionObject::LoadDescription(const TXmlElement* element, const std::string& folder)
 {
     TObject::LoadDescription(element, folder);
+    mUndimmedAlpha = mAlpha;
     const TCollection* collection = FindCollection(mName);
     if (!collection)
         return;
@@ -96,12 +101,12 @@ void TNoteCollectionObject::LoadDescription(const TXmlElement* element, const st
 void TNoteCollectionObject::LoadTextures()
 {
     TObject::LoadTextures();
-    ApplyNoteAlpha(*this, mAlpha * mAlphaFactor);
+    ApplyNoteAlpha(*this, mAlphaFactor, mUndimmedAlpha, mUndimmedAlpha);
 }
 
 void TNoteCollectionObject::SetAlpha(float alpha)
 {
-    ApplyNoteAlpha(*this, mAlphaFactor * alpha);
+    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha);
 }
 
 TNoteCollectionItemObject::TNoteCollectionItemObject() : mPointsText(std::make_unique<TSimpleTextImage>())
@@ -124,6 +129,7 @@ TObjectKind TNoteCollectionItemObject::GetKind() const
 void TNoteCollectionItemObject::LoadDescription(const TXmlElement* element, const std::string& folder)
 {
     TObject::LoadDescription(element, folder);
+    mUndimmedAlpha = mAlpha;
     mTextAlphaTime = XmlGetFloat(element, "text_alpha_time", 0.2f);
     mPointsText->SetPosition(XmlGetInt(element, "tx", 0), XmlGetInt(element, "ty", 0));
     mItem = FindCollectionItem(mName);
@@ -142,12 +148,12 @@ void TNoteCollectionItemObject::LoadDescription(const TXmlElement* element, cons
 void TNoteCollectionItemObject::LoadTextures()
 {
     TObject::LoadTextures();
-    ApplyNoteAlpha(*this, mAlpha * mAlphaFactor);
+    ApplyNoteAlpha(*this, mAlphaFactor, mUndimmedAlpha, mUndimmedAlpha);
 }
 
 void TNoteCollectionItemObject::SetAlpha(float alpha)
 {
-    ApplyNoteAlpha(*this, mAlphaFactor * alpha);
+    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha);
 }
 
 void TNoteCollectionItemObject::PlayMouseEnterSound(int, int)

@@ -37,6 +37,8 @@ public:
 
     // Taken when the description is read: a later find does not brighten it.
     float mAlphaFactor = 0.0f;
+    // The alpha before the factor: as read, then as last set.
+    float mUndimmedAlpha = 1.0f;
 };
 
 class TNoteCollectionItemObject : public TObject
@@ -55,6 +57,7 @@ public:
     void SetAlpha(float alpha) override;
 
     float mAlphaFactor = 0.0f;
+    float mUndimmedAlpha = 1.0f;
     std::unique_ptr<TSimpleTextImage> mPointsText;
     IncValue mTextFade;
     float mTextAlphaTime = 0.2f;

@@ -1,8 +1,10 @@
 #include "kinds/CounterObjects.h"
 
 #include "app/BaseBuffer.h"
+#include "app/Log.h"
 #include "rooms/GameSoundPlayer.h"
 #include "scene/ObjectSpace.h"
+#include "scene/ReactionLists.h"
 
 #include <algorithm>
 #include <climits>
@@ -81,9 +83,8 @@ bool TTimerObject::Update(float dt)
         return false;
     mElapsed += dt;
     // With no click stage left the timer stays active and does nothing more.
-    if (mElapsed >= mTime && mClickStage < mMaxClicks - 1)
+    if (mElapsed >= mTime && AdvanceStageIndex(mClickStage, mMaxClicks))
     {
-        ++mClickStage;
         mElapsed = 0.0f;
         mActive = false;
         // An empty event: no tool, point (0, 0).
@@ -199,6 +200,11 @@ void TDoubleHOCadrObject::LoadDescription(const TXmlElement* element, const std:
 {
     TCadrObject::LoadDescription(element, folder);
     mTime = XmlGetFloat(element, "time", 0.0f);
+    if (mTime < 0.0f)
+    {
+        LOG("doublescorecounter %s: time %g is below 0; the countdown does not run", mName.c_str(), double(mTime));
+        mTime = 0.0f;
+    }
 }
 
 void TDoubleHOCadrObject::Activate(int stage, int x, int y)
@@ -224,8 +230,8 @@ bool TDoubleHOCadrObject::Update(float dt)
     if (mRemaining == 0.0f)
         return false;
     TCadrObject::Update(dt);
-    if (mRemaining >= 0.0f)
-        mRemaining = std::max(0.0f, mRemaining - dt);
+    // A countdown below 0 (a damaged save) ends here instead of ticking for ever.
+    mRemaining = std::max(0.0f, mRemaining - dt);
     TSpaceSoundSystem* sounds = SpaceSounds();
     // The clock ticks while the countdown runs and falls silent with it.
     if (mRemaining == 0.0f)

@@ -1,6 +1,7 @@
 #include "kinds/DialogObject.h"
 
 #include "app/BaseBuffer.h"
+#include "scene/ReactionLists.h"
 
 TObjectKind TDialogObject::GetKind() const
 {
@@ -23,8 +24,8 @@ void TDialogObject::OnShow()
 bool TDialogObject::HasClicksLeft() const
 {
     if (mTools.empty())
-        return mClickStage < mMaxClicks - 1;
-    return mToolStage < mMaxToolClicks - 1;
+        return !StageIndexAtLimit(mClickStage, mMaxClicks);
+    return !StageIndexAtLimit(mToolStage, mMaxToolClicks);
 }
 
 void TDialogObject::ClickSelf()

@@ -12,12 +12,11 @@ TObjectKind TGroupObject::GetKind() const
 void TGroupObject::LinkChildren()
 {
     // A group that takes tools but names no cursor shows the tool cursor
-    // over its children.
+    // over its children. Each child keeps its own "wrongtoolhint" records.
     const std::string& cursor = mTools.empty() || !mCursorName.empty() ? mCursorName : std::string("tool");
     for (TObject* child : mChildren)
     {
         child->mHintTexts = mHintTexts;
-        child->mWrongToolHints = mWrongToolHints;
         child->mCursorName = cursor;
     }
 }
@@ -95,7 +94,9 @@ bool TBringToTopObject::OnMouseDown(const TObjectEvent& event)
     {
         if (!mChildren[i]->OnMouseDown(event))
             continue;
-        // Drawn last and asked first from now on.
+        // Drawn last and asked first from now on; the record keeps the
+        // file's order, so that the children load back into their own.
+        KeepSavedOrder();
         std::rotate(mChildren.begin() + std::ptrdiff_t(i), mChildren.begin() + std::ptrdiff_t(i) + 1,
                     mChildren.end());
         return true;

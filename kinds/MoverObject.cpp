@@ -52,8 +52,6 @@ void TMoverObject::PlaceOnFirstPoint()
         mDesignX = TruncInt(GetX());
         mDesignY = TruncInt(GetY());
     }
-    if (mActive)
-        Activate(0, 0, 0);
 }
 
 void TMoverObject::LoadDescription(const TXmlElement* element, const std::string& folder)
@@ -61,6 +59,8 @@ void TMoverObject::LoadDescription(const TXmlElement* element, const std::string
     TObject::LoadDescription(element, folder);
     ReadMoverKeys(element);
     PlaceOnFirstPoint();
+    if (mActive)
+        Activate(0, 0, 0);
 }
 
 void TMoverObject::AdvanceIndex()
@@ -108,7 +108,10 @@ void TMoverObject::StartStep()
 void TMoverObject::Activate(int stage, int x, int y)
 {
     TObject::Activate(stage, x, y);
-    StartStep();
+    // One described "active" is activated when read and again at its first
+    // show: a step on its way is not started twice (that skips a point).
+    if (mMoving != 1)
+        StartStep();
 }
 
 void TMoverObject::OnClicked(int, int, int)
@@ -209,7 +212,9 @@ void TMoverObject::LoadState(TBaseBuffer& buffer)
         mCurrent = mNext = 0;
         mMoving = 0;
     }
-    if (mActive)
+    // A step saved on its way goes on from the restored mover; starting it
+    // again would jump back to its point and head one point further.
+    if (mActive && mMoving != 1)
         StartStep();
 }
 
@@ -281,7 +286,11 @@ TObjectKind TTargetObject::GetKind() const
 
 void TTargetObject::LoadDescription(const TXmlElement* element, const std::string& folder)
 {
-    TMoverObject::LoadDescription(element, folder);
+    // The swing points are made before a described "active" starts it: the
+    // mover's own reading would activate it on an empty path.
+    TObject::LoadDescription(element, folder);
+    ReadMoverKeys(element);
+    PlaceOnFirstPoint();
     mTargetRadius = XmlGetInt(element, "targetradius", 25);
     mMaxRadius = XmlGetInt(element, "maxradius", 45);
     const float time = XmlGetFloat(element, "time", 0.0f);
@@ -294,6 +303,8 @@ void TTargetObject::LoadDescription(const TXmlElement* element, const std::strin
                {x, y}, {x, SatAdd(y, m)}, {x, y}, {x, SatAdd(y, minusM)}};
     mPointCount = 8;
     mTimes.assign(8, time);
+    if (mActive)
+        Activate(0, 0, 0);
 }
 
 bool TTargetObject::IsSolved() const

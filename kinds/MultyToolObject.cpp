@@ -7,6 +7,7 @@
 #include "scene/Tool.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void TMultyToolObject::LoadDescription(const TXmlElement* element, const std::string& folder)
 {
@@ -114,7 +115,9 @@ void TMultyToolObject::ClickWithoutTool(const TObjectEvent& event)
             root->PlaySpaceSound(mSounds[kSoundNeedTool]);
     if (int64_t(mClickStage) < int64_t(mMaxClicks) - 1)
     {
-        mClickStage = int32_t(std::min<int64_t>(int64_t(mClickStage) + 1, int64_t(mFreezeClicks) - 1));
+        // Held to int: "freezeclicks" may be the bottom of int.
+        const int64_t next = std::min<int64_t>(int64_t(mClickStage) + 1, int64_t(mFreezeClicks) - 1);
+        mClickStage = int32_t(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
         if (mClickStage >= 0)
             ApplyStageFlags(mClickStage, mFlags[kAfterClick]);
         OnClicked(mClickStage + 1, event.x, event.y);

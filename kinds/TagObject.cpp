@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "kinds/PuzzleSupport.h"
 
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -85,6 +86,14 @@ void TTagObject::LoadDescription(const TXmlElement* element, const std::string& 
             mName.c_str(), int(positions.size()), int(entries.size()));
         return;
     }
+    // Only the gap goes without a picture: otherwise no deal can be completed.
+    for (const TTagEntry& entry : entries)
+        if (entry.mFileName.empty() != (entry.mValue == 0))
+        {
+            LOG("tag_object \"%s\": %s; the puzzle stays inert", mName.c_str(),
+                entry.mValue == 0 ? "the gap (val 0) has a picture" : "a tile (val other than 0) has no picture");
+            return;
+        }
     Deal(entries);
     for (int32_t k = 0; k < kCellCount; ++k)
     {
@@ -209,12 +218,19 @@ void TTagObject::Activate(int, int, int)
 {
     if (mCells[12].mTile)
         mCells[12].mTile->SetVisible(false);
-    ++mActivationCount;
+    CountActivation();
+}
+
+void TTagObject::CountActivation()
+{
+    // A saved count may already stand at the top.
+    if (mActivationCount < INT32_MAX)
+        ++mActivationCount;
 }
 
 void TTagObject::Unlock()
 {
-    ++mActivationCount;
+    CountActivation();
     mLocked = false;
     mTile13Shown = true;
     if (mCells[3].mTile)

@@ -82,4 +82,5 @@ public:
 
 private:
     int32_t FreeNeighbour(int32_t cell) const;
+    void CountActivation();
 };

@@ -11,11 +11,17 @@ void BuildUVCuts(float from, float to, std::vector<float>& cuts)
     if (!(from < to) || !(to - from <= kMaxUVSpan))
         return;
     cuts.push_back(from);
-    float next = std::floor(from) == from ? from + 1.0f : std::ceil(from);
-    while (next < to && !(std::fabs(next - to) < 0.000001f))
+    // Whole numbers are counted in double and at most once per unit of span:
+    // far from zero a float step of one is lost and would never reach the end.
+    const double end = double(to);
+    double next = std::floor(double(from)) + 1.0;
+    for (int step = 0; step <= int(kMaxUVSpan) && next < end && !(std::fabs(next - end) < 0.000001);
+         ++step, next += 1.0)
     {
-        cuts.push_back(next);
-        next += 1.0f;
+        // There neighbouring whole numbers also round to one float: no empty cells.
+        const float cut = float(next);
+        if (cut > cuts.back() && cut < to)
+            cuts.push_back(cut);
     }
     cuts.push_back(to);
 }

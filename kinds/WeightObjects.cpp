@@ -210,17 +210,22 @@ bool TWeightSystemObject::MoveWeight(TTool* tool, TWeightPartObject* plate)
     if (plate->mCapacity != 0 && int64_t(plate->mChildren.size()) >= int64_t(plate->mCapacity))
         return false;
     PlayPuzzleRootSound(*this, mSounds[kSoundTool]);
+    // The record keeps the weight where the room's file put it: the saved
+    // room must load back into one read from that file.
     if (TObject* parent = space->FindParentObject(weight))
     {
+        parent->KeepSavedOrder();
         parent->RemoveChild(weight);
     }
     else
     {
         // A top-level weight leaves the space's list, so that the plate is
         // its only owner.
+        space->KeepSavedObjectOrder();
         auto& objects = space->mObjects;
         objects.erase(std::remove(objects.begin(), objects.end(), weight), objects.end());
     }
+    plate->KeepSavedOrder();
     plate->AddChild(weight);
     weight->mParentObject = plate;
     // This beam starts at once: waiting for the message would leave it at
@@ -306,10 +311,12 @@ void TWeightPartObject::LayoutWeights()
     for (const TObject* child : mChildren)
         sum += child->GetWidth();
     int64_t x = int64_t(mPlateX) + int64_t(std::trunc(float(int64_t(mPlateW) - sum) * 0.5f));
+    // In 64 bits and held to int: "platex"/"platey" may lie near its ends.
+    auto held = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     for (TObject* child : mChildren)
     {
-        child->mDesignX = int32_t(x);
-        child->mDesignY = mPlateY - child->GetHeight();
+        child->mDesignX = held(x);
+        child->mDesignY = held(int64_t(mPlateY) - int64_t(child->GetHeight()));
         x += child->GetWidth();
     }
 }

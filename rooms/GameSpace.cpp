@@ -100,6 +100,7 @@ void TGameSpace::Clear(bool deleteObjects)
     for (TObject* object : mObjects)
         delete object;
     mObjects.clear();
+    ForgetSavedObjectOrder();
     mPressedObject = nullptr;
 }
 
@@ -112,7 +113,22 @@ void TGameSpace::ReleaseObjects(bool deleteObjects)
             if (object->mDeletedWithSpace)
                 delete object;
     mObjects.clear();
+    ForgetSavedObjectOrder();
     mPressedObject = nullptr;
+}
+
+void TGameSpace::KeepSavedObjectOrder()
+{
+    if (mSavedObjectsKept)
+        return;
+    mSavedObjects = mObjects;
+    mSavedObjectsKept = true;
+}
+
+void TGameSpace::ForgetSavedObjectOrder()
+{
+    mSavedObjects.clear();
+    mSavedObjectsKept = false;
 }
 
 void TGameSpace::UnloadResources()
@@ -420,9 +436,8 @@ bool TGameSpace::OnMouseDown(const TObjectEvent& event)
     for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
     {
         TObject* object = *it;
-        const bool takesTools = !object->mTools.empty();
-        if (takesTools ? object->mToolStage >= object->mMaxToolClicks - 1
-                       : object->mClickStage >= object->mMaxClicks - 1)
+        // Compared in 64 bits there: "maxclicks" may be the bottom of int.
+        if (object->IsLastStage())
             continue;
         if (object->OnMouseDown(event))
         {

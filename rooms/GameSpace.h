@@ -109,6 +109,11 @@ public:
     virtual void ReadObjects(const TXmlElement* element, TObject* parent);
     virtual void ReadStateLists(const TXmlElement* element);
     virtual void SaveObjectsState(TBaseBuffer& buffer);
+    // The top-level objects in the order of the saved record (see
+    // TObject::SavedChildren); call KeepSavedObjectOrder before play first
+    // takes an object out of the list or reorders it.
+    const std::vector<TObject*>& SavedObjects() const { return mSavedObjectsKept ? mSavedObjects : mObjects; }
+    void KeepSavedObjectOrder();
     virtual void OnLoaded();
     virtual void Show();
     virtual void Hide();
@@ -235,6 +240,9 @@ public:
     TObject* mPressedObject = nullptr;
     TSpaceActionLists mLists;
     std::vector<TObject*> mObjects;
+    // Not owned: the objects as they were before play changed the list.
+    std::vector<TObject*> mSavedObjects;
+    bool mSavedObjectsKept = false;
     std::vector<TFindItem> mFindItems;
     // x, y, w, h in design points; clips drawing when w > 0.
     std::array<int32_t, 4> mClipRect{0, 0, 0, 0};
@@ -272,6 +280,7 @@ protected:
     void HandOverFirstShowLists();
     void ApplyObjectStage(int stage, int which);
     void DeleteHintEffects();
+    void ForgetSavedObjectOrder();
 };
 
 // Global switches of the active-zone display; both off in this game.

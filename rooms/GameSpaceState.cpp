@@ -43,7 +43,7 @@ void TGameSpace::SaveState(TBaseBuffer& buffer)
 
 void TGameSpace::SaveObjectsState(TBaseBuffer& buffer)
 {
-    for (TObject* object : mObjects)
+    for (TObject* object : SavedObjects())
     {
         TBufferBin inner;
         object->SaveState(inner);
@@ -80,7 +80,7 @@ void TGameSpace::LoadState(TBaseBuffer& buffer)
 
 void TGameSpace::LoadObjectsState(TBaseBuffer& buffer)
 {
-    for (TObject* object : mObjects)
+    for (TObject* object : SavedObjects())
     {
         TBufferBin inner;
         buffer.ReadBuffer(inner);

@@ -28,6 +28,8 @@ void TObject::DeleteOwned()
     for (TObject* child : mChildren)
         delete child;
     mChildren.clear();
+    mSavedChildren.clear();
+    mSavedOrderKept = false;
 }
 
 int32_t TObject::PictureWidth() const
@@ -460,6 +462,14 @@ void TObject::AddChild(TObject* child)
     if (!child || child == this || HasDescendant(child))
         return;
     mChildren.push_back(child);
+}
+
+void TObject::KeepSavedOrder()
+{
+    if (mSavedOrderKept)
+        return;
+    mSavedChildren = mChildren;
+    mSavedOrderKept = true;
 }
 
 bool TObject::RemoveChild(TObject* child)

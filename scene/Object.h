@@ -139,6 +139,11 @@ public:
     virtual std::string GetWrongToolReaction(TTool* tool);
     virtual void AddChild(TObject* child);
     virtual bool RemoveChild(TObject* child);
+    // The children in the order of the saved record: the description's
+    // order, pinned by KeepSavedOrder before play first reorders or moves
+    // children, so that a record still loads into an object read anew.
+    const std::vector<TObject*>& SavedChildren() const { return mSavedOrderKept ? mSavedChildren : mChildren; }
+    void KeepSavedOrder();
     virtual void SetAlpha(float alpha);
     virtual void AnchorAtCenter();
     virtual void SetOffset(int x, int y);
@@ -239,6 +244,9 @@ public:
     int32_t mHintIndex = 0;
     int32_t mHintCounter2 = 0;
     std::vector<TObject*> mChildren;
+    // Not owned: the children as they were before play changed them.
+    std::vector<TObject*> mSavedChildren;
+    bool mSavedOrderKept = false;
     // "room", "roomxo", "pocket", "minigame", "dialog", "dialog2".
     std::array<std::string, 6> mTargets;
     std::array<std::string, 6> mAfterToolTargets;

@@ -3,6 +3,7 @@
 
 #include "graphics/StaticImage.h"
 #include "scene/Executer.h"
+#include "scene/ReactionLists.h"
 #include "scene/ObjectListener.h"
 #include "scene/Tool.h"
 
@@ -119,8 +120,8 @@ void TObject::PlayMouseLeaveSound(int, int)
 bool TObject::IsLastStage() const
 {
     if (!mTools.empty())
-        return mToolStage >= mMaxToolClicks - 1;
-    return mClickStage >= mMaxClicks - 1;
+        return StageIndexAtLimit(mToolStage, mMaxToolClicks);
+    return StageIndexAtLimit(mClickStage, mMaxClicks);
 }
 
 void TObject::FinishStages()

@@ -64,7 +64,7 @@ void TObject::LoadState(TBaseBuffer& buffer)
         record->mUsed = buffer.ReadBool();
     for (auto& record : mToolRecordsAe)
         record->mUsed = buffer.ReadBool();
-    for (TObject* child : mChildren)
+    for (TObject* child : SavedChildren())
         child->LoadState(buffer);
 }
 
@@ -98,6 +98,6 @@ void TObject::SaveState(TBaseBuffer& buffer)
         buffer.WriteBool(record->mUsed);
     for (const auto& record : mToolRecordsAe)
         buffer.WriteBool(record->mUsed);
-    for (TObject* child : mChildren)
+    for (TObject* child : SavedChildren())
         child->SaveState(buffer);
 }

@@ -154,11 +154,16 @@ void ReadToolRecordsAe(const std::string& value, std::vector<std::unique_ptr<TTo
 
 bool AdvanceStageIndex(int32_t& index, int32_t limit)
 {
-    // In 64 bits: a description may give any 32-bit limit.
-    if (int64_t(index) >= int64_t(limit) - 1)
+    if (StageIndexAtLimit(index, limit))
         return false;
     ++index;
     return true;
+}
+
+bool StageIndexAtLimit(int32_t index, int32_t limit)
+{
+    // In 64 bits: a description may give any 32-bit limit.
+    return int64_t(index) >= int64_t(limit) - 1;
 }
 
 std::vector<TToolRecord>& GivenToolRecords()

@@ -49,6 +49,9 @@ void ReadToolRecordsAe(const std::string& value, std::vector<std::unique_ptr<TTo
 
 // Grows the index by one unless it already stands at limit - 1 or beyond.
 bool AdvanceStageIndex(int32_t& index, int32_t limit);
+// True when the index stands at its last stage (limit - 1) or past it,
+// compared in 64 bits as AdvanceStageIndex does.
+bool StageIndexAtLimit(int32_t index, int32_t limit);
 
 // Copies of every tool record handed out in this run; only ever grows.
 std::vector<TToolRecord>& GivenToolRecords();

@@ -115,6 +115,19 @@ TEST_F(BalanceTest, AnActivationWatchesTheHandNearItsUpperBound)
     EXPECT_EQ(StageRuns("channel"), 1u);
 }
 
+TEST_F(BalanceTest, AHandWhoseRangeCrossesZeroReachesItsGoalTheShortWayRound)
+{
+    TBalanceObject* balance = LoadBalance("10,10,10,20,60", 10);
+    ASSERT_NE(balance, nullptr);
+    balance->Activate(0, 0, 0);
+    balance->mHand->mAngle = 340.0f * mechanism::kRadPerDeg;
+    balance->Update(0.016f);
+    EXPECT_EQ(StageRuns("hand"), 0u) << "30 degrees short of 10";
+    balance->mHand->mAngle = 358.0f * mechanism::kRadPerDeg;
+    balance->Update(0.016f);
+    EXPECT_EQ(StageRuns("hand"), 1u) << "12 degrees short of 10";
+}
+
 TEST_F(BalanceTest, MissingWeightsPartsAndBoundsFallBackToNothingOrTheWholeWeight)
 {
     // Equal bounds: the hand adds its whole weight (no division by zero).

@@ -43,6 +43,52 @@ void GrabAtZeroRay(TClockArrowObject& hand, float startDegrees)
     hand.BeginDrag(130, 100);
 }
 
+const bool kClockRows = AddDegenerateRows({
+    {"clock hands with no right angle, hostile angles and bounds",
+     R"(<object type="clockarrow" id="aim" x="100" y="100" w="10" h="10"/>
+        <object type="clockarrow" id="wild" x="10" y="10" w="10" h="10" rightangle="1e9" angle="-1e9"/>
+        <object type="limitedarrow" id="wide" x="10" y="30" w="10" h="10" lbound="-2147483648" ubound="2147483647"/>
+        <object type="limitedarrow" id="pin" x="10" y="50" w="10" h="10" lbound="45" ubound="45"/>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* aim = dynamic_cast<TClockArrowObject*>(room.FindObject("aim"));
+         auto* wide = dynamic_cast<TLimitedArrowObject*>(room.FindObject("wide"));
+         auto* pin = dynamic_cast<TLimitedArrowObject*>(room.FindObject("pin"));
+         ASSERT_TRUE(aim && wide && pin);
+         // Without "rightangle", "rx" or "ry": towards (0, 0).
+         EXPECT_NEAR(aim->mRightAngle, -135.0f * mechanism::kRadPerDeg, 1e-5f);
+         // A range of one degree holds the hand on it; one over all of int takes any angle.
+         for (TClockArrowObject* hand : {static_cast<TClockArrowObject*>(wide), static_cast<TClockArrowObject*>(pin)})
+         {
+             hand->BeginDrag(int(hand->GetX()) + 20, int(hand->GetY()));
+             hand->DragTo(int(hand->GetX()), int(hand->GetY()) + 20);
+             EXPECT_TRUE(std::isfinite(hand->mAngle));
+         }
+         EXPECT_EQ(HandDegrees(*pin), 45);
+     }},
+    {"clocks without hands",
+     R"(<object type="clock" id="bare" x="0" y="0" w="50" h="50" checkonlybounds="1" etasks="done"/>
+        <object type="clock" id="plain" x="100" y="0" w="50" h="50" checkonlybounds="1" etasks="done" keeporder="1">
+          <object id="p" x="100" y="0" w="5" h="5" checkonlybounds="1" tool="k"/></object>)",
+     "",
+     [](KindsTest& test, TRoom& room) {
+         for (const char* name : {"bare", "plain"})
+         {
+             SCOPED_TRACE(name);
+             TObject* clock = room.FindObject(name);
+             ASSERT_NE(clock, nullptr);
+             const int x = int(clock->GetX()) + 2;
+             for (int press = 0; press < 3; ++press)
+                 clock->OnMouseDown(KindEventAt(x, 2));
+             EXPECT_FALSE(clock->IsSolved()) << "a clock without hands never completes through presses";
+         }
+         TTool tool;
+         tool.mId = "other";
+         EXPECT_FALSE(room.FindObject("plain")->AcceptsTool(&tool));
+         (void)test;
+     }},
+});
+
 class ClockArrowTest : public KindsTest
 {
 protected:
@@ -276,6 +322,45 @@ TEST_F(ClockObjectTest, KeepOrderRefusesTheSecondHandsToolFirst)
         <object type="clockarrow" id="h2" x="100" y="150" w="40" h="10" checkonlybounds="1" tool="B"/>)");
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(free->AcceptsTool(b));
+}
+
+TEST_F(ClockObjectTest, HandsPutDownByTheirToolsCompleteTheClockOnce)
+{
+    TClockObject* clock = LoadClock("", R"(
+        <object type="clockarrow" id="h1" x="100" y="100" w="40" h="10" checkonlybounds="1" rightangle="90" tool="A"/>
+        <object type="clockarrow" id="h2" x="100" y="150" w="40" h="10" checkonlybounds="1" rightangle="180" tool="B"/>)");
+    ASSERT_NE(clock, nullptr);
+    auto* h1 = dynamic_cast<TClockArrowObject*>(clock->mChildren[0]);
+    auto* h2 = dynamic_cast<TClockArrowObject*>(clock->mChildren[1]);
+    ASSERT_TRUE(h1 && h2);
+    TTool* a = HoldTool("A");
+    TTool* b = HoldTool("B");
+    auto calls = [&](const std::string& part) { return CountOccurrences(JoinLines(mListener.mCalls), part); };
+
+    // Each tool picks its hand up and puts it down near its right angle.
+    EXPECT_TRUE(Press(*clock, 130, 100, a));
+    EXPECT_TRUE(h1->IsDragging());
+    h1->mAngle = 80.0f * mechanism::kRadPerDeg;
+    EXPECT_TRUE(Press(*clock, 130, 100, a));
+    EXPECT_TRUE(h1->IsSolved());
+    EXPECT_TRUE(h1->mToolApplied);
+    EXPECT_EQ(HandDegrees(*h1), 90);
+    EXPECT_FALSE(clock->IsSolved()) << "the second hand has had no tool";
+    EXPECT_EQ(calls("addtasks clockdone"), 0u);
+
+    EXPECT_TRUE(Press(*clock, 130, 155, b));
+    EXPECT_TRUE(h2->IsDragging());
+    h2->mAngle = 191.0f * mechanism::kRadPerDeg;
+    EXPECT_TRUE(Press(*clock, 130, 155, b));
+    EXPECT_TRUE(h2->IsSolved());
+    EXPECT_EQ(HandDegrees(*h2), 180);
+    EXPECT_TRUE(clock->IsSolved());
+    EXPECT_TRUE(clock->mToolApplied);
+    EXPECT_EQ(calls("addtasks clockdone"), 1u) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(calls("toolapplied clock B 1"), 1u) << JoinLines(mListener.mCalls);
+    // Completed, it takes no more tools.
+    EXPECT_FALSE(Press(*clock, 130, 100, a));
+    EXPECT_EQ(calls("addtasks clockdone"), 1u);
 }
 
 TEST_F(ClockObjectTest, APressOnTheClockSelectsTheActiveCursor)

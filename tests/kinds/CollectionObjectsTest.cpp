@@ -189,7 +189,16 @@ TEST_F(CollectionKinds, NotesAreDimmedUntilFoundAndKeepTheFactorTheyWereLoadedWi
         EXPECT_FLOAT_EQ(note->mAlpha, c.loaded);
         ASSERT_NE(note->mImage, nullptr);
         EXPECT_FLOAT_EQ(note->mImage->mAlpha, c.loaded);
+        // Pictures released and loaded again (a later opening) dim it once.
+        for (int opening = 0; opening < 2; ++opening)
+        {
+            note->ReleaseTextures();
+            note->LoadTextures();
+            EXPECT_FLOAT_EQ(note->mAlpha, c.loaded) << opening;
+        }
         note->SetAlpha(0.5f);
+        EXPECT_FLOAT_EQ(note->mAlpha, c.halfAlpha);
+        note->LoadTextures();
         EXPECT_FLOAT_EQ(note->mAlpha, c.halfAlpha);
     }
     // Finding the item later does not brighten a note already loaded.

@@ -114,6 +114,28 @@ TEST_F(CounterKinds, ATimerClicksOncePerClickStageAndThenRunsOnDoingNothing)
     EXPECT_FLOAT_EQ(copy->mElapsed, timer->mElapsed);
 }
 
+TEST_F(CounterKinds, AResetTimerStopsAndForgetsItsTimeAndCounts)
+{
+    auto* timer = MakeAs<TTimerObject>(R"(<object type="timer" id="t" time="2" maxclicks="3" maxactive="5"/>)");
+    ASSERT_NE(timer, nullptr);
+    timer->Activate(0, 0, 0);
+    Run(*timer, 1.0f, 0.25f);
+    ASSERT_TRUE(timer->IsActive());
+    timer->ResetKindState();
+    EXPECT_FALSE(timer->IsActive());
+    EXPECT_EQ(timer->mTime, 0.0f);
+    EXPECT_EQ(timer->mElapsed, 0.0f);
+    EXPECT_EQ(timer->mActivations, 0);
+    EXPECT_EQ(timer->mMaxActive, 1);
+    // Stopped: no click however long it waits.
+    Run(*timer, 5.0f, 0.25f);
+    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked t"), 0u);
+    // Its time is now nothing: the next activation clicks at the next update.
+    timer->Activate(0, 0, 0);
+    Step(*timer, 1, 0.016f);
+    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked t"), 1u) << JoinLines(mListener.mCalls);
+}
+
 TEST_F(CounterKinds, ATimersClickHandsOverItsFirstToolRecord)
 {
     auto* timer = MakeAs<TTimerObject>(R"(<object type="timer" id="t" time="0.5" tools="key;rope"/>)");
@@ -246,6 +268,36 @@ TEST_F(CounterKinds, TheDoubleScoreCountdownDrawsAndTicksForItsTimeThenNeither)
     countdown->Deactivate(0, 0, 0);
     EXPECT_FALSE(mSounds.IsSoundPlaying("clockticking"));
     EXPECT_FALSE(countdown->IsActive());
+}
+
+TEST_F(CounterKinds, TheLowestMaxClicksLeavesATimerNoStageAndACountdownBelowZeroEnds)
+{
+    auto* timer = MakeAs<TTimerObject>(R"(<object type="timer" id="t" time="0.5" maxclicks="-2147483648"/>)");
+    ASSERT_NE(timer, nullptr);
+    timer->Activate(0, 0, 0);
+    Run(*timer, 2.0f, 0.25f);
+    EXPECT_EQ(CountCalls(mListener.mCalls, "clicked t"), 0u) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(timer->mClickStage, -1);
+
+    const size_t mark = LogMark();
+    auto* countdown = MakeAs<TDoubleHOCadrObject>(R"(<object type="doublescorecounter" id="dsc" time="-3"/>)");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(CountOccurrences(LogSince(mark), "doublescorecounter dsc: time -3 is below 0; the countdown does not run"),
+              1u)
+        << LogSince(mark);
+    countdown->Activate(0, 0, 0);
+    Run(*countdown, 1.0f, 0.25f);
+    EXPECT_FALSE(countdown->IsActive());
+    EXPECT_FALSE(mSounds.IsSoundPlaying("clockticking")) << JoinLines(mSounds.mCalls);
+    // A saved countdown below 0 ends at the next update.
+    std::vector<uint8_t> bytes = SaveBytes(*countdown);
+    ASSERT_GE(bytes.size(), 4u);
+    bytes.resize(bytes.size() - 4);
+    PutInt32(bytes, -2000);
+    ASSERT_TRUE(LoadBytes(*countdown, bytes));
+    Run(*countdown, 1.0f, 0.25f);
+    EXPECT_FALSE(mSounds.IsSoundPlaying("clockticking")) << JoinLines(mSounds.mCalls);
+    EXPECT_EQ(KindBytes(*countdown).back(), 0);
 }
 
 TEST_F(CounterKinds, TheDelayedSoundPlaysAtTheEndOfEachDelayAndLoops)

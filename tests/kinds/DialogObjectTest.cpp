@@ -99,6 +99,22 @@ TEST_F(DialogObjectTest, ClicksItselfOncePerShowAfterActivationUntilItsClicksRun
     }
 }
 
+TEST_F(DialogObjectTest, TheLowestMaxClicksLeavesNoClick)
+{
+    for (const char* element : {"<object type='dialog_obj' id='talk' name='speech' x='30' y='20' v='0' "
+                                "maxclicks='-2147483648'/>",
+                                "<object type='dialog_obj' id='talk' name='speech' x='30' y='20' v='0' tool='key' "
+                                "maxclickstool='-2147483648'/>"})
+    {
+        SCOPED_TRACE(element);
+        std::unique_ptr<TDialogObject> dialog = Make(element);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Activate(0, 0, 0);
+        dialog->OnShow();
+        EXPECT_TRUE(mClicks.mClicked.empty());
+    }
+}
+
 TEST_F(DialogObjectTest, TheActivatedByteFollowsTheBaseRecordAndComesBack)
 {
     for (bool activated : {false, true})

@@ -43,7 +43,7 @@ TEST_F(GroupKinds, AGroupHandsItsHintsAndCursorToItsChildren)
     TRoom& room = LoadRoom(R"(
         <object type="group" id="g" hint="h1,h2" hintlocked="hl" hinttool="ht" c="hand">
           <wrongtoolhint tool="key" hints="not that"/>
-          <object id="a" x="0" y="0" w="10" h="10" hint="own" c="drag"/>
+          <object id="a" x="0" y="0" w="10" h="10" hint="own" c="drag"><wrongtoolhint tool="saw" hints="own"/></object>
           <object id="b" x="20" y="0" w="10" h="10"/>
         </object>
         <object type="group" id="tools" tool="key"><object id="c" x="40" y="0" w="10" h="10"/></object>
@@ -58,10 +58,14 @@ TEST_F(GroupKinds, AGroupHandsItsHintsAndCursorToItsChildren)
         EXPECT_EQ(child->mHintTexts[TObject::kHintPlain], (std::vector<std::string>{"h1", "h2"}));
         EXPECT_EQ(child->mHintTexts[TObject::kHintLocked], (std::vector<std::string>{"hl"}));
         EXPECT_EQ(child->mHintTexts[TObject::kHintTool], (std::vector<std::string>{"ht"}));
-        ASSERT_EQ(child->mWrongToolHints.size(), 1u);
-        EXPECT_EQ(child->mWrongToolHints[0].mTool, "key");
         EXPECT_EQ(child->mCursorName, "hand");
     }
+    // The wrong-tool hints stay each object's own.
+    ASSERT_EQ(Find(room, "a")->mWrongToolHints.size(), 1u);
+    EXPECT_EQ(Find(room, "a")->mWrongToolHints[0].mTool, "saw");
+    EXPECT_TRUE(Find(room, "b")->mWrongToolHints.empty());
+    ASSERT_EQ(group->mWrongToolHints.size(), 1u);
+    EXPECT_EQ(group->mWrongToolHints[0].mTool, "key");
     EXPECT_EQ(Find(room, "c")->mCursorName, "tool");
     EXPECT_EQ(Find(room, "d")->mCursorName, "handspot");
 }
@@ -139,6 +143,21 @@ TEST_F(GroupKinds, AFoundedGroupCompletesAtEveryPressOnceAllChildrenAreDone)
     EXPECT_EQ(completions(), 2);
 }
 
+TEST_F(GroupKinds, AChildWithTheLowestMaxClicksStandsAtItsLastStage)
+{
+    TRoom& room = LoadRoom(R"(
+        <object type="fgroup" id="f" uae="door">
+          <object id="a" x="0" y="0" w="10" h="10" maxclicks="-2147483648" checkonlybounds="1"/>
+        </object>)");
+    ShowRoom(room);
+    auto* group = FindAs<TFoudedGroupObject>(room, "f");
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(Find(room, "a")->IsLastStage());
+    group->SetListener(&mListener);
+    group->OnMouseDown(At(5, 5));
+    EXPECT_EQ(CountOccurrences(JoinLines(mListener.mCalls), "unlock"), 1u) << JoinLines(mListener.mCalls);
+}
+
 TEST_F(GroupKinds, ThePressedChildIsBroughtToTheTop)
 {
     TRoom& room = LoadRoom(R"(
@@ -157,6 +176,32 @@ TEST_F(GroupKinds, ThePressedChildIsBroughtToTheTop)
     EXPECT_EQ(ChildNames(*top), (std::vector<std::string>{"C", "B", "A"}));
     EXPECT_FALSE(top->OnMouseDown(At(200, 5)));
     EXPECT_EQ(ChildNames(*top), (std::vector<std::string>{"C", "B", "A"}));
+}
+
+TEST_F(GroupKinds, ChildrenBroughtToTheTopComeBackWithTheirOwnStateAfterALoad)
+{
+    const std::string text = R"(
+        <object type="bring_to_top" id="top">
+          <object id="A" x="0" y="0" w="10" h="10" checkonlybounds="1"/>
+          <object id="B" x="20" y="0" w="10" h="10" checkonlybounds="1"/>
+          <object id="C" x="40" y="0" w="10" h="10" checkonlybounds="1"/>
+        </object>)";
+    TRoom& room = LoadRoom(text);
+    ShowRoom(room);
+    TObject* top = Find(room, "top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->OnMouseDown(At(25, 5)));
+    ASSERT_EQ(ChildNames(*top), (std::vector<std::string>{"A", "C", "B"}));
+    Find(room, "A")->mDrawType = 1;
+    Find(room, "B")->mDrawType = 2;
+    Find(room, "C")->mDrawType = 3;
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+
+    TRoom& again = LoadRoom(text, "again.xml");
+    EXPECT_TRUE(LoadRoomBytes(again, saved));
+    EXPECT_EQ(Find(again, "A")->mDrawType, 1);
+    EXPECT_EQ(Find(again, "B")->mDrawType, 2);
+    EXPECT_EQ(Find(again, "C")->mDrawType, 3);
 }
 
 TEST_F(GroupKinds, AMouseEventsGroupGivesOnePressToEveryChild)

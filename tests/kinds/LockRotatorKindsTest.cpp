@@ -26,6 +26,15 @@ std::string LockWheel(const std::string& id, int cur, int x = 0)
 }
 
 const bool kLockRows = AddDegenerateRows({
+    {"a lock wheel standing past its bands", LockWheel("past", 2147483647), "",
+     [](KindsTest&, TRoom& room) {
+         auto* wheel = dynamic_cast<TSlideImageRotator*>(room.FindObject("past"));
+         ASSERT_NE(wheel, nullptr);
+         wheel->mRolling = false;
+         wheel->mCurrent = 2147483647;
+         wheel->Roll();
+         EXPECT_EQ(wheel->mCurrent, 0) << "the roll goes back to the first band";
+     }},
     {"a lock wheel without a strip", R"(<object type="slide_rotator" id="bare" w="10" h="10" num_of_images="3"/>)", "",
      [](KindsTest& test, TRoom& room) {
          auto* wheel = dynamic_cast<TSlideImageRotator*>(room.FindObject("bare"));

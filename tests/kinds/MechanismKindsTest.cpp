@@ -228,6 +228,39 @@ TEST_F(MechanismKinds, ARiderPastTheDeliveryLineGlidesHomeAndCompletes)
     EXPECT_EQ(JoinLines(mListener.mCalls), "unlock kinds//done\n");
 }
 
+TEST_F(MechanismKinds, ARiderLoadedFromASaveStandsOnTheBarsTop)
+{
+    TBallShooterObject* launcher = Launcher();
+    ASSERT_NE(launcher, nullptr);
+    launcher->mState = TBallShooterObject::kFlying;
+    launcher->mSpeed = -2.0f;
+    launcher->mGravity = 1.06f;
+    launcher->mBall->SetPosition(148.0f, 71.0f);
+    launcher->Update(0.016f);
+    ASSERT_EQ(launcher->mState, TBallShooterObject::kRiding);
+    const std::vector<uint8_t> saved = SaveBytes(*launcher);
+
+    TBallShooterObject* copy = Launcher();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(LoadBytes(*copy, saved));
+    copy->Update(0.016f);
+    EXPECT_EQ(copy->mState, TBallShooterObject::kRiding);
+    EXPECT_FLOAT_EQ(copy->mBall->GetX(), 148.0f) << "where it stands over the bar";
+    EXPECT_FLOAT_EQ(copy->mBall->GetY(), 78.0f) << "on the bar's top, not in its corner";
+    copy->mBar->SetPosition(80.0f, 90.0f);
+    copy->Update(0.016f);
+    EXPECT_FLOAT_EQ(copy->mBall->GetX(), 128.0f);
+    EXPECT_FLOAT_EQ(copy->mBall->GetY(), 68.0f);
+    // A ball that stands beside the bar rides in its middle.
+    TBallShooterObject* beside = Launcher();
+    ASSERT_NE(beside, nullptr);
+    ASSERT_TRUE(LoadBytes(*beside, saved));
+    beside->mBall->SetPosition(10.0f, 300.0f);
+    beside->Update(0.016f);
+    EXPECT_FLOAT_EQ(beside->mBall->GetX(), 100.0f + float(beside->mBar->GetWidth() - beside->mBall->GetWidth()) / 2);
+    EXPECT_FLOAT_EQ(beside->mBall->GetY(), 78.0f);
+}
+
 TEST_F(MechanismKinds, AShutterOpensThenDropsItsBall)
 {
     struct TShutterCase

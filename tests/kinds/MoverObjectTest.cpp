@@ -173,6 +173,51 @@ TEST_F(MoverTest, TheRecordHoldsTheStepThePathAndTheMoveAndThePositionWithoutMov
     EXPECT_EQ(copy->mMoving, 1);
 }
 
+TEST_F(MoverTest, ADescribedActiveMoverTakesItsFirstStepOnceAndASavedStepGoesOnAfterALoad)
+{
+    const std::string text = R"(<object type="mover" id="m" w="10" h="10" active="1" poss="0,0;100,0;200,0" time="1"/>)";
+    TRoom& room = LoadRoom(text);
+    ShowRoom(room);
+    auto* mover = FindAs<TMoverObject>(room, "m");
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->mCurrent, 0);
+    EXPECT_EQ(mover->mNext, 1) << "the first step skips point 1";
+    Step(room, 10, 0.05f);
+    const float savedX = mover->GetX();
+    EXPECT_NEAR(savedX, 50.0f, 1.0f);
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+
+    TRoom& again = LoadRoom(text, "again.xml");
+    ASSERT_TRUE(LoadRoomBytes(again, saved));
+    ShowRoom(again);
+    auto* copy = FindAs<TMoverObject>(again, "m");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->mCurrent, 0);
+    EXPECT_EQ(copy->mNext, 1);
+    Step(again, 2, 0.05f);
+    // On from where it was saved, not back at point 0.
+    EXPECT_NEAR(copy->GetX(), savedX + 10.0f, 1.0f);
+    Run(again, 1.0f, 0.05f);
+    EXPECT_EQ(copy->mCurrent, 1);
+    EXPECT_FLOAT_EQ(copy->GetX(), 100.0f);
+}
+
+TEST_F(MoverTest, ADescribedActiveTargetSwings)
+{
+    TRoom& room = LoadRoom(
+        R"(<object type="target" id="t" x="200" y="100" w="10" h="10" active="1" maxradius="40" time="0.5"/>)");
+    ShowRoom(room);
+    auto* target = FindAs<TTargetObject>(room, "t");
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->IsActive());
+    EXPECT_EQ(target->mNext, 1);
+    Run(room, 0.25f, 0.05f);
+    EXPECT_NEAR(target->GetX(), 220.0f, 2.0f);
+    Run(room, 0.5f, 0.05f);
+    EXPECT_EQ(target->mCurrent, 1);
+    EXPECT_FLOAT_EQ(target->GetX(), 240.0f);
+}
+
 TEST_F(MoverTest, ATargetSwingsThroughHomeAndIsSolvedNearItsAnchor)
 {
     auto* target = MakeAs<TTargetObject>(

@@ -9,6 +9,38 @@
 
 namespace {
 
+const bool kMultyRows = AddDegenerateRows({
+    {"multi-tools without children, sizes or stages",
+     R"(<object type="multytool" id="empty" keeporder="1" checkcoords="1" group="1"/>
+        <object type="multytool" id="never" x="0" y="0" w="20" h="20" checkonlybounds="1" maxclicks="-2147483648"
+            tools="x,true"/>
+        <object type="multytool" id="frozen" x="40" y="0" w="20" h="20" checkonlybounds="1"
+            freezeclicks="-2147483648"/>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* empty = dynamic_cast<TMultyToolObject*>(room.FindObject("empty"));
+         auto* never = dynamic_cast<TMultyToolObject*>(room.FindObject("never"));
+         auto* frozen = dynamic_cast<TMultyToolObject*>(room.FindObject("frozen"));
+         ASSERT_TRUE(empty && never && frozen);
+         const TObjectBounds bounds = empty->GetBounds();
+         EXPECT_EQ(bounds.w, 0.0f);
+         EXPECT_EQ(bounds.h, 0.0f);
+         EXPECT_FALSE(empty->IsSolved()) << "a group never solves";
+         // No click stage to reach: the press hands nothing out and hides nothing.
+         never->SetVisible(true);
+         never->Unlock();
+         never->OnMouseDown(KindEventAt(5, 5));
+         EXPECT_EQ(never->mClickStage, -1);
+         EXPECT_TRUE(never->mVisible);
+         EXPECT_FALSE(never->mToolRecords[0]->mUsed);
+         // Frozen below every stage: held at the bottom of int.
+         frozen->SetVisible(true);
+         frozen->Unlock();
+         frozen->OnMouseDown(KindEventAt(45, 5));
+         EXPECT_EQ(frozen->mClickStage, INT32_MIN);
+     }},
+});
+
 class MultyToolTest : public KindsTest
 {
 protected:
@@ -62,6 +94,47 @@ TEST_F(MultyToolTest, ToolsInChildOrderSolveItOnTheLastWithItsOwnApplication)
     // Solved, it refuses further presses.
     EXPECT_FALSE(Press(*box, 150, 50));
     EXPECT_EQ(KindBytes(*box), (std::vector<uint8_t>{1}));
+}
+
+TEST_F(MultyToolTest, APressWithoutAToolIsAPlainClick)
+{
+    auto calls = [&](const std::string& part) { return CountOccurrences(JoinLines(mListener.mCalls), part); };
+    // Its own tool still needed: the need-tool sound, the click and its
+    // sound, and hidden by "hideonclick".
+    TMultyToolObject* box = LoadMulty(R"(tool="K" soundneedtool="need" sound="click" maxclicks="2" hideonclick="1")");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Press(*box, 150, 50));
+    EXPECT_EQ(mSounds.Played("need"), 1) << JoinLines(mSounds.mCalls);
+    EXPECT_EQ(mSounds.Played("click"), 1) << JoinLines(mSounds.mCalls);
+    EXPECT_EQ(box->mClickStage, 0);
+    EXPECT_EQ(calls("clicked box"), 1u) << JoinLines(mListener.mCalls);
+    EXPECT_FALSE(box->mVisible);
+    EXPECT_FALSE(box->mLocked);
+    for (TObject* child : box->mChildren)
+        EXPECT_FALSE(child->mToolApplied);
+    // At its last click stage the index stays and the click sound is not
+    // played again; the press is still told.
+    for (int press = 0; press < 2; ++press)
+    {
+        box->SetVisible(true);
+        EXPECT_TRUE(Press(*box, 150, 50)) << press;
+    }
+    EXPECT_EQ(box->mClickStage, 1);
+    EXPECT_EQ(mSounds.Played("click"), 2);
+    EXPECT_EQ(calls("clicked box"), 3u);
+    mRooms.clear();
+    mListener.mCalls.clear();
+    mSounds.Clear();
+
+    // With a tool record for the click: handed out, then hidden and locked.
+    TMultyToolObject* giver = LoadMulty(R"(tools="gift,true")");
+    ASSERT_NE(giver, nullptr);
+    EXPECT_TRUE(Press(*giver, 150, 50));
+    EXPECT_EQ(calls("givetools box 1"), 1u) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(calls("clicked box"), 1u) << JoinLines(mListener.mCalls);
+    EXPECT_EQ(mSounds.Played("need"), 0);
+    EXPECT_FALSE(giver->mVisible);
+    EXPECT_TRUE(giver->mLocked);
 }
 
 TEST_F(MultyToolTest, WithCheckCoordsAToolBesideEveryChildIsTakenButAppliedToNone)

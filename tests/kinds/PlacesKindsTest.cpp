@@ -154,9 +154,47 @@ TEST_F(PlacesKinds, ALaterGiveReplacesTheSourceAndADeletedPlaceLeavesNone)
     EXPECT_EQ(tool->GetSourceObject(), second);
     mObjects.pop_back();
     EXPECT_EQ(tool->GetSourceObject(), nullptr);
-    // A press with that tool swaps nothing.
-    EXPECT_FALSE(first->OnMouseDown(At(5, 5, tool)) && first->mImageName != "textures/puzzles/place_a");
+    // A press with that tool swaps nothing: first keeps its picture and
+    // sends none on a flight.
+    first->OnMouseDown(At(5, 5, tool));
     EXPECT_EQ(first->mImageName, "textures/puzzles/place_a");
+    EXPECT_FALSE(first->IsFlying());
+    // The same press with a living source does swap: the press above went
+    // the exchange's way and found no source.
+    auto* third = MakeAs<TPlacesObject>(Place("third", 0, "place_c", "place_c"));
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(third->GiveToolRecord(0, third->mToolRecords));
+    first->OnMouseDown(At(5, 5, tool));
+    EXPECT_EQ(first->mImageName, "textures/puzzles/place_c");
+    EXPECT_EQ(third->mImageName, "textures/puzzles/place_a");
+    EXPECT_TRUE(third->IsFlying());
+}
+
+TEST_F(PlacesKinds, AClickWithoutAToolTakesThePictureAsTheTool)
+{
+    TTool* tool = GlobalTool("held");
+    TRoom& room = PictureRoom();
+    ShowRoom(room);
+    auto* a = FindAs<TPlacesObject>(room, "a");
+    auto* b = FindAs<TPlacesObject>(room, "b");
+    ASSERT_TRUE(a && b);
+    mSounds.Clear();
+    EXPECT_TRUE(Press(room, 10, 10));
+    EXPECT_TRUE(a->mTaken);
+    EXPECT_FALSE(b->mTaken);
+    EXPECT_EQ(tool->GetSourceObject(), a);
+    EXPECT_EQ(tool->mInventoryImageNames[0], "textures/puzzles/place_a");
+    EXPECT_EQ(mSounds.Played("take"), 1) << JoinLines(mSounds.mCalls);
+    // Its one record is used: a second click hands nothing more out.
+    EXPECT_TRUE(a->mToolRecords[0]->mUsed);
+    mSounds.Clear();
+    Press(room, 10, 10);
+    EXPECT_EQ(mSounds.Played("take"), 0) << JoinLines(mSounds.mCalls);
+    // Applied to b, the taken picture swaps as one given by the code.
+    EXPECT_TRUE(Press(room, 110, 10, tool));
+    EXPECT_EQ(b->mImageName, "textures/puzzles/place_a");
+    EXPECT_EQ(a->mImageName, "textures/puzzles/place_b");
+    EXPECT_FALSE(a->mTaken);
 }
 
 TEST_F(PlacesKinds, APlaceWithoutAHandleFliesAtAThousandthOfASecondPerPixel)

@@ -59,6 +59,17 @@ const bool kScalesRows = AddDegenerateRows({
          EXPECT_TRUE(std::isfinite(scales->mBeam.mCurrent));
          EXPECT_FALSE(scales->mBeam.mRunning);
      }},
+    {"a plate at the ends of int",
+     R"(<object type="weight_system" id="edge"><object type="weight_part" id="left" w="5" h="5" platey="-2147483648" platex="2147483647" platew="2147483647"><object id="a" tag="3" w="2" h="10"/></object><object type="weight_part" id="right" w="5" h="5"/></object>)",
+     "",
+     [](KindsTest&, TRoom& room) {
+         auto* plate = dynamic_cast<TWeightPartObject*>(room.FindObject("left"));
+         ASSERT_NE(plate, nullptr);
+         plate->LayoutWeights();
+         ASSERT_EQ(plate->mChildren.size(), 1u);
+         EXPECT_EQ(plate->mChildren[0]->mDesignY, INT32_MIN);
+         EXPECT_EQ(plate->mChildren[0]->mDesignX, INT32_MAX);
+     }},
     {"coupled weights on one position", R"(<object type="conjunct_weight" id="one" ppos="5,5" cpos="4" w="4" h="4"/>)",
      "conjunct_weight \"one\": cpos 4 is outside its 1 positions, 0 is used",
      [](KindsTest&, TRoom& room) {
@@ -170,6 +181,34 @@ TEST_F(ScalesKinds, AWeightGoesOnThePlateUnderThePointerUpToItsCapacity)
     EXPECT_NE(mRoom->FindObject("w7"), nullptr);
 }
 
+TEST_F(ScalesKinds, ASavedRoomWithWeightsOnThePlatesLoadsBackIntoTheRoomReadFromItsFile)
+{
+    // One weight from the room's own list, one from another object, and an
+    // object after them whose state must come back on it.
+    const std::string keys = "maxangle=\"30\" maxweightdif=\"10\"";
+    const std::string loose = Weight("w5", 5) + "<object id=\"shelf\" w=\"50\" h=\"10\">" + Weight("w1", 1) +
+                              "<object id=\"book\" w=\"5\" h=\"5\"/></object><object id=\"after\" w=\"5\" h=\"5\"/>";
+    auto* scales = ShowScales(keys, "", "", loose);
+    ASSERT_NE(scales, nullptr);
+    Step(*mRoom, 1);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
+    ASSERT_EQ(scales->mRight->mChildren.size(), 1u);
+    ASSERT_EQ(scales->mLeft->mChildren.size(), 1u);
+    Find(*mRoom, "w5")->mDrawType = 5;
+    Find(*mRoom, "w1")->mDrawType = 1;
+    Find(*mRoom, "book")->mDrawType = 3;
+    Find(*mRoom, "after")->mDrawType = 9;
+    const std::vector<uint8_t> saved = SaveRoomBytes(*mRoom);
+
+    TRoom& again = LoadRoom(Scales(keys, "", "") + loose, "again.xml");
+    EXPECT_TRUE(LoadRoomBytes(again, saved)) << "the record does not fit the room read from its file";
+    for (const auto& [name, drawType] : {std::pair<const char*, int>{"w5", 5}, {"w1", 1}, {"book", 3}, {"after", 9}})
+        EXPECT_EQ(Find(again, name)->mDrawType, drawType) << name;
+    // Saved again by the room that played, the record is the same.
+    EXPECT_EQ(SaveRoomBytes(*mRoom), saved);
+}
+
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
 {
     auto* scales = ShowScales("", "", "");
@@ -252,7 +291,41 @@ TEST_F(ScalesKinds, TheScalesDrawn)
     SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/scales.bmp");
     auto* scales = FindAs<TWeightSystemObject>(room, "scales");
     ASSERT_NE(scales, nullptr);
-    EXPECT_LT(scales->mAngle, 0.0f);
+    // 12 against 6 with a difference range of 10: at rest at -(6 / 10) x 20 degrees.
+    EXPECT_FALSE(scales->mBeam.mRunning);
+    EXPECT_NEAR(scales->mAngle, -12.0f * kScalesDegree, 1e-4f);
+    // The plates hang from the beam's ends, 60 from the pivot at (128, 40).
+    const float angle = scales->mAngle;
+    auto* left = FindAs<TWeightPartObject>(room, "left");
+    auto* right = FindAs<TWeightPartObject>(room, "right");
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(right->GetX(), 128.0f + 60.0f * std::cos(angle), 0.01f);
+    EXPECT_NEAR(right->GetY(), 40.0f + 60.0f * std::sin(angle), 0.01f);
+    EXPECT_NEAR(left->GetX(), 128.0f - 60.0f * std::cos(angle), 0.01f);
+    EXPECT_NEAR(left->GetY(), 40.0f - 60.0f * std::sin(angle), 0.01f);
+    // Each weight stands on its plate's line 6, side by side, centred in 40.
+    const struct
+    {
+        const char* name;
+        TWeightPartObject* plate;
+        float offsetX;
+    } standing[] = {{"a", left, 13.0f}, {"b", right, 11.0f}, {"c", right, 21.0f}};
+    const uint32_t background = 0xFF14141Eu;
+    for (const auto& weight : standing)
+    {
+        SCOPED_TRACE(weight.name);
+        TObject* object = Find(room, weight.name);
+        EXPECT_NEAR(object->GetX(), weight.plate->GetX() - 20.0f + weight.offsetX, 0.01f);
+        EXPECT_NEAR(object->GetY() + float(object->GetHeight()), weight.plate->GetY() + 6.0f, 0.01f);
+        // And is drawn there.
+        EXPECT_NE(PixelAt(int(object->GetX()) + object->GetWidth() / 2, int(object->GetY()) + object->GetHeight() / 2),
+                  background);
+    }
+    // The plates' visible strip (rows 6 to 9 of the picture) where they hang,
+    // and nothing where the right one would hang level.
+    EXPECT_NE(PixelAt(int(left->GetX()), int(left->GetY()) + 8), background);
+    EXPECT_NE(PixelAt(int(right->GetX()), int(right->GetY()) + 8), background);
+    EXPECT_EQ(PixelAt(188, 48), background);
     EXPECT_EQ(Log().find("rror"), std::string::npos) << Log();
 }
 

@@ -39,7 +39,30 @@ int TagCalls(const std::vector<std::string>& lines, const std::string& part)
     return int(CountOccurrences(JoinLines(lines), part));
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+void ExpectInertTag(KindsTest&, TRoom& room)
+{
+    auto* tag = dynamic_cast<TTagObject*>(room.FindObject("tag"));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_FALSE(tag->IsPlayable());
+    for (const TTagCell& cell : tag->mCells)
+        EXPECT_TRUE(cell.mTile == nullptr);
+}
+
 const bool kTagRows = AddDegenerateRows({
+    {"a tile puzzle whose gap has a picture",
+     Replaced(TagBoard(), "filename=\"\" val=\"0\"", "filename=\"textures/puzzles/tile01\" val=\"0\""),
+     "tag_object \"tag\": the gap (val 0) has a picture; the puzzle stays inert", ExpectInertTag},
+    {"a tile puzzle with a tile without a picture",
+     Replaced(TagBoard(), "filename=\"textures/puzzles/tile05\" val=\"5\"", "filename=\"\" val=\"5\""),
+     "tag_object \"tag\": a tile (val other than 0) has no picture; the puzzle stays inert", ExpectInertTag},
     {"a tile puzzle with fifteen cells", TagBoard("", 15),
      "tag_object \"tag\": needs 16 pos and 16 image elements with val 0 to 15 once each (has 15 and 16); the "
      "puzzle stays inert",
@@ -241,6 +264,22 @@ TEST_F(TagKinds, TheSavedStateIsSixteenNestedBuffersWithTheirChecksums)
         EXPECT_EQ(copy->mCells[k].mTile == nullptr, tag->mCells[k].mTile == nullptr);
     }
     EXPECT_TRUE(copy->mTile13Shown);
+}
+
+TEST_F(TagKinds, ASavedActivationCountAtTheTopStaysThere)
+{
+    auto* tag = MakeAs<TTagObject>(TagBoard());
+    ASSERT_NE(tag, nullptr);
+    std::vector<uint8_t> bytes = SaveBytes(*tag);
+    const std::vector<uint8_t> kind = KindBytes(*tag);
+    const size_t at = bytes.size() - kind.size();
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = uint8_t(uint32_t(INT32_MAX) >> (8 * i));
+    ASSERT_TRUE(LoadBytes(*tag, bytes));
+    ASSERT_EQ(tag->mActivationCount, INT32_MAX);
+    tag->Activate(0, 0, 0);
+    tag->Unlock();
+    EXPECT_EQ(tag->mActivationCount, INT32_MAX);
 }
 
 } // namespace

@@ -86,6 +86,32 @@ TEST_F(UVKinds, AWindowIsCutAtWholeUnitsIntoCells)
     }
 }
 
+TEST_F(UVKinds, AWindowFarFromZeroIsCutAndEnds)
+{
+    // There a float step of one is lost: the cuts still end, rise and cover the window.
+    const float W = 64.0f;
+    const float windows[][2] = {{16777216.0f, 16777218.0f}, {16777215.5f, 16777220.0f}, {-16777218.0f, -16777216.0f},
+                                {1.0e9f, 1.0e9f + 128.0f}, {3.0e9f, 3.0e9f + 256.0f}};
+    std::vector<float> cuts, cutsV;
+    std::vector<TUVCell> cells;
+    for (const auto& window : windows)
+    {
+        SCOPED_TRACE(window[0]);
+        BuildUVCuts(window[0], window[1], cuts);
+        ASSERT_GE(cuts.size(), 2u);
+        ASSERT_LE(cuts.size(), size_t(kMaxUVSpan) + 2);
+        EXPECT_EQ(cuts.front(), window[0]);
+        EXPECT_EQ(cuts.back(), window[1]);
+        for (size_t i = 1; i < cuts.size(); ++i)
+            EXPECT_LT(cuts[i - 1], cuts[i]) << i;
+        BuildUVCells(window[0], 0.0f, window[1], 1.0f, W, W, cuts, cutsV, cells);
+        float across = 0.0f;
+        for (const TUVCell& cell : cells)
+            across += cell.srcW;
+        EXPECT_FLOAT_EQ(across, (window[1] - window[0]) * W);
+    }
+}
+
 class UVPixels : public KindsTest
 {
 protected:

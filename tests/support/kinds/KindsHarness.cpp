@@ -4,6 +4,7 @@
 #include "app/BaseUserInfo.h"
 #include "app/Renderer.h"
 #include "app/Xml.h"
+#include "common/ClampToInt.h"
 #include "graphics/TextureCache.h"
 #include "platform/Random.h"
 #include "scene/EffectorsFactory.h"
@@ -12,6 +13,7 @@
 #include "kinds/InteractiveKinds.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -494,8 +496,11 @@ void DegenerateKindsTest::PokeRow(const TDegenerateRow& row)
             all.push_back(child);
     for (TObject* object : all)
     {
-        const int x = int(object->GetX());
-        const int y = int(object->GetY());
+        // Held well inside int: a row may place an object at its ends, and
+        // the pokes below add to the point.
+        const auto near = [](float v) { return std::clamp(ClampToInt32(v), -1000000000, 1000000000); };
+        const int x = near(object->GetX());
+        const int y = near(object->GetY());
         for (const auto& [px, py] : {std::pair{x + object->GetWidth() / 2, y + object->GetHeight() / 2}, std::pair{x, y}})
         {
             Press(room, px, py);
