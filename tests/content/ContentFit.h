@@ -4,8 +4,9 @@
 // against its box (one line: its width and height; wrapped: its height),
 // every control inside its window and every window inside the 1366x768
 // design screen, every title inside its dialog's header band and no header
-// band without a title, the map's history pages and the help pages, and
-// every level's grid with its clues inside its frame's opening, centred.
+// band without a title, the map's history pages and the help pages, every
+// level's grid with its clues (and each of its secrets') inside its frame's
+// opening, centred, and no control of the board over a level's frame.
 // Each problem is one line naming the desktop, the language, the screen,
 // the control and the text.
 //
