@@ -124,6 +124,16 @@ void TMySettings::DeleteUser(int index)
             std::remove(real.c_str());
     }
     mUsers.erase(mUsers.begin() + index);
+    // The list is saved at once: with no current player left among the
+    // remaining ones, a game ended now would save every later level to no
+    // file, so the first player takes over with its own profile.
+    if (index == current && !mUsers.empty())
+    {
+        ClearUserInfo();
+        mCurrentUser = 0;
+        LoadUserFile(0);
+        ApplyUserVolumes();
+    }
     SaveSettings();
 }
 
@@ -237,6 +247,14 @@ bool TMySettings::LoadSettings()
     mCurrentUser = read.mCurrentUser;
     mNextUserId = read.mNextUserId;
     mUsers = std::move(read.mUsers);
+    if (!mUsers.empty() && !ValidIndex(mCurrentUser))
+    {
+        // Players but none current: nobody would be greeted and no progress
+        // saved, run after run.
+        LOG("%s names no valid current player (%d of %d); the first one is current", kFileName,
+            int(mCurrentUser), GetUserCount());
+        mCurrentUser = 0;
+    }
     return true;
 }
 

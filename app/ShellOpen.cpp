@@ -1,6 +1,7 @@
 #include "app/ShellOpen.h"
 
 #include "app/Log.h"
+#include "app/StringUtils.h"
 #include "platform/Ascii.h"
 #include "platform/Screen.h"
 
@@ -92,6 +93,11 @@ std::string AssetPageUrl(const std::string& path)
         return "";
     const fs::path page = fs::canonical(fs::absolute(fs::path(path), error), error);
     if (error || !fs::is_regular_file(page, error))
+        return "";
+    // A page, not any content file: a link to a description or a picture
+    // would hand that file to whatever program the desktop has for it.
+    const std::string extension = ToLowerCopy(page.extension().string());
+    if (extension != ".html" && extension != ".htm")
         return "";
     const auto [rootEnd, pageAt] = std::mismatch(root.begin(), root.end(), page.begin(), page.end());
     if (rootEnd != root.end())

@@ -128,7 +128,7 @@ TContentNames Build()
     n.music = {"mainmenu"};
     n.musicLists = {"music", "music1"};
     n.fonts = {"default", "default1", "big"};
-    n.cursors = {"default", "hand"};
+    n.cursors = {"default", "hand", "handspot", "text", "drag", "active"};
     n.pictures = {"textures/gui/sh1", "textures/gui/gamescreen/selecttileset", "textures/items/changecolorred",
                   "textures/items/changecolorblue", "textures/items/changecolorgreen", "textures/items/mistake",
                   "textures/items/tilesets/empty", "textures/bomb", "textures/loc/loselevel",

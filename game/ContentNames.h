@@ -1,9 +1,11 @@
 #pragma once
 // Every name the game's code looks up in its content, in one table: the
 // screen descriptions with their controls and fixed ids, the sounds, music,
-// fonts, cursors, pictures and data files, and the text keys. Screens take
-// their names from here, and the content check compares the bundled files
-// with this table, so a name that only the code knows is caught.
+// fonts, cursors, pictures and data files, and the text keys. The content
+// check compares the bundled files with this table, and an end-to-end walk
+// of every screen compares the names the screens really ask of their
+// descriptions with it (ui/NameProbe.h), so a control name that only the
+// code knows is caught.
 #include <cstdint>
 #include <limits>
 #include <string>

@@ -36,6 +36,8 @@ void TLevelNameWindow::SetLevelInfo(int32_t stageNumber, int32_t levelNumber, co
         mGameTypeCaption->SetTextKey(gameTypeKey);
     if (!level)
         return;
+    // A player without a chosen difficulty (4), or one past the level's
+    // groups, is shown group 0: the same group the result counts.
     const std::vector<std::string>& ids = level->GetStarGroup(TUserInfo::Instance()->mDifficulty);
     for (size_t i = 0; i < mStarDescriptions.size() && i < ids.size(); ++i)
     {

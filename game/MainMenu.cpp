@@ -230,6 +230,11 @@ void TMainMenu::OnFlyWindowClosed(TMyWindow* window, int32_t id, int32_t result)
 
 void TMainMenu::OnFlyWindowShow(TMyWindow*, int32_t)
 {
+    ++mDialogsShown;
+    // A dialog that opens another as it closes (the name box, then the
+    // difficulty choice) keeps the menu dim rather than fading it in anew.
+    if (mDialogsShown > 1 && mDialogShadow && mDialogShadow->mState != TShadow::kFalling)
+        return;
     mDialogShadow = std::make_unique<TShadow>();
     mDialogShadow->mMaxAlpha = 0.6f;
     mDialogShadow->mHold = true;
@@ -238,7 +243,10 @@ void TMainMenu::OnFlyWindowShow(TMyWindow*, int32_t)
 
 void TMainMenu::OnFlyWindowHide(TMyWindow*, int32_t)
 {
-    if (mDialogShadow)
+    if (mDialogsShown > 0)
+        --mDialogsShown;
+    // The shadow lifts with the last of the menu's dialogs only.
+    if (mDialogShadow && mDialogsShown == 0)
         mDialogShadow->Hide();
 }
 

@@ -51,4 +51,6 @@ public:
     TSimpleTextImage* mNameLabel = nullptr;
     TSimpleTextImage* mNotYouLabel = nullptr;
     std::unique_ptr<TShadow> mDialogShadow;
+    // The menu's own dialogs shown and not yet hidden.
+    int32_t mDialogsShown = 0;
 };

@@ -45,6 +45,8 @@ std::string FileStem(const std::string& path)
     return stem;
 }
 
+constexpr float kCaptionWidth = 300.0f;
+
 std::string CaptionKeyOfGameType(int32_t gameType)
 {
     switch (gameType)
@@ -123,9 +125,11 @@ void MapLevelItem::Draw()
 
 void MapLevelItem::DrawCaption()
 {
+    if (!hasCaption)
+        return;
     if (plate)
     {
-        plate->SetPosition(float(x) + float(w) * 0.5f, float(y + 14), 1);
+        plate->SetPosition(captionCentreX, float(y + 14), 1);
         plate->Draw(1.0f);
     }
     caption.DrawSelf();
@@ -296,6 +300,16 @@ void TMapWindow::SelectStage(int32_t stageIndex)
     UpdatePageButtons();
 }
 
+float TMapWindow::CaptionCentre(float centre) const
+{
+    // The wider of the plate and the caption's box stays inside the window.
+    const float half = std::max(float(mPlate.GetWidth()), kCaptionWidth) * 0.5f;
+    const float right = float(GetWidth()) - half;
+    if (right < half)
+        return centre;
+    return std::clamp(centre, half, right);
+}
+
 void TMapWindow::BuildLevelGrid(int32_t stageIndex)
 {
     mEffects.Clear();
@@ -336,12 +350,15 @@ void TMapWindow::BuildLevelGrid(int32_t stageIndex)
         else
             item->thumbnail.SetImage(MapUnsolvedPicture(level ? level->mFilename : std::string(), gameType));
         item->caption.SetFont("default1");
-        item->caption.SetBounds(0, 0, 300, 20);
+        item->caption.SetBounds(0, 0, int32_t(kCaptionWidth), 20);
         item->caption.mTextAlignment = 0;
         item->caption.mNormalColor = TUIColor{63.0f / 255.0f, 29.0f / 255.0f, 56.0f / 255.0f, 1.0f};
         item->caption.mHoverColor = item->caption.mNormalColor;
-        item->caption.SetTextKey(CaptionKeyOfGameType(gameType));
-        item->caption.SetPosition(int32_t(float(item->x) + float(item->w) * 0.5f - 300.0f * 0.5f), item->y);
+        const std::string captionKey = CaptionKeyOfGameType(gameType);
+        item->caption.SetTextKey(captionKey);
+        item->hasCaption = !captionKey.empty();
+        item->captionCentreX = CaptionCentre(float(item->x) + float(item->w) * 0.5f);
+        item->caption.SetPosition(int32_t(item->captionCentreX - kCaptionWidth * 0.5f), item->y);
         if (item->stars == 0 && !ringPlaced)
         {
             ringPlaced = true;

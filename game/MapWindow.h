@@ -46,6 +46,11 @@ public:
     int32_t thumbOffsetX = 0;
     int32_t thumbOffsetY = 0;
     TSimpleTextImage caption;
+    // A game type without a caption gets no plate either.
+    bool hasCaption = false;
+    // The plate's centre: over the item, moved in as far as the screen's
+    // edges need.
+    float captionCentreX = 0.0f;
 };
 
 // The pictures of one stage, each faded in over the one before.
@@ -89,6 +94,8 @@ public:
 
     void SelectStage(int32_t stageIndex);
     void BuildLevelGrid(int32_t stageIndex);
+    // The centre x of an item's caption plate, kept inside the window.
+    float CaptionCentre(float centre) const;
     void UpdateCityButtons();
     void UpdatePageButtons();
     // The shown stage's slide show, or null.

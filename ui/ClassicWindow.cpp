@@ -64,6 +64,7 @@ void TClassicWindow::CreateInfoHolder()
 void TClassicWindow::LoadFromFile(const std::string& fileName)
 {
     CreateInfoHolder();
+    mHolder->mFile = fileName;
     if (const TXmlElement* root = XmlLoadShared(fileName))
         mHolder->Load(root);
     XmlFreeShared();

@@ -47,6 +47,7 @@ public:
     virtual void CloseWithResult(int32_t result);
 
     TUIInfoHolder* GetInfoHolder() const { return mHolder; }
+    const TUIInfoHolder* DescriptionHolder() const override { return mHolder; }
     int32_t GetResult() const { return mResult; }
 
     IncValue mFade;

@@ -1,6 +1,8 @@
 #include "ui/MyWindowContainer.h"
 
 #include "ui/MyWindow.h"
+#include "ui/NameProbe.h"
+#include "ui/UIInfoHolder.h"
 #include "ui/WindowListeners.h"
 
 #include <algorithm>
@@ -84,6 +86,13 @@ TMyWindow* TMyWindowContainer::FindChildById(int32_t id) const
 
 TMyWindow* TMyWindowContainer::FindChildByName(const std::string& name) const
 {
+    // The description asked is that of the nearest window read from a file.
+    for (const TMyWindowContainer* p = this; p; p = p->mParent)
+        if (const TUIInfoHolder* holder = p->DescriptionHolder())
+        {
+            ProbeName(holder->mFile, name);
+            break;
+        }
     for (TMyWindow* child : mChildren)
         if (child->mName == name)
             return child;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TMyWindow;
+class TUIInfoHolder;
 
 // Widget kinds answered by GetType; callers use them instead of run-time
 // type tests.
@@ -34,6 +35,8 @@ public:
     TMyWindowContainer& operator=(const TMyWindowContainer&) = default;
 
     virtual int32_t GetType() const { return kWidgetPlain; }
+    // The description this container was read from, when it was read from one.
+    virtual const TUIInfoHolder* DescriptionHolder() const { return nullptr; }
     // A widget deleted while it still has a parent leaves that parent's list,
     // so the parent never holds a dangling child.
     virtual ~TMyWindowContainer();

@@ -582,6 +582,13 @@ void TMyWindowManager::DeleteOverlays()
         {
             if (!deleted.insert(window).second)
                 continue;
+            // The pause window is owed to the focus: only its return
+            // closes it, whatever screen comes meanwhile.
+            if (window->mId == kPauseWindowId && list == &overlays)
+            {
+                mOverlays.push_back(window);
+                continue;
+            }
             if (window == mUpdating)
                 mDeleteAfterUpdate = window;
             else

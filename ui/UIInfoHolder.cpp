@@ -1,5 +1,7 @@
 #include "ui/UIInfoHolder.h"
 
+#include "ui/NameProbe.h"
+
 #include "ui/UIBaseBox.h"
 #include "ui/UIBoxInfo.h"
 #include "ui/UIButtonInfo.h"
@@ -122,6 +124,7 @@ void TUIInfoHolder::Load(const TXmlElement* root)
 
 bool TUIInfoHolder::LoadFile(const std::string& path)
 {
+    mFile = path;
     const TXmlElement* root = XmlLoadShared(path);
     Load(root);
     XmlFreeShared();
@@ -140,6 +143,7 @@ bool TUIInfoHolder::LoadBytes(const char* data, size_t size)
 
 TUIBaseBox* TUIInfoHolder::FindInfo(const std::string& name) const
 {
+    ProbeName(mFile, name);
     for (TUIBaseBox* info : mInfos)
         if (info->mName == name)
             return info;

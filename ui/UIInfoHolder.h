@@ -41,6 +41,8 @@ public:
 
     std::vector<TUIBaseBox*> mInfos;
     std::map<std::string, TUIStyle*> mStyles;
+    // The description's path, for the name probe; "" when read from bytes.
+    std::string mFile;
 };
 
 // The holder of the select-user window, which also knows the selectable

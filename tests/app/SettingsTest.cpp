@@ -187,9 +187,10 @@ TEST_F(SettingsTest, DeleteBeforeAtAndAfterTheCurrentPlayer)
     };
     const Case cases[] = {
         // Deleting the player just before the current one: the same current
-        // player, one index lower (not cleared).
-        {1, "C", 2, 1},  {0, "B", 1, 0}, {1, "C", 2, 0}, {-1, "", 2, 2},
-        {-1, "", 0, 0},  {1, "B", 1, 2}, {0, "A", 0, 3}, {2, "C", 2, 7}, // out of range: ignored
+        // player, one index lower (not cleared). Deleting the current one
+        // makes the first remaining player current.
+        {1, "C", 2, 1},  {0, "B", 1, 0}, {1, "C", 2, 0}, {0, "A", 2, 2},
+        {0, "B", 0, 0},  {1, "B", 1, 2}, {0, "A", 0, 3}, {2, "C", 2, 7}, // out of range: ignored
         {2, "C", 2, -1},
     };
     for (const Case& c : cases)
@@ -202,6 +203,52 @@ TEST_F(SettingsTest, DeleteBeforeAtAndAfterTheCurrentPlayer)
         EXPECT_EQ(s.GetCurrentUserIndex(), c.expectedIndex) << c.current << " " << c.deleted;
         EXPECT_EQ(s.GetCurrentUserName(), c.expectedName) << c.current << " " << c.deleted;
     }
+}
+
+// The list is saved at the delete: a game ended right after it (with the
+// profiles window still open) must start again with a current player whose
+// profile is the one in memory, so that later progress reaches its file.
+TEST_F(SettingsTest, DeletingTheCurrentPlayerLeavesTheFirstOneCurrentWithItsProfile)
+{
+    TMySettings s;
+    AddAll(s, {"A", "B"});
+    s.SelectUser(0);
+    CurrentUserInfo()->mCounter = 4;
+    ASSERT_TRUE(s.SaveCurrentUser()); // A's profile
+    s.SelectUser(1);
+    CurrentUserInfo()->mCounter = 8;
+    s.DeleteUser(1);
+    EXPECT_EQ(s.GetCurrentUserIndex(), 0);
+    EXPECT_EQ(CurrentUserInfo()->mCounter, 4) << "the profile in memory is A's";
+    TMySettings back;
+    ASSERT_TRUE(back.LoadSettings());
+    EXPECT_EQ(back.GetCurrentUserIndex(), 0) << "the saved list names a current player";
+
+    s.DeleteUser(0);
+    EXPECT_EQ(s.GetCurrentUserIndex(), -1) << "the last player gone: nobody is current";
+}
+
+// A list with players but no valid current index (written by an older
+// build, or by hand) makes the first player current on load.
+TEST_F(SettingsTest, ALoadWithPlayersButNoValidCurrentOneMakesTheFirstCurrent)
+{
+    for (const int stored : {-1, 2, 7, -5})
+    {
+        TMySettings s;
+        AddAll(s, {"A", "B"});
+        s.mCurrentUser = stored;
+        s.SaveSettings();
+        TMySettings back;
+        ASSERT_TRUE(back.LoadSettings()) << stored;
+        EXPECT_EQ(back.GetCurrentUserIndex(), 0) << stored;
+        EXPECT_EQ(back.GetCurrentUserName(), "A") << stored;
+    }
+    TMySettings none;
+    none.mCurrentUser = -1;
+    none.SaveSettings();
+    TMySettings back;
+    ASSERT_TRUE(back.LoadSettings());
+    EXPECT_EQ(back.GetCurrentUserIndex(), -1) << "no players: nobody is current";
 }
 
 TEST_F(SettingsTest, DeleteRemovesThePlayersThreeFilesOnly)

@@ -4,6 +4,7 @@
 
 #include "app/Termins.h"
 #include "app/Xml.h"
+#include "game/UserWindows.h"
 #include "graphics/FontRegistry.h"
 #include "ui/ClassicWindow.h"
 #include "ui/FlyWindow.h"
@@ -11,8 +12,6 @@
 #include "ui/MyWindowManager.h"
 #include "ui/SimpleTextImage.h"
 #include "ui/UIInfoHolder.h"
-#include "ui/UITextInfo.h"
-#include "ui/UIWindowInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,38 +19,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The player list reads its rows with a holder that knows them.
-class SelectUserFlyWindow : public TFlyWindow
-{
-public:
-    // Loaded after construction, so the flight is set up here too.
-    SelectUserFlyWindow() : TFlyWindow(nullptr, false, "")
-    {
-        LoadFromFile("ui/selectuser.xml");
-        mFlightState = (mFlyInfo && mFlyInfo->mFlyTime > 0.0f) ? kFlyStarting : kFlyStaying;
-    }
-    void CreateInfoHolder() override
-    {
-        delete mHolder;
-        mHolder = new TUIInfoHolderSelectUser();
-    }
-    void CreateControl(TUIBaseBox* info) override
-    {
-        if (info && info->mCreate && info->mType == kUITextSelected)
-            TSimpleTextSelected::CreateFromInfo(static_cast<const TUITextSelected*>(info), this);
-        else
-            TFlyWindow::CreateControl(info);
-    }
-};
-
-} // namespace
-
 TClassicWindow* BuildScreen(const TContentScreen& screen)
 {
+    // The player list is its own screen class: its rows need its holder.
     if (screen.file == "ui/selectuser.xml")
-        return new SelectUserFlyWindow();
+        return new TSelectUserWindow(nullptr);
     if (screen.kind == "flywindow")
         return new TFlyWindow(nullptr, true, screen.file);
     return new TClassicWindow(screen.file, true);

@@ -1,7 +1,7 @@
 #pragma once
 // The bundled content as the screens need it, and each screen of the names
 // table built as the toolkit window its screen is (a classic or a fly window;
-// the player list with its own holder for the selectable rows).
+// the player list as its own screen class, whose holder knows the rows).
 #include "game/ContentNames.h"
 
 #include <string>

@@ -1,10 +1,12 @@
 // Every screen description of the names table, built as the toolkit window
-// its screen is (a classic or a fly window; the player list with its own
-// holder for the selectable rows) from the bundled assets: each named control
-// is there with its fixed id, each descriptor the screen reads is found, and
-// the window draws. Under Xvfb each one is also shot against a reference.
+// its screen is (a classic or a fly window; the player list as its own
+// screen class, whose holder knows the selectable rows) from the bundled
+// assets: each named control is there with its fixed id, each descriptor the
+// screen reads is found, and the window draws. Under Xvfb each one is also
+// shot against a reference.
 #include "content/BundledScreens.h"
 #include "game/ContentNames.h"
+#include "game/UserWindows.h"
 #include "graphics/GraphicsFixture.h"
 #include "support/XvfbWindow.h"
 

@@ -1,8 +1,7 @@
 // The whole game in this process, driven the way a player drives it: real
 // start-up, frames on a clock moved 16 ms each, SDL events pushed between
 // frames at window pixels, and the per-user files read back at the end.
-#include "support/BoardMahjongPeer.h"
-#include "support/FakeClock.h"
+#include "GameDriver.h"
 
 #include "app/AppEnvironment.h"
 #include "app/BaseUserInfo.h"
@@ -22,6 +21,8 @@
 #include "game/MapWindow.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
+#include "media/AlSoundInfo.h"
+#include "media/PlayList.h"
 #include "media/SoundManager.h"
 #include "mosaic/MosaicLayout.h"
 #include "mosaic/StageCatalogue.h"
@@ -49,7 +50,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RoadTest : public ::testing::Test
+class RoadTest : public ::testing::Test, protected GameDriver
 {
 protected:
     void SetUp() override
@@ -71,207 +72,6 @@ protected:
         fs::current_path(mOldFolder);
         std::error_code ignored;
         fs::remove_all(mData, ignored);
-    }
-
-    void Frame()
-    {
-        mClock.Advance(16);
-        FrameStep();
-        ++mFrames;
-    }
-
-    // The full screens and overlays, bottom to top, by id and class.
-    static std::string Stack()
-    {
-        TMyWindowManager* manager = TMyWindowManager::Existing();
-        if (!manager)
-            return "(no window manager)";
-        std::ostringstream out;
-        out << "stack:";
-        for (TMyWindow* w : manager->mStack)
-            out << " " << w->mId << "(" << typeid(*w).name() << ")";
-        out << " overlays:";
-        for (TMyWindow* w : manager->mOverlays)
-            out << " " << w->mId << "(" << typeid(*w).name() << ")";
-        out << " pending:" << manager->mPending.size() << (manager->GetCurrentFader() ? " fading" : "");
-        return out.str();
-    }
-
-    // Frames until the condition holds; a failure names the step and the stack.
-    bool WaitFor(const std::string& step, const std::function<bool()>& done, int limit = 600)
-    {
-        for (int i = 0; i < limit; ++i)
-        {
-            if (done())
-                return true;
-            if (gQuit)
-                break;
-            Frame();
-        }
-        if (done())
-            return true;
-        ADD_FAILURE() << "step \"" << step << "\" not reached in " << limit << " frames (" << mFrames
-                      << " in all); " << Stack();
-        return false;
-    }
-
-    static TMyWindow* Find(int32_t id)
-    {
-        TMyWindowManager* manager = TMyWindowManager::Existing();
-        return manager ? manager->FindWindowById(id) : nullptr;
-    }
-
-    static bool Top(int32_t id)
-    {
-        TMyWindowManager* manager = TMyWindowManager::Existing();
-        return manager && manager->GetTopWindow() && manager->GetTopWindow()->mId == id &&
-               !manager->GetCurrentFader();
-    }
-
-    // A fly window that has landed (or any window that does not fly).
-    static bool Landed(int32_t id)
-    {
-        TMyWindow* window = Find(id);
-        auto* fly = dynamic_cast<TFlyWindow*>(window);
-        return window && (!fly || fly->GetFlightState() == kFlyStaying) && !TMyWindowManager::Existing()->GetCurrentFader();
-    }
-
-    // Game points to window pixels, the inverse of the frame's mapping.
-    static void ToWindow(int32_t gx, int32_t gy, int32_t& wx, int32_t& wy)
-    {
-        wx = static_cast<int32_t>((static_cast<float>(gx) + offsetx) * scalex + 0.5f);
-        wy = static_cast<int32_t>((static_cast<float>(gy) + offsety) * scaley + 0.5f);
-    }
-
-    static void PushMove(int32_t wx, int32_t wy, bool held)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(gMainWindow);
-        e.motion.x = wx;
-        e.motion.y = wy;
-        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        SDL_PushEvent(&e);
-    }
-
-    static void PushButton(int32_t wx, int32_t wy, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = SDL_GetWindowID(gMainWindow);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = wx;
-        e.button.y = wy;
-        SDL_PushEvent(&e);
-    }
-
-    // A press and a release at a game point, a frame after each.
-    void ClickAt(int32_t gx, int32_t gy)
-    {
-        int32_t wx = 0, wy = 0;
-        ToWindow(gx, gy, wx, wy);
-        PushMove(wx, wy, false);
-        Frame();
-        PushButton(wx, wy, true);
-        Frame();
-        PushButton(wx, wy, false);
-        Frame();
-    }
-
-    // A stroke from one game point to another with the button held.
-    void StrokeAt(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
-    {
-        int32_t a = 0, b = 0, c = 0, d = 0;
-        ToWindow(x0, y0, a, b);
-        ToWindow(x1, y1, c, d);
-        PushMove(a, b, false);
-        PushButton(a, b, true);
-        PushMove(c, d, true);
-        PushButton(c, d, false);
-        Frame();
-    }
-
-    // The named control of a window, clicked at its centre.
-    bool ClickControl(const std::string& step, int32_t windowId, const std::string& name)
-    {
-        TMyWindow* window = Find(windowId);
-        if (!window)
-        {
-            ADD_FAILURE() << "step \"" << step << "\": no window " << windowId << "; " << Stack();
-            return false;
-        }
-        TMyWindow* control = window->FindChildByName(name);
-        if (!control)
-        {
-            ADD_FAILURE() << "step \"" << step << "\": no control \"" << name << "\" in window " << windowId << "; "
-                          << Stack();
-            return false;
-        }
-        int32_t x = 0, y = 0;
-        control->GetAbsolutePosition(x, y);
-        ClickAt(x + control->GetWidth() / 2, y + control->GetHeight() / 2);
-        return true;
-    }
-
-    static void PushKey(SDL_Keycode key)
-    {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
-        {
-            SDL_Event e{};
-            e.type = type;
-            e.key.windowID = SDL_GetWindowID(gMainWindow);
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = key;
-            SDL_PushEvent(&e);
-        }
-    }
-
-    static void PushText(const char* utf8)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = SDL_GetWindowID(gMainWindow);
-        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-        SDL_PushEvent(&e);
-    }
-
-    // The road runs in a window a quarter of the game's size on each side:
-    // the software renderer stretches the full-screen pictures (the menu's
-    // backdrop, the shadows) through a scratch surface of the window's size
-    // on every frame, which the sanitizer build pays for in fresh pages. The
-    // game takes its scale from the renderer's output after the size
-    // change, and every pointer event is placed through that scale.
-    void ShrinkTheWindow()
-    {
-        const int w0 = mDesignWidth / 4;
-        const int h0 = mDesignHeight / 4;
-        SDL_SetWindowFullscreen(gMainWindow, 0);
-        SDL_SetWindowSize(gMainWindow, w0, h0);
-        Frame();
-        int w = 0, h = 0;
-        ASSERT_EQ(SDL_GetRendererOutputSize(gRenderer->mRenderer, &w, &h), 0);
-        ASSERT_EQ(w, w0);
-        ASSERT_EQ(h, h0);
-        ASSERT_FLOAT_EQ(scalex, float(w) / float(GetCurrentModeWidth())) << "the scale did not follow the window";
-        ASSERT_FLOAT_EQ(scaley, float(h) / float(GetCurrentModeHeight())) << "the scale did not follow the window";
-    }
-
-    // The splash once it shows, clicked away: the main menu comes within the
-    // click's short fade.
-    void SkipSplash(const std::string& run)
-    {
-        ShrinkTheWindow();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(WaitFor(run + ": splash on screen", [] {
-            auto* logos = dynamic_cast<TLogosWindow*>(Find(kLogosWindowId));
-            return logos && logos->mCurrent >= 0 && !TMyWindowManager::Existing()->GetCurrentFader();
-        }));
-        // The splash alone stays for seconds; a click shortens it to a fade.
-        ClickAt(683, 384);
-        ASSERT_TRUE(WaitFor(run + ": main menu after the splash's click", [] { return Top(kMainMenuWindowId); }, 150));
     }
 
     // Each run has its own log file, its sound (the first menu announces the
@@ -311,8 +111,33 @@ protected:
         AppShutdown();
     }
 
-    FakeClock mClock;
-    int mFrames = 0;
+    // The player's file as it is on disk now, kept aside under another name
+    // for reading once the game has shut down.
+    void KeepTheFileAsItIsNow(const std::string& file, const std::string& copy)
+    {
+        const std::string folder = TAppEnvironment::Instance()->GetUserFolder();
+        ASSERT_TRUE(fs::exists(folder + "/" + file)) << file << " was never written";
+        fs::copy_file(folder + "/" + file, folder + "/" + copy, fs::copy_options::overwrite_existing);
+    }
+
+    // The game's own loaders, as the next start uses them, outside a run.
+    static void OpenTheFiles()
+    {
+        TAppEnvironment::CreateInstance();
+        TAppEnvironment::Instance()->mAppFolderName = "Orvalle7";
+        TAppEnvironment::Instance()->mCompanyFolderName = "Korvane";
+        LoadStages();
+        RegisterUserInfoInstance(UserInfoInstance);
+    }
+    static void CloseTheFiles()
+    {
+        DestroySettings();
+        RegisterUserInfoInstance(nullptr);
+        TUserInfo::Destroy();
+        ReleaseStageCatalogue();
+        TAppEnvironment::Destroy();
+    }
+
     std::string mData;
     std::string mOldData;
     std::string mOldFolder;
@@ -352,55 +177,17 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
     ASSERT_TRUE(WaitFor("map", [] { return Top(kMapWindowId); }));
 
-    // The first level of the map, clicked in the middle of its frame.
-    auto* map = dynamic_cast<TMapWindow*>(Find(kMapWindowId));
-    ASSERT_NE(map, nullptr);
-    ASSERT_FALSE(map->mItems.empty());
-    {
-        int32_t mx = 0, my = 0;
-        map->GetAbsolutePosition(mx, my);
-        const MapLevelItem& first = *map->mItems[0];
-        ClickAt(mx + first.x + first.w / 2, my + first.y + first.h / 2);
-    }
-    ASSERT_TRUE(WaitFor("first level in play", [] {
-        TBoardMahjong* board = TBoardMahjong::Existing();
-        return board && board->GetState() == kBoardPlaying;
-    }, 1200));
-
-    // A new player is shown how to play once: the page closed by its button.
-    ASSERT_TRUE(WaitFor("first play help", [] { return Landed(kHelpWindowId); }, 300));
-    ASSERT_TRUE(ClickControl("help close", kHelpWindowId, "help_close"));
-    ASSERT_TRUE(WaitFor("help closed", [] { return !Find(kHelpWindowId); }, 300));
-
-    // Each colour picked on its colour image, then every run of that colour
-    // in every row drawn as one stroke.
-    TBoardMahjong* board = TBoardMahjong::Existing();
-    MosaicLayout_t* layout = board->GetLayout();
-    ASSERT_NE(layout, nullptr);
-    const int colours = int(layout->mColorClues.size());
-    for (int colour = 1; colour <= colours; ++colour)
-    {
-        const TMyImage* image = Inside(board).mColorImages[size_t(colour - 1)];
-        ClickAt(image->mX + 20, image->mY + 20);
-        ASSERT_EQ(layout->GetCurrentBrushValue().value, colour) << "colour " << colour << "; " << Stack();
-        for (int r = 0; r < layout->mRows; ++r)
-            for (int c = 0; c < layout->mCols; ++c)
-            {
-                if (layout->Cell(r, c)->mSolution != colour)
-                    continue;
-                int end = c;
-                while (end + 1 < layout->mCols && layout->Cell(r, end + 1)->mSolution == colour)
-                    ++end;
-                const MosaicItem_t* from = layout->Cell(r, c);
-                const MosaicItem_t* to = layout->Cell(r, end);
-                StrokeAt(from->mX + from->mWidth / 2, from->mY + from->mHeight / 2, to->mX + to->mWidth / 2,
-                         to->mY + to->mHeight / 2);
-                c = end;
-            }
-    }
-    EXPECT_EQ(Inside(board).mMistakes, 0);
-    EXPECT_EQ(layout->GetCompletePercent(), 100) << Stack();
+    PlayTheMapsLevel("first run", 0);
+    if (HasFatalFailure())
+        return;
+    PaintThePicture();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
+    // Read back before anything else saves (the next level saves again).
+    KeepTheFileAsItIsNow("user1", "user1.at-complete");
+    if (HasFatalFailure())
+        return;
 
     // What the player's record holds for the first level now is what the
     // file must give back.
@@ -441,11 +228,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
         return;
 
     // The files as the game's own loaders read them on the next start.
-    TAppEnvironment::CreateInstance();
-    TAppEnvironment::Instance()->mAppFolderName = "Orvalle7";
-    TAppEnvironment::Instance()->mCompanyFolderName = "Korvane";
-    LoadStages();
-    RegisterUserInfoInstance(UserInfoInstance);
+    OpenTheFiles();
     TSettings* settings = CreateSettings("mysettings");
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->LoadSettings());
@@ -462,11 +245,15 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     EXPECT_EQ(first->bestStars, firstLevel.bestStars);
     EXPECT_EQ(first->bestScore, firstLevel.bestScore);
     EXPECT_EQ(first->lastTime, firstLevel.lastTime);
-    DestroySettings();
-    RegisterUserInfoInstance(nullptr);
-    TUserInfo::Destroy();
-    ReleaseStageCatalogue();
-    TAppEnvironment::Destroy();
+    // The file as the level complete window found it.
+    ASSERT_TRUE(TUserInfo::Instance()->Load("user:user1.at-complete")) << "the file at completion does not load";
+    const TLevelProgress* atComplete =
+        TUserInfo::Instance()->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, TUserInfo::Instance()->mMode));
+    ASSERT_NE(atComplete, nullptr);
+    EXPECT_EQ(atComplete->bestStars, firstLevel.bestStars) << "the completion did not reach the file";
+    EXPECT_EQ(atComplete->bestScore, firstLevel.bestScore) << "the completion did not reach the file";
+    EXPECT_EQ(atComplete->lastTime, firstLevel.lastTime) << "the completion did not reach the file";
+    CloseTheFiles();
 
     // The first run's log put aside: the second run must write its own.
     fs::rename(mData + "/Korvane/Orvalle7/log.txt", mData + "/Korvane/Orvalle7/log.first.txt");
@@ -480,6 +267,16 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     if (HasFatalFailure())
         return;
     CheckTheRunsLogSoundAndMenu("second run");
+    // The menu's music gets a mark that only a new start clears: a start
+    // sets its repeats from the description again.
+    TSoundManager* sounds = TSoundManager::Existing();
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->mMusicLists.count("music"));
+    SharedPtr<TAlSoundInfo> menuMusic = sounds->mMusicLists["music"]->FindSound("mainmenu");
+    ASSERT_TRUE(menuMusic);
+    constexpr int32_t kMarkedRepeats = -7; // still endless
+    ASSERT_NE(menuMusic->mLoop, kMarkedRepeats);
+    menuMusic->mRepeatsLeft = kMarkedRepeats;
     ASSERT_EQ(Find(kUserNameWindowId), nullptr) << "a known player is not asked for a name; " << Stack();
     ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
     ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));
@@ -491,7 +288,104 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     EXPECT_EQ(TUserInfo::Instance()->CurrentMode().mLevel, 1) << "opening the map reset nothing";
     ASSERT_TRUE(ClickControl("second run: map menu", kMapWindowId, "menu"));
     ASSERT_TRUE(WaitFor("second run: main menu", [] { return Top(kMainMenuWindowId); }));
+    // The map and the menu shown again found the music playing and left it.
+    EXPECT_TRUE(sounds->IsMusicPlaying("mainmenu"));
+    EXPECT_EQ(menuMusic->mRepeatsLeft, kMarkedRepeats) << "the menu's music restarted";
     ExitFromTheMenu("second run");
+}
+
+// Deleting the current player in the profiles window and ending the game
+// with the window still open: the next start has a current player, and the
+// level it plays reaches that player's file.
+TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgress)
+{
+    ASSERT_TRUE(StartGame()) << "the game did not start";
+    SkipSplash("first run");
+    if (HasFatalFailure())
+        return;
+    // The first player, "defaultname" as the box offers it.
+    ASSERT_TRUE(WaitFor("name window", [] { return Landed(kUserNameWindowId); }));
+    ASSERT_TRUE(ClickControl("name confirm", kUserNameWindowId, "confirm"));
+    ASSERT_TRUE(WaitFor("difficulty window", [] { return Landed(kSelectDifficultyWindowId); }));
+    ASSERT_TRUE(ClickControl("difficulty cancel", kSelectDifficultyWindowId, "cancel"));
+    ASSERT_TRUE(WaitFor("main menu", [] { return Top(kMainMenuWindowId) && !Find(kSelectDifficultyWindowId); }));
+
+    // A second player, created in the profiles window, becomes current and
+    // is deleted there.
+    ASSERT_TRUE(ClickControl("profiles", kMainMenuWindowId, "main_profiles"));
+    ASSERT_TRUE(WaitFor("profiles window", [] { return Landed(kSelectUserWindowId); }));
+    ASSERT_TRUE(ClickControl("create", kSelectUserWindowId, "create"));
+    ASSERT_TRUE(WaitFor("second name window", [] { return Landed(kUserNameWindowId); }));
+    ASSERT_TRUE(ClickControl("name edit", kUserNameWindowId, "edit"));
+    PushKey(SDLK_END);
+    for (int i = 0; i < 12; ++i)
+        PushKey(SDLK_BACKSPACE);
+    PushText("Bo");
+    Frame();
+    ASSERT_TRUE(ClickControl("second name confirm", kUserNameWindowId, "confirm"));
+    ASSERT_TRUE(WaitFor("second player", [] { return !Find(kUserNameWindowId) && GetSettings()->GetUserCount() == 2; }));
+    ASSERT_EQ(GetSettings()->GetCurrentUserName(), "Bo");
+    const std::string firstName = GetSettings()->GetUserName(0);
+    ASSERT_TRUE(ClickControl("delete", kSelectUserWindowId, "delete"));
+    constexpr int32_t kDeleteWarning = 1;
+    ASSERT_TRUE(WaitFor("delete warning", [] { return Landed(kDeleteWarning); }));
+    ASSERT_TRUE(ClickControl("delete ok", kDeleteWarning, "ok"));
+    ASSERT_TRUE(WaitFor("deleted", [] { return GetSettings()->GetUserCount() == 1; }));
+    ASSERT_NE(Find(kSelectUserWindowId), nullptr) << "the list is still open";
+
+    // The window closed by the system while the list is open.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 60));
+    AppShutdown();
+
+    // The second start greets the remaining player, and its first level,
+    // played to the end, is in that player's file.
+    ASSERT_TRUE(StartGame()) << "the game did not start a second time";
+    SkipSplash("second run");
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(GetSettings()->GetCurrentUserIndex(), 0);
+    auto* menu = dynamic_cast<TMainMenu*>(Find(kMainMenuWindowId));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->mNameLabel, nullptr);
+    Frame();
+    EXPECT_EQ(TTermins::Instance()->Narrow(menu->mNameLabel->mText), firstName) << "the menu greets nobody";
+    ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
+    ASSERT_TRUE(WaitFor("second run: difficulty", [] { return Landed(kSelectDifficultyWindowId); }));
+    ASSERT_TRUE(ClickControl("normal difficulty", kSelectDifficultyWindowId, "normalcb"));
+    ASSERT_TRUE(ClickControl("difficulty ok", kSelectDifficultyWindowId, "ok"));
+    ASSERT_TRUE(WaitFor("difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
+    ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
+    ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));
+    PlayTheMapsLevel("second run", 0);
+    if (HasFatalFailure())
+        return;
+    PaintThePicture();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
+    KeepTheFileAsItIsNow("user1", "user1.at-complete");
+    if (HasFatalFailure())
+        return;
+    const TLevelProgress* played =
+        TUserInfo::Instance()->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, TUserInfo::Instance()->mMode));
+    ASSERT_NE(played, nullptr);
+    const TLevelProgress level = *played;
+    ASSERT_GT(level.bestStars, 0);
+    SDL_PushEvent(&quit);
+    ASSERT_TRUE(WaitFor("second quit", [] { return gQuit; }, 60));
+    AppShutdown();
+
+    OpenTheFiles();
+    ASSERT_TRUE(TUserInfo::Instance()->Load("user:user1.at-complete")) << "the player's file does not load";
+    const TLevelProgress* saved =
+        TUserInfo::Instance()->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, TUserInfo::Instance()->mMode));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->bestStars, level.bestStars) << "the level's progress is not in the player's file";
+    EXPECT_EQ(saved->bestScore, level.bestScore);
+    CloseTheFiles();
 }
 
 } // namespace

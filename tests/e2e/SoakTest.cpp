@@ -1,23 +1,33 @@
-// The whole game in the test process under seeded random input: the real
-// start-up, then from the main menu thousands of frames of pointer moves,
-// presses and releases anywhere, keys, text (broken UTF-8 too), focus loss
-// and gain and window resizes, pushed into SDL's queue between frames, the
-// platform clock moved 16 ms a frame. Nothing may crash, the sanitizers
-// must stay quiet, and the per-user files must still load afterwards.
+// The whole game in the test process: the real start-up, then a first
+// phase that walks every screen through its buttons (a player made, a level
+// painted to its end, every dialog of the menu, the more-games page, the
+// game menu's quit, a focus loss), then from the main menu thousands of
+// frames of seeded random pointer moves, presses and releases anywhere,
+// keys, text (broken UTF-8 too), focus loss and gain and window resizes,
+// pushed into SDL's queue between frames, the platform clock moved 16 ms a
+// frame. Nothing may crash, the sanitizers must stay quiet, every screen
+// must have been on screen, and the per-user files must exist and load.
 // A failure (or a crash, through the sanitizer's death callback and the
 // fatal signals) prints the seed and the last 100 events, so the run can
 // be replayed: ORV_SOAK_SEED=<seed> tests/orv_test_e2e --gtest_filter=Soak.*
-#include "support/FakeClock.h"
+#include "GameDriver.h"
 
 #include "app/AppEnvironment.h"
 #include "app/BaseUserInfo.h"
+#include "app/DisplayMode.h"
 #include "app/Frame.h"
 #include "app/GameApp.h"
 #include "app/Settings.h"
 #include "app/ShellOpen.h"
 #include "entry/Game.h"
 #include "entry/Startup.h"
+#include "game/GameMenuWindow.h"
+#include "game/LevelNameWindow.h"
 #include "game/MainMenu.h"
+#include "game/MoreGamesWindow.h"
+#include "game/OptionsWindow.h"
+#include "game/SelectDifficultyModeWindow.h"
+#include "game/UserWindows.h"
 #include "mosaic/UserInfo.h"
 #include "ui/MyWindowManager.h"
 
@@ -31,7 +41,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -92,7 +104,7 @@ void PrintTrailOnSignal(int signal)
     std::raise(signal);
 }
 
-class Soak : public ::testing::Test
+class Soak : public ::testing::Test, protected GameDriver
 {
 protected:
     void SetUp() override
@@ -133,16 +145,22 @@ protected:
     }
 
     // One frame of the game; a quit (the exit box said yes) is counted and
-    // the run goes on, as a player would start the game again.
-    void Frame()
+    // the run goes on, as a player would start the game again. Every window
+    // on screen after it is noted.
+    void Frame() override
     {
         FrameStep();
         mClock.Advance(16);
+        ++mFrames;
         if (gQuit)
         {
             ++mQuits;
             gQuit = false;
         }
+        TMyWindowManager* manager = TMyWindowManager::Instance();
+        for (const auto* list : {&manager->mStack, &manager->mOverlays})
+            for (const TMyWindow* w : *list)
+                mReached.insert(w->mId);
     }
 
     void Push(SDL_Event& event, const char* text)
@@ -151,6 +169,8 @@ protected:
         gTrail.Add(mFrame, text);
         SDL_PushEvent(&event);
     }
+
+    void NoteEvent(const char* text) override { gTrail.Add(mFrame, text); }
 
     void RandomEvent(std::mt19937& random)
     {
@@ -264,10 +284,10 @@ protected:
         return count;
     }
 
-    FakeClock mClock;
     std::filesystem::path mHome;
     bool mStarted = false;
     int mFrame = 0;
+    std::set<int32_t> mReached;
     int mQuits = 0;
     int mLinksOpened = 0;
 };
@@ -277,9 +297,11 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
     std::printf("soak seed %u (ORV_SOAK_SEED replays one)\n", unsigned(gTrail.seed));
     ASSERT_TRUE(StartGame());
     mStarted = true;
-    // The frames stay cheap on a small window; the game's scale follows it.
+    // The walk paints cells, so its window keeps a quarter of the game's
+    // size; the random frames then stay cheap on a smaller one. The game's
+    // scale follows the window.
     SDL_SetWindowFullscreen(gMainWindow, 0);
-    SDL_SetWindowSize(gMainWindow, 136, 77);
+    SDL_SetWindowSize(gMainWindow, mDesignWidth / 4, mDesignHeight / 4);
 
     // A click skips the title card; then the menu.
     for (int i = 0; i < 600 && !TMyWindowManager::Instance()->FindWindowById(kMainMenuWindowId); ++i)
@@ -299,6 +321,10 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
     }
     ASSERT_NE(TMyWindowManager::Instance()->FindWindowById(kMainMenuWindowId), nullptr)
         << "the main menu did not come";
+    WalkEveryScreen();
+    if (HasFatalFailure())
+        return;
+    SDL_SetWindowSize(gMainWindow, 136, 77);
 
     std::mt19937 random(gTrail.seed);
     for (mFrame = 0; mFrame < kSoakFrames; ++mFrame)
@@ -309,6 +335,26 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
         ASSERT_LE(PauseWindows(), 1) << "frame " << mFrame;
     }
     std::printf("soak: %d frames, %d quits asked, %d links handed out\n", kSoakFrames, mQuits, mLinksOpened);
+    const std::map<int32_t, const char*> screens = {
+        {kMainMenuWindowId, "main menu"},
+        {kUserNameWindowId, "player name"},
+        {kSelectDifficultyWindowId, "difficulty"},
+        {kDifficultyNoticeId, "difficulty notice"},
+        {kMapWindowId, "map"},
+        {kBoardWindowId, "board"},
+        {kLevelNameWindowId, "level name"},
+        {kLevelCompleteWindowId, "level complete"},
+        {kHelpWindowId, "help"},
+        {kOptionsWindowId, "options"},
+        {kSelectUserWindowId, "profiles"},
+        {kExitBoxId, "exit box"},
+        {kMoreGamesWindowId, "more games"},
+        {kGameMenuDialogId, "game menu"},
+        {kQuitGameWindowId, "quit box"},
+        {kPauseWindowId, "pause"},
+    };
+    for (const auto& [id, name] : screens)
+        EXPECT_TRUE(mReached.count(id)) << "the soak never reached the " << name << " (" << id << ")";
 
     AppShutdown();
     mStarted = false;
@@ -321,17 +367,15 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
     RegisterUserInfoInstance(UserInfoInstance);
     TSettings* settings = CreateSettings("mysettings");
     ASSERT_NE(settings, nullptr);
-    const bool haveSettings = std::filesystem::exists(env->GetUserFolder() + "/settings.dat");
-    if (haveSettings)
+    // The walk made a player, so the list was saved and its file written.
+    EXPECT_TRUE(std::filesystem::exists(env->GetUserFolder() + "/settings.dat")) << "no settings.dat";
+    EXPECT_TRUE(settings->LoadSettings()) << "settings.dat does not load";
+    for (int i = 0; i < settings->GetUserCount(); ++i)
     {
-        EXPECT_TRUE(settings->LoadSettings()) << "settings.dat does not load";
-        for (int i = 0; i < settings->GetUserCount(); ++i)
-        {
-            settings->SelectUser(i);
-            EXPECT_TRUE(settings->LoadCurrentUser()) << "player " << i << " does not load";
-        }
-        std::printf("soak: %d players afterwards\n", settings->GetUserCount());
+        settings->SelectUser(i);
+        EXPECT_TRUE(settings->LoadCurrentUser()) << "player " << i << " has no file that loads";
     }
+    std::printf("soak: %d players afterwards\n", settings->GetUserCount());
     DestroySettings();
     RegisterUserInfoInstance(nullptr);
     TUserInfo::Destroy();

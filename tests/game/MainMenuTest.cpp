@@ -6,11 +6,15 @@
 #include "app/Settings.h"
 #include "game/MainMenu.h"
 #include "game/MapWindow.h"
+#include "game/PauseWindow.h"
+#include "game/HelpWindow.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
 #include "mosaic/UserInfo.h"
 #include "ui/MyButton.h"
 #include "ui/MyEditWindow.h"
+#include "ui/Shadow.h"
+#include "scene/Object.h"
 
 #include <SDL.h>
 
@@ -40,6 +44,7 @@ protected:
         ASSERT_NE(button, nullptr);
         menu->OnButtonClick(kMainMenuWindowId, menu, button->mId, button);
     }
+    static TMyWindow* TopWindow() { return TMyWindowManager::Instance()->GetTopWindow(); }
     int TopId() const
     {
         TMyWindow* top = TMyWindowManager::Instance()->GetTopWindow();
@@ -64,7 +69,13 @@ TEST_F(MainMenuTest, AFirstRunAsksANameByItselfAndItsOkLeadsToTheDifficulty)
     EXPECT_EQ(GetSettings()->GetUserName(0), "Ada");
     EXPECT_EQ(TUserInfo::Instance()->mDifficulty, 4) << "a new player has no difficulty yet";
     EXPECT_FALSE(menu->mFirstShowPending);
-    RunFor(0.5f);
+    // The name box hides after the difficulty window showed: the menu stays
+    // dim under the difficulty window.
+    RunFor(1.5f);
+    ASSERT_NE(Find(kSelectDifficultyWindowId), nullptr);
+    ASSERT_NE(menu->mDialogShadow, nullptr) << "the difficulty window shows over an undimmed menu";
+    EXPECT_NE(menu->mDialogShadow->mState, TShadow::kFalling);
+    EXPECT_FLOAT_EQ(menu->mDialogShadow->mAlpha, 0.6f);
     int nameBoxes = 0;
     for (TMyWindow* w : TMyWindowManager::Instance()->mOverlays)
         nameBoxes += w->mId == kUserNameWindowId;
@@ -152,6 +163,76 @@ TEST_F(MainMenuTest, TheGameNameIsAnnouncedOnTheFirstMenuOfARunOnly)
     EXPECT_FALSE(TMainMenu::sAnnounceGameName);
     OpenMenu();
     EXPECT_FALSE(TMainMenu::sAnnounceGameName);
+}
+
+// A screen change to the main menu completing while the game has no focus
+// (it was started just before the loss) keeps the pause window up until the
+// focus returns, and the return closes it.
+TEST_F(MainMenuTest, APauseOwedToTheFocusOutlivesAMenuShownMeanwhile)
+{
+    InstallPauseWindow();
+    TMainMenu* first = OpenMenu();
+    Step();
+    first->OnButtonClick(kMainMenuWindowId, first, first->mHelp->mId, first->mHelp);
+    ASSERT_NE(Find(kHelpWindowId), nullptr);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    manager->AddWindow(new TMainMenu(), true, 1);
+    manager->OnFocusChanged(false);
+    ASSERT_NE(Find(kPauseWindowId), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return TopId() == kMainMenuWindowId && TopWindow() != first && !manager->GetCurrentFader(); }));
+    EXPECT_EQ(Find(kHelpWindowId), nullptr) << "the new menu clears the old menu's dialogs";
+    EXPECT_NE(Find(kPauseWindowId), nullptr) << "the pause went before the focus came back";
+    manager->OnFocusChanged(true);
+    Step();
+    EXPECT_EQ(Find(kPauseWindowId), nullptr);
+    EXPECT_FALSE(TopWindow()->IsPaused());
+}
+
+// The backdrop room advances with the menu, is drawn through its first layer
+// only, and the menu's pointer input never reaches it.
+class BackdropProbe : public TObject
+{
+public:
+    explicit BackdropProbe(int32_t layer) { mDrawLayer = layer; }
+    void Draw(float) override { ++draws; }
+    bool Update(float) override
+    {
+        ++updates;
+        return false;
+    }
+    bool OnMouseDown(const TObjectEvent&) override
+    {
+        ++presses;
+        return true;
+    }
+    int draws = 0;
+    int updates = 0;
+    int presses = 0;
+};
+
+TEST_F(MainMenuTest, TheBackdropRoomAdvancesWithTheMenuAndDrawsItsFirstLayerOnly)
+{
+    TMainMenu* menu = OpenMenu();
+    Step();
+    auto* first = new BackdropProbe(0);
+    auto* second = new BackdropProbe(1);
+    auto* third = new BackdropProbe(2);
+    for (BackdropProbe* probe : {first, second, third})
+        menu->mBackdrop.mObjects.push_back(probe);
+    for (int i = 0; i < 3; ++i)
+    {
+        Step();
+        TMyWindowManager::Instance()->Draw();
+    }
+    EXPECT_EQ(first->updates, 3);
+    EXPECT_EQ(second->updates, 3) << "every object advances, whatever its layer";
+    EXPECT_EQ(third->updates, 3);
+    EXPECT_EQ(first->draws, 3);
+    EXPECT_EQ(second->draws, 0) << "layer 1 is not the menu's";
+    EXPECT_EQ(third->draws, 0) << "layer 2 is not the menu's";
+    Send(kInputLeftDown, 683, 384, 1);
+    Send(kInputLeftUp, 683, 384, 1);
+    EXPECT_EQ(first->presses + second->presses + third->presses, 0) << "the room takes no pointer input";
 }
 
 } // namespace

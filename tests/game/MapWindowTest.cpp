@@ -184,6 +184,45 @@ TEST_F(MapWindowTest, FrameStateAndPressOffsetWhenDrawn)
     }
 }
 
+// Hovered captions: a game type without a caption draws no plate over its
+// neighbours, and a captioned level in the first column keeps its plate and
+// caption on the screen.
+TEST_F(MapWindowTest, CaptionPlatesOnlyWithTextAndAlwaysOnTheScreen)
+{
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    MapLevelItem& plain = *map->mItems[0]; // game type 0: no caption
+    Clear(0, 0, 0);
+    plain.hover = true;
+    map->DrawAfterChildren();
+    for (int dx : {-8, 0, 8})
+        EXPECT_EQ(PixelAt(plain.x + plain.w / 2 + dx, plain.y + 14), 0xFF000000u) << "a plate without text at " << dx;
+    plain.hover = false;
+
+    MapLevelItem& rome = *map->mItems[1]; // well inside the screen: centred over the item
+    Clear(0, 0, 0);
+    rome.hover = true;
+    map->DrawAfterChildren();
+    EXPECT_EQ(PixelAt(rome.x + rome.w / 2, rome.y + 16), 0xFFFFFFFFu) << "the plate over the item";
+    EXPECT_EQ(rome.caption.GetX(), rome.x + rome.w / 2 - 150);
+    rome.hover = false;
+
+    for (const auto& item : map->mItems)
+    {
+        if (item->caption.mTextKey.empty())
+            continue;
+        EXPECT_GE(item->caption.GetX(), 0) << item->caption.mTextKey;
+        EXPECT_LE(item->caption.GetX() + item->caption.GetWidth(), map->GetWidth()) << item->caption.mTextKey;
+    }
+    // The mixed-colours level opens the second row in the first column.
+    MapLevelItem& first = *map->mItems[5];
+    Clear(0, 0, 0);
+    first.hover = true;
+    map->DrawAfterChildren();
+    EXPECT_EQ(first.caption.GetX(), 0) << "moved in to the screen's edge";
+    EXPECT_EQ(PixelAt(150, first.y + 16), 0xFFFFFFFFu) << "the plate moved with its caption";
+}
+
 TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapComesBack)
 {
     OpenMap();
