@@ -26,7 +26,8 @@ struct PlayingBoard
     {
         Inside(board).mMistakes = 2;
         TBoardMahjong::CheckFirst(Inside(board).mErrorImages, 2);
-        Inside(board).mMessageEffects.Add(0.0f, new EffectGo("textures/loc/timeisover", 683, 384, 1e9f, nullptr, 9, 1.5f));
+        Inside(board).mMessageEffects.Add(
+            0.0f, new EffectGo("textures/loc/timeisover", 683, 384, 1e9f, nullptr, 9, 1.5f));
         auto* pulse = new EffectOneBomb(500.0f, 400.0f, 1.0f, 1.0f, 1.5f, nullptr, "textures/items/mistake");
         pulse->mRepeatCount = -1;
         Inside(board).mMessageEffects.Add(0.0f, pulse);

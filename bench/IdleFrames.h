@@ -457,44 +457,13 @@ struct RawMovie
     float clock = 0.0f;
 };
 
-// The raw side's frames: the tape of our side's frames played round and
-// round, a tape frame and a movie step per window tick, the design space
-// stretched by the game's scale. The movie starts when this is made.
-struct RawIdle
+// A tape of our side's frames played round and round: a tape frame per
+// window tick, each drawn over a clear with the design space stretched by
+// the game's scale. The board's raw side is this alone (no movie; its music
+// is RawMusic's board list).
+struct RawTape
 {
-    RawIdle(SDL_Renderer* target, float sx, float sy, SDL_Texture* flame)
-        : renderer(target), scaleX(sx), scaleY(sy), movie(flame, "assets/textures/scene/flame.ogv")
-    {
-    }
-    // A window tick of dt seconds: the movie's step, the next recorded frame.
-    void Step(float dt)
-    {
-        movie.Advance(dt);
-        if (!tape.empty())
-            at = (at + 1) % tape.size();
-    }
-    void Draw()
-    {
-        SDL_RenderClear(renderer);
-        SDL_RenderSetScale(renderer, scaleX, scaleY);
-        if (!tape.empty())
-            raw_copies::ReplayCopies(renderer, tape[at]);
-    }
-
-    SDL_Renderer* renderer = nullptr;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    raw_copies::CopyTape tape;
-    size_t at = 0;
-    RawMovie movie;
-};
-
-// The raw side of a level's board: the tape of our board's frames, played
-// round and round as RawIdle plays the menu's (the board shows no movie; its
-// music is RawMusic's board list).
-struct RawBoard
-{
-    RawBoard(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
+    RawTape(SDL_Renderer* target, float sx, float sy) : renderer(target), scaleX(sx), scaleY(sy) {}
     void Step(float)
     {
         if (!tape.empty())
@@ -513,6 +482,23 @@ struct RawBoard
     float scaleY = 1.0f;
     raw_copies::CopyTape tape;
     size_t at = 0;
+};
+
+// The menu's raw frames: the tape, and a movie step per window tick. The
+// movie starts when this is made.
+struct RawIdle : RawTape
+{
+    RawIdle(SDL_Renderer* target, float sx, float sy, SDL_Texture* flame)
+        : RawTape(target, sx, sy), movie(flame, "assets/textures/scene/flame.ogv")
+    {
+    }
+    void Step(float dt)
+    {
+        movie.Advance(dt);
+        RawTape::Step(dt);
+    }
+
+    RawMovie movie;
 };
 
 // The menu's music list as our sound manager plays it: each track once from

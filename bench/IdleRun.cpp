@@ -152,7 +152,7 @@ int RunRawBoard(int readyFd)
         return 1;
     for (int i = 0; i < kWarmUpTicks; ++i)
         ours.Frame();
-    RawBoard raw(ours.window.renderer, scalex, scaley);
+    RawTape raw(ours.window.renderer, scalex, scaley);
     raw.tape = raw_copies::RecordCopies(kTapeTicks, [&ours] { ours.Frame(); });
     RawMusic music(RawMusic::BoardTracks(), RawMusic::kBoardGain);
     return ReplayUntilQuit(

@@ -86,6 +86,12 @@ void FuzzCopyAsset(const std::string& relative)
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
+void FuzzCopyTestData(const std::string& relative)
+{
+    fs::copy(fs::path(ORV_SOURCE_DIR) / "tests" / relative, "assets",
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
 std::string FuzzWithChecksum(const uint8_t* data, size_t size)
 {
     std::string bytes(reinterpret_cast<const char*>(data), size);

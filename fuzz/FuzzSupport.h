@@ -22,6 +22,10 @@ void FuzzWriteFile(const std::string& name, const uint8_t* data, size_t size);
 // Copies a file or folder of the source tree's assets/ into the private assets/.
 void FuzzCopyAsset(const std::string& relative);
 
+// Copies the contents of a folder of the source tree's tests/ (test data)
+// into the private assets/.
+void FuzzCopyTestData(const std::string& relative);
+
 // Overwrites the first four bytes with the checksum of the rest, as the save
 // code writes it, so that mutated content reaches the parser behind the
 // checksum test. Shorter inputs stay as they are.

@@ -3,11 +3,14 @@
 // (the output is committed; run again when a save format changes).
 #include "EffectorDescriptions.h"
 #include "FuzzSupport.h"
+#include "KindRooms.h"
 #include "RoomStateRoom.h"
+#include "SilentRoomSounds.h"
 #include "StateDescriptions.h"
 
 #include "app/BaseBuffer.h"
 #include "app/BaseUserInfo.h"
+#include "app/GameMessage.h"
 #include "app/MyFile.h"
 #include "app/MySettings.h"
 #include "graphics/DrawObject.h"
@@ -18,6 +21,7 @@
 #include "rooms/Room.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ReactionLists.h"
+#include "scene/ToolList.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -135,20 +139,27 @@ int main(int argc, char** argv)
         auto writeFile = [](const std::string& name, const std::string& text) {
             FuzzWriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
         };
+        FuzzPrepareLayouts();
+        LoadTilesets("tilesets/tilesets.xml");
         for (size_t i = 0; i < kFuzzLayoutCount; ++i)
         {
-            MosaicLayout_t layout;
-            FuzzLoadLayout(layout, i, writeFile);
-            const MosaicItem_t* first = layout.Cell(0, 0);
-            const MosaicItem_t* last = layout.Cell(0, layout.mCols - 1);
-            layout.OnMouseDown(TObjectEvent{first->mX + 1, first->mY + 1, 1, nullptr});
-            layout.OnMouseDrag(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
-            layout.OnMouseUp(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+            std::unique_ptr<MosaicLayout_t> layout = FuzzLoadLayout(i, writeFile);
+            if (!layout)
+            {
+                std::fprintf(stderr, "layout %zu does not load\n", i);
+                return 1;
+            }
+            const MosaicItem_t* first = layout->Cell(0, 0);
+            const MosaicItem_t* last = layout->Cell(0, layout->mCols - 1);
+            layout->OnMouseDown(TObjectEvent{first->mX + 1, first->mY + 1, 1, nullptr});
+            layout->OnMouseDrag(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
+            layout->OnMouseUp(TObjectEvent{last->mX + 1, last->mY + 1, 1, nullptr});
             TBaseBuffer state;
             state.WriteByte(static_cast<uint8_t>(i));
-            layout.SaveState(state);
+            layout->SaveState(state);
             writeSeed("layout_state", "state_" + std::to_string(i), state);
         }
+        FreeTilesets();
     }
     {
         // Tool states with one part taken.
@@ -195,6 +206,38 @@ int main(int argc, char** argv)
         }
         write(room, "two_visits");
         room.Clear(true);
+        TEffectorsFactory::Destroy();
+        TObjectFactory::Destroy();
+    }
+    {
+        // Records of the kinds' fixture rooms after a show, presses on their
+        // objects and a few seconds of play: the room's index, then the record.
+        FuzzPrepareKindRooms();
+        FuzzSilentRoomSounds muted;
+        SetSpaceSounds(&muted);
+        for (size_t i = 0; i < kFuzzKindRoomCount; ++i)
+        {
+            TRoom room;
+            room.Load(FuzzKindRoomFile(i));
+            room.mOpen = true;
+            room.Show();
+            for (int frame = 0; frame < 10; ++frame)
+                room.Update(0.1f);
+            FuzzPressKindObjects(room);
+            for (int frame = 0; frame < 20; ++frame)
+                room.Update(0.1f);
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(i));
+            room.SaveState(state);
+            writeSeed("kind_state", std::string("state_") + kFuzzKindRooms[i], state);
+            room.Hide();
+            room.Clear(true);
+        }
+        TToolList::Global().Clear();
+        GivenToolRecords().clear();
+        ClearPendingGameMessages();
+        SetSpaceSounds(nullptr);
+        TTrajectoryLibrary::Global().Clear();
         TEffectorsFactory::Destroy();
         TObjectFactory::Destroy();
     }

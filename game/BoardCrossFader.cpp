@@ -25,6 +25,9 @@ void TBoardCrossFader::Reset()
     mOverlayTimer = 0.0f;
     mNextPair = -1;
     mSwitchRequested = false;
+    mLoadPending = false;
+    mPendingBack.clear();
+    mPendingHero.clear();
     for (AlphaStaticImage* image : {&mBackA, &mBackB, &mOverlayA, &mOverlayB})
     {
         image->ReleaseTexture();
@@ -32,8 +35,28 @@ void TBoardCrossFader::Reset()
     }
 }
 
+bool TBoardCrossFader::CrossFading() const
+{
+    return !mBackA.mFade.mFinished || !mBackB.mFade.mFinished;
+}
+
 void TBoardCrossFader::ShowPictures(const std::string& background, const std::string& overlay)
 {
+    // The pair that would take the pictures is still fading out: loading it
+    // now would change what is on screen at once.
+    if (mNextPair != -1 && CrossFading())
+    {
+        mLoadPending = true;
+        mPendingBack = background;
+        mPendingHero = overlay;
+        return;
+    }
+    LoadPictures(background, overlay);
+}
+
+void TBoardCrossFader::LoadPictures(const std::string& background, const std::string& overlay)
+{
+    mLoadPending = false;
     if (mNextPair == -1)
     {
         mBackA.SetAlpha(1.0f);
@@ -61,12 +84,14 @@ void TBoardCrossFader::ShowPictures(const std::string& background, const std::st
 
 void TBoardCrossFader::RequestSwitchIfBothLoaded()
 {
-    if (HasPicture(mBackA) && HasPicture(mBackB))
+    if (mLoadPending || (HasPicture(mBackA) && HasPicture(mBackB)))
         mSwitchRequested = true;
 }
 
 void TBoardCrossFader::Update(float dt)
 {
+    if (mLoadPending && !CrossFading())
+        LoadPictures(mPendingBack, mPendingHero);
     mBackTimer += dt;
     mOverlayTimer += dt;
     AlphaStaticImage* overlay = mState == 1 ? &mOverlayA : (mState == 3 ? &mOverlayB : nullptr);
@@ -79,16 +104,22 @@ void TBoardCrossFader::Update(float dt)
         }
         if (overlay->mAlpha >= 1.0f && mOverlayTimer >= mOverlayStay)
             overlay->Fade(1.0f, 0.0f, mOverlayFadeTime);
-        if (mSwitchRequested)
+        // A switch asked for during a cross-fade waits for its end: the new
+        // fade starts from what is on screen.
+        if (mSwitchRequested && !mLoadPending && !CrossFading())
         {
             mSwitchRequested = false;
             AlphaStaticImage& shown = mState == 1 ? mBackA : mBackB;
             AlphaStaticImage& other = mState == 1 ? mBackB : mBackA;
-            shown.Fade(1.0f, 0.0f, mCrossFadeTime);
-            other.Fade(0.0f, 1.0f, mCrossFadeTime);
-            mState = mState == 1 ? 3 : 1;
-            mBackTimer = -mCrossFadeTime;
-            mOverlayTimer = -mCrossFadeTime;
+            // A late picture that did not load leaves the shown one.
+            if (HasPicture(other))
+            {
+                shown.Fade(1.0f, 0.0f, mCrossFadeTime);
+                other.Fade(0.0f, 1.0f, mCrossFadeTime);
+                mState = mState == 1 ? 3 : 1;
+                mBackTimer = -mCrossFadeTime;
+                mOverlayTimer = -mCrossFadeTime;
+            }
         }
     }
     for (AlphaStaticImage* image : {&mBackA, &mBackB, &mOverlayA, &mOverlayB})

@@ -35,4 +35,13 @@ public:
     float mOverlayTimer = 0.0f;
     int32_t mNextPair = -1;
     bool mSwitchRequested = false;
+    // Pictures asked for while a cross-fade ran: they go into the pair that
+    // fades out once it is gone, so nothing on screen jumps.
+    bool mLoadPending = false;
+    std::string mPendingBack;
+    std::string mPendingHero;
+
+private:
+    bool CrossFading() const;
+    void LoadPictures(const std::string& background, const std::string& overlay);
 };

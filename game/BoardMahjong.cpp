@@ -379,9 +379,16 @@ void TBoardMahjong::DrawAfterChildren()
         GetLayout()->DrawOverlay();
 }
 
+bool TBoardMahjong::TakesStrokes() const
+{
+    // A finished picture takes no stroke while its caption flies: a late
+    // stroke would add a mistake to a level already won.
+    return mState == kBoardPlaying && !mTimeOver && mCompleting == 0;
+}
+
 void TBoardMahjong::OnMouseDown(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     if (mPressesToSkip >= 1)
     {
@@ -393,7 +400,7 @@ void TBoardMahjong::OnMouseDown(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseUp(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     if (mPressesToSkip > 0)
     {
@@ -405,7 +412,7 @@ void TBoardMahjong::OnMouseUp(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseMove(const TInputEvent* event)
 {
-    if (mState == kBoardPlaying && !mTimeOver)
+    if (TakesStrokes())
     {
         bool hoverTaken = false;
         GetLayout()->OnMouseMove(SceneEvent(event), hoverTaken);
@@ -416,7 +423,7 @@ void TBoardMahjong::OnMouseMove(const TInputEvent* event)
 
 void TBoardMahjong::OnMouseDrag(const TInputEvent* event)
 {
-    if (mState != kBoardPlaying || mTimeOver)
+    if (!TakesStrokes())
         return;
     GetLayout()->OnMouseDrag(SceneEvent(event));
 }

@@ -236,8 +236,6 @@ private:
     // Tests reach the board's state through this one class.
     friend class BoardMahjongPeer;
 
-
-private:
     // The kinds of the flying captions, as their end tells them apart.
     enum : int32_t
     {
@@ -263,7 +261,6 @@ private:
     static void CloseTutorial();
     void DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame);
     void PlayStep(float dt);
-    void LoseLevel();
     void RefreshLayoutControls(MosaicLayout_t* layout);
     void UpdateTimerLabel();
     void SetLevelRunning(bool running);
@@ -271,6 +268,14 @@ private:
     // The player's rules.
     const TBaseDeziroVettings& Rules() const;
     void DeleteCellMover();
+    // Whether the picture takes pointer strokes now.
+    bool TakesStrokes() const;
+    // Stops the board's timed steps of the level before: the tutorial
+    // sequence and the delayed check of a solved secret.
+    void StopLevelTimers();
+    // A level that cannot start: the board stands idle and the player goes
+    // back to the map.
+    void AbandonLevelStart();
 
     ObjectsManager mHintEffects;
     ObjectsManager mRingEffects;

@@ -5,6 +5,7 @@
 #include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/Settings.h"
+#include "common/ClampToInt.h"
 #include "game/EffectBlinkColls.h"
 #include "game/EffectGo.h"
 #include "game/EffectOneBomb.h"
@@ -67,7 +68,7 @@ int32_t TBoardMahjong::GetMaxErrors() const
 
 void TBoardMahjong::UpdateTimerLabel()
 {
-    const int32_t v = static_cast<int32_t>(mTimer.mValue);
+    const int32_t v = ClampToInt32(mTimer.mValue);
     int32_t minutes = (v / 60) % 60;
     int32_t seconds = v % 60;
     if (minutes < 0)
@@ -159,9 +160,11 @@ void TBoardMahjong::OnMistakes(int count)
         return;
     if (count > 0)
         PlaySoundByName(mGameType == 4 && mBombHit ? "bomb" : "wrongmosaic");
-    mMistakes += count;
+    // One count for the lamps, the loss and the stars: the picture's and its
+    // secrets' mistakes together.
+    mMistakes = LevelMistakes(GetLayout());
     CheckFirst(mErrorImages, mMistakes);
-    const bool lost = mGameType == 4 ? mBombHit : LevelMistakes(GetLayout()) > GetMaxErrors();
+    const bool lost = mGameType == 4 ? mBombHit : mMistakes > GetMaxErrors();
     if (!lost)
         return;
     if (TMyWindowManager::Instance()->FindWindowById(kLoseMessageWindowId))

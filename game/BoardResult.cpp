@@ -6,6 +6,7 @@
 #include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/Settings.h"
+#include "common/ClampToInt.h"
 #include "game/EffectBonusTime.h"
 #include "game/EffectGo.h"
 #include "game/LevelCompleteWindow.h"
@@ -39,9 +40,9 @@ std::string LayoutStem(const std::string& fileName)
 void TBoardMahjong::OnPictureComplete(MosaicLayout_t* layout)
 {
     // A second completion (the skip-maze button while the caption flies)
-    // must not move the campaign's record on again, and a level whose time
-    // has run out is lost, not won.
-    if (mCompleting || mTimeOver)
+    // must not move the campaign's record on again, and a level that was
+    // lost (by mistakes, a bomb or the time) is not won by the same action.
+    if (mCompleting || mTimeOver || mState == kBoardLost)
         return;
     mStageResult = TUserInfo::Instance()->AdvanceStageIfDone();
     mCompleting = 1;
@@ -71,7 +72,7 @@ void TBoardMahjong::LevelResultStep()
     TModeProgress& progress = user->CurrentMode();
     TRewardConnector& statistics = RewardConnector();
 
-    mLevelResult.errors = layout->mMistakes;
+    mLevelResult.errors = mMistakes;
     mLevelResult.hintsUsed = mHintsUsed;
     mLevelResult.timeUsed = mElapsed;
     mLevelSummary.won = 1;
@@ -101,7 +102,7 @@ void TBoardMahjong::LevelResultStep()
     statistics.mScoresTotal = progress.mTotalScore;
     if (entry)
     {
-        entry->lastTime = int32_t(mElapsed);
+        entry->lastTime = ClampToInt32(mElapsed);
         entry->bestScore = std::max(entry->bestScore, score);
         entry->bestStars = std::max(entry->bestStars, stars);
     }
@@ -111,10 +112,10 @@ void TBoardMahjong::LevelResultStep()
     CheckRewards(statistics, earned);
 
     auto presetLimit = [&](int preset) {
-        return int32_t(LevelTimeLimit(layout->mItemCount, TDifficultySettingsList::Instance()->GetPreset(preset),
-                                      mGameType));
+        return ClampToInt32(
+            LevelTimeLimit(layout->mItemCount, TDifficultySettingsList::Instance()->GetPreset(preset), mGameType));
     };
-    const int32_t t = int32_t(mElapsed);
+    const int32_t t = ClampToInt32(mElapsed);
     const int32_t normal = presetLimit(1);
     const int32_t expert = presetLimit(2);
     LOG("complete gametype=%2d  stars=%d layout %20s time min=%2d sec=%2d    normal mode  min=%2d sec=%2d   expert "

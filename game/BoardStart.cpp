@@ -7,6 +7,7 @@
 #include "game/CellMover.h"
 #include "game/EffectBlinkColls.h"
 #include "game/LevelNameWindow.h"
+#include "game/ScreenHooks.h"
 #include "media/SoundManager.h"
 #include "mosaic/DeziroVettings.h"
 #include "mosaic/LevelInfo.h"
@@ -73,6 +74,7 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     HideButton(mShowWireButton);
     TGameCursors::Instance()->SetDefaultCursor();
     mState = kBoardStarting;
+    StopLevelTimers();
 
     TUserInfo* user = TUserInfo::Instance();
     const TModeProgress& progress = user->CurrentMode();
@@ -140,7 +142,15 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     UnloadCurrentTileset();
     SetCurrentTileset(mLevel->mTileset);
     layout->mTileVariant = user->mTileVariant;
-    layout->Load(mLevel->mFilename, mLevel, mLevel->mTileset, &FindLayoutInfo(mLevel->mInfo), false);
+    if (!layout->Load(mLevel->mFilename, mLevel, mLevel->mTileset, &FindLayoutInfo(mLevel->mInfo), false))
+    {
+        // Played as it stands the level would be an empty picture, solved
+        // at once and stored as won.
+        LOG("StartLevel: the layout \"%s\" of level %d of stage %d cannot be read; back to the map",
+            mLevel->mFilename.c_str(), mLevelIndex, mStageIndex);
+        AbandonLevelStart();
+        return;
+    }
     layout->SetVisible(false);
     layout->SetEnabled(true);
     mBlinkAllowed = mGameType == 0 || mGameType == 1 || mGameType == 5;
@@ -203,6 +213,28 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     if (mShowLinesButton)
         mShowLinesButton->mChecked = Rules().mShowHVNumbers;
     ApplyPauseState();
+}
+
+void TBoardMahjong::StopLevelTimers()
+{
+    mTutorialTimer.SetValue(0.0f);
+    mSecretDelay.SetValue(0.0f);
+    if (mTipLocked)
+    {
+        mTipLocked = false;
+        GetActiveLayout()->SetEnabled(true);
+    }
+}
+
+void TBoardMahjong::AbandonLevelStart()
+{
+    mState = kBoardIdle;
+    ApplyPauseState();
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    if (!manager->FindWindowById(kBoardWindowId))
+        return;
+    if (TMyWindow* map = CreateMapScreen())
+        manager->AddWindow(map, true, 1);
 }
 
 void TBoardMahjong::EnterAppear()

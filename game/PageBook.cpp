@@ -5,6 +5,7 @@
 #include "app/MyFile.h"
 #include "app/StringUtils.h"
 #include "app/Termins.h"
+#include "common/ClampToInt.h"
 #include "graphics/ImageFont.h"
 
 #include <cstdio>
@@ -16,9 +17,17 @@ namespace {
 constexpr int32_t kMaxBookPages = 256;
 constexpr int32_t kMaxPageEntries = 256;
 
+// Numbers past int are held at its ends.
 int32_t PieceInt(const std::string& piece)
 {
-    return int32_t(std::strtol(piece.c_str(), nullptr, 10));
+    return ClampToInt32(double(std::strtol(piece.c_str(), nullptr, 10)));
+}
+
+// Positions and offsets come from files a player can edit: their sums are
+// held at the ends of int.
+int32_t BookSum(int32_t a, int32_t b)
+{
+    return ClampToInt32(double(a) + double(b));
 }
 
 void PlaceAndDraw(StaticImage& image, int32_t x, int32_t y, float alpha)
@@ -69,8 +78,8 @@ std::unique_ptr<BookPage> PageBook::LoadPageXml(const TXmlElement* element)
                 text.w = XmlGetInt(child, "w", 0);
                 text.h = XmlGetInt(child, "h", 0);
             }
-            text.x += page->DX;
-            text.y += page->DY;
+            text.x = BookSum(text.x, page->DX);
+            text.y = BookSum(text.y, page->DY);
             text.text = TTermins::Instance()->GetWText(XmlGetString(child, "id", ""));
             TXmlColor colour;
             XmlGetColor(colour, child, "color", TXmlColor{0.0f, 0.0f, 0.0f, 0.0f});
@@ -86,8 +95,8 @@ std::unique_ptr<BookPage> PageBook::LoadPageXml(const TXmlElement* element)
         else if (name == "image")
         {
             auto picture = std::make_unique<BookPicture>();
-            picture->x = XmlGetInt(child, "x", 0) + page->DX;
-            picture->y = XmlGetInt(child, "y", 0) + page->DY;
+            picture->x = BookSum(XmlGetInt(child, "x", 0), page->DX);
+            picture->y = BookSum(XmlGetInt(child, "y", 0), page->DY);
             picture->image.SetImage(XmlGetString(child, "image", ""));
             page->images.push_back(std::move(picture));
         }
@@ -95,8 +104,8 @@ std::unique_ptr<BookPage> PageBook::LoadPageXml(const TXmlElement* element)
         {
             auto animation = std::make_unique<TCadrImage>();
             animation->Load(child, true, "");
-            page->animationPositions.emplace_back(XmlGetInt(child, "x", 0) + page->DX,
-                                                  XmlGetInt(child, "y", 0) + page->DY);
+            page->animationPositions.emplace_back(BookSum(XmlGetInt(child, "x", 0), page->DX),
+                                                  BookSum(XmlGetInt(child, "y", 0), page->DY));
             page->animations.push_back(std::move(animation));
         }
     }
@@ -167,8 +176,8 @@ void PageBook::ReadIni(IniFile_t& ini)
                 continue;
             }
             BookText text;
-            text.x = PieceInt(pieces[0]) + page->DX;
-            text.y = PieceInt(pieces[1]) + page->DY;
+            text.x = BookSum(PieceInt(pieces[0]), page->DX);
+            text.y = BookSum(PieceInt(pieces[1]), page->DY);
             text.w = PieceInt(pieces[2]);
             text.h = PieceInt(pieces[3]);
             text.text = TTermins::Instance()->GetWText(pieces[4]);
@@ -200,8 +209,8 @@ void PageBook::ReadIni(IniFile_t& ini)
                 continue;
             }
             auto picture = std::make_unique<BookPicture>();
-            picture->x = PieceInt(pieces[0]) + page->DX;
-            picture->y = PieceInt(pieces[1]) + page->DY;
+            picture->x = BookSum(PieceInt(pieces[0]), page->DX);
+            picture->y = BookSum(PieceInt(pieces[1]), page->DY);
             picture->image.SetImage(pieces[2]);
             page->images.push_back(std::move(picture));
         }
@@ -271,11 +280,11 @@ void PageBook::Draw(float alpha, int32_t pageIndex)
             }
             renderer.mNormalColor = TUIColor{text.r, text.g, text.b, text.a};
             renderer.mHoverColor = renderer.mNormalColor;
-            renderer.SetBounds(mOriginX + text.x, mOriginY + text.y, text.w, text.h);
+            renderer.SetBounds(BookSum(mOriginX, text.x), BookSum(mOriginY, text.y), text.w, text.h);
             renderer.mTextAlignment = text.align;
             // A box of one line keeps its text on that line; a taller box
             // wraps it, so the lines of a page never run into each other.
-            renderer.mWrapped = renderer.mFont && text.h >= 2 * renderer.mFont->GetLineSpacing();
+            renderer.mWrapped = renderer.mFont && int64_t(text.h) >= 2 * int64_t(renderer.mFont->GetLineSpacing());
             if (renderer.mText != text.text)
                 renderer.mText = text.text;
             renderer.mAlpha = alpha;
@@ -283,12 +292,12 @@ void PageBook::Draw(float alpha, int32_t pageIndex)
         }
     }
     for (auto& picture : page.images)
-        PlaceAndDraw(picture->image, mOriginX + picture->x, mOriginY + picture->y, alpha);
+        PlaceAndDraw(picture->image, BookSum(mOriginX, picture->x), BookSum(mOriginY, picture->y), alpha);
     for (size_t i = 0; i < page.animations.size(); ++i)
     {
         TCadrImage& animation = *page.animations[i];
-        animation.mImage.SetPosition(float(mOriginX + page.animationPositions[i].first),
-                                     float(mOriginY + page.animationPositions[i].second), 0);
+        animation.mImage.SetPosition(float(BookSum(mOriginX, page.animationPositions[i].first)),
+                                     float(BookSum(mOriginY, page.animationPositions[i].second)), 0);
         animation.Draw(alpha);
     }
 }

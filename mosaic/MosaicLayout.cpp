@@ -195,9 +195,10 @@ bool MosaicLayout_t::Load(const std::string& fileName, const TLevelInfoMosaic* l
         delete document;
         return false;
     }
-    Parse(root, level, tileset, look, monochrome);
+    // A refused description is a failed load: the caller must not play it.
+    const bool parsed = Parse(root, level, tileset, look, monochrome);
     delete document;
-    return true;
+    return parsed;
 }
 
 int32_t MosaicLayout_t::SeparatorsBefore(int32_t index) const
@@ -298,16 +299,25 @@ bool MosaicLayout_t::Parse(const TXmlElement* root, const TLevelInfoMosaic* leve
     mSeparatorSize = ReadLayoutNumber(info, "mosaicseparatorsize", mSeparatorSize, mFileName);
     mSeparatorGroup = ReadLayoutNumber(info, "mosaicseparator", mSeparatorGroup, mFileName);
     int32_t rewardCount = XmlGetInt(info, "rewardscount", 0);
+    std::vector<TIntPoint> rewardPoints;
+    XmlGetIntPoints(info, "rewards", rewardPoints);
+    if (!rewardPoints.empty())
+        rewardCount = static_cast<int32_t>(rewardPoints.size());
     std::vector<TIntPoint> rewards;
-    XmlGetIntPoints(info, "rewards", rewards);
-    for (TIntPoint& p : rewards)
+    for (const TIntPoint& p : rewardPoints)
     {
-        // One-based; zero and below are raised to the first cell.
-        p.x = std::max(1, p.x) - 1;
-        p.y = std::max(1, p.y) - 1;
+        // One-based; zero and below are raised to the first cell. The bottom
+        // of int has no zero-based value in int: it lies outside the grid.
+        if (p.x == INT32_MIN || p.y == INT32_MIN)
+        {
+            LOG("Layout %s: reward point %d,%d outside the grid is skipped", mFileName.c_str(), p.x, p.y);
+            continue;
+        }
+        rewards.push_back(TIntPoint{std::max(1, p.x) - 1, std::max(1, p.y) - 1});
     }
-    if (!rewards.empty())
-        rewardCount = static_cast<int32_t>(rewards.size());
+    // Points that were all skipped do not turn into randomly placed rewards.
+    if (rewards.empty() && !rewardPoints.empty())
+        rewardCount = 0;
 
     Start();
     ReadVariantData(root);

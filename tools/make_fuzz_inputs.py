@@ -244,6 +244,11 @@ def media_corpus():
     for name in ("short.ogg", "stereo.ogg", "empty.ogg"):
         write("vorbis_ogg", name, media(name))
     write("vorbis_ogg", "truncated.ogg", media("short.ogg")[:1500])
+    # The stream manager's reading: whole files (looped, so their end
+    # rewinds them), one without samples, and one cut inside its audio.
+    for name in ("short.ogg", "stereo.ogg", "empty.ogg"):
+        write("stream_ogg", name, media(name))
+    write("stream_ogg", "cut_in_audio.ogg", media("stereo.ogg")[:4000])
     for name in ("clip.ogv", "alpha.ogv", "headers.ogv"):
         write("theora_ogv", name, media(name))
     write("theora_ogv", "truncated.ogv", media("clip.ogv")[:2000])
@@ -344,7 +349,7 @@ def main():
     room_corpus()
     for target in ("font_description", "termins_xml", "preload_xml", "font_registry_xml", "xml_attributes",
                    "ini_file", "picture_png", "picture_jpeg", "mask_pair", "puzzle_settings_xml", "stages_xml",
-                   "tileset_xml", "trajectories_dat", "particle_ini", "sprite_ini", "anim_xml", "vorbis_ogg",
+                   "tileset_xml", "trajectories_dat", "particle_ini", "sprite_ini", "anim_xml", "vorbis_ogg", "stream_ogg",
                    "theora_ogv", "sounds_xml", "ui_xml", "cursors_xml", "rewards_xml"):
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     rewards_corpus()

@@ -2,6 +2,7 @@
 
 #include "app/Renderer.h"
 #include "app/Termins.h"
+#include "common/ClampToInt.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/ImageFont.h"
 #include "graphics/RenderHelpers.h"
@@ -22,6 +23,13 @@ uint32_t ByteOf(float value)
     return uint32_t(int64_t(scaled)) & 255u;
 }
 
+// Positions, sizes and offsets reach here from files a player can edit:
+// sums are worked out wide and held at the ends of int.
+int32_t TextSum(int64_t value)
+{
+    return ClampToInt32(double(value));
+}
+
 } // namespace
 
 uint32_t TextColorWord(const TUIColor& colour, float alpha)
@@ -32,8 +40,8 @@ uint32_t TextColorWord(const TUIColor& colour, float alpha)
 int32_t LayoutWrappedText(TMyFont& font, const WString& text, int32_t x, int32_t y, int32_t w, int32_t alignment,
                           const std::function<void(const TWrappedLine&)>& onLine)
 {
-    const int32_t step = font.GetLineSpacing();
-    int32_t lineY = y + font.GetAscent() - font.GetAscentPadding();
+    const int64_t step = font.GetLineSpacing();
+    int64_t lineY = int64_t(y) + font.GetAscent() - font.GetAscentPadding();
     const size_t n = text.size();
 
     auto emit = [&](size_t begin, size_t end) {
@@ -42,12 +50,12 @@ int32_t LayoutWrappedText(TMyFont& font, const WString& text, int32_t x, int32_t
             TWrappedLine line;
             line.begin = begin;
             line.end = end;
-            line.baseline = lineY;
-            const int32_t width = font.GetStringWidth(std::u16string_view(text).substr(begin, end - begin));
+            line.baseline = TextSum(lineY);
+            const int64_t width = font.GetStringWidth(std::u16string_view(text).substr(begin, end - begin));
             if (alignment == 0)
-                line.x = x + (w - width) / 2;
+                line.x = TextSum(x + (int64_t(w) - width) / 2);
             else if (alignment == 1)
-                line.x = x + w - width;
+                line.x = TextSum(int64_t(x) + w - width);
             else
                 line.x = x;
             onLine(line);
@@ -106,7 +114,7 @@ int32_t LayoutWrappedText(TMyFont& font, const WString& text, int32_t x, int32_t
     }
     if (start < n)
         emit(start, n);
-    return font.GetDescent() + (lineY - y) - step;
+    return TextSum(font.GetDescent() + (lineY - y) - step);
 }
 
 TSimpleTextImage::TSimpleTextImage()
@@ -198,16 +206,17 @@ void TSimpleTextImage::DrawSelf()
     const int32_t zero[4] = {0, 0, 0, 0};
     if (!mWrapped)
     {
-        int32_t dx = 0;
+        int64_t dx = 0;
         if (mTextAlignment == 0)
-            dx = (GetWidth() - mFont->GetStringWidth(mText)) / 2;
+            dx = (int64_t(GetWidth()) - mFont->GetStringWidth(mText)) / 2;
         else if (mTextAlignment == 1)
-            dx = GetWidth() - mFont->GetStringWidth(mText);
-        const int32_t dy = (mFont->GetAscent() + GetHeight()) / 2 - 1;
-        mFont->DrawString(GetX() + mDrawOffsetX + dx, GetY() + mDrawOffsetY + dy, mText, colour, zero, true);
+            dx = int64_t(GetWidth()) - mFont->GetStringWidth(mText);
+        const int64_t dy = (int64_t(mFont->GetAscent()) + GetHeight()) / 2 - 1;
+        mFont->DrawString(TextSum(int64_t(GetX()) + mDrawOffsetX + dx), TextSum(int64_t(GetY()) + mDrawOffsetY + dy),
+                          mText, colour, zero, true);
         return;
     }
-    const int32_t dy = (GetHeight() - MeasureWrappedHeight(GetWidth(), mText)) / 2 - 1;
+    const int64_t dy = (int64_t(GetHeight()) - MeasureWrappedHeight(GetWidth(), mText)) / 2 - 1;
     // One pointer captured: the line callback fits in the std::function
     // itself, so drawing a wrapped text allocates nothing.
     struct LinePen
@@ -217,7 +226,8 @@ void TSimpleTextImage::DrawSelf()
         uint32_t colour;
         const int32_t* zero;
     } pen{mFont, mText, colour, zero};
-    LayoutWrappedText(*mFont, mText, GetX() + mDrawOffsetX, GetY() + mDrawOffsetY + dy, GetWidth(), mTextAlignment,
+    LayoutWrappedText(*mFont, mText, TextSum(int64_t(GetX()) + mDrawOffsetX),
+                      TextSum(int64_t(GetY()) + mDrawOffsetY + dy), GetWidth(), mTextAlignment,
                       [p = &pen](const TWrappedLine& line) {
                           p->font->DrawString(line.x, line.baseline, p->text.substr(line.begin, line.end - line.begin),
                                               p->colour, p->zero, true);
@@ -263,8 +273,8 @@ void TSimpleTextSelected::ApplyInfo(const TUITextSelected* info)
 
 void TSimpleTextSelected::DrawSelf()
 {
-    const int32_t x = GetX() + mDrawOffsetX;
-    const int32_t y = GetY() + mDrawOffsetY;
+    const int32_t x = TextSum(int64_t(GetX()) + mDrawOffsetX);
+    const int32_t y = TextSum(int64_t(GetY()) + mDrawOffsetY);
     if (mRowSelected && mBackColor.a != 0.0f && x >= 0 && y >= 0 && gRenderer)
         gRenderer->FillRect(x, y, GetWidth(), GetHeight(), mBackColor.r, mBackColor.g, mBackColor.b, mBackColor.a);
     if (mFrameColor.a != 0.0f)

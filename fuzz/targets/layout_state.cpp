@@ -1,11 +1,13 @@
-// A puzzle layout's saved state: the first byte picks one of a few layout
-// files (StateDescriptions.h), the rest is the state read into the loaded
-// layout, which is then played a little and saved again.
+// A puzzle layout's saved state: the first byte picks one of the layout
+// classes on a file that suits it (StateDescriptions.h), the rest is the
+// state read into the loaded layout, which is then played a little, drawn
+// and saved again.
 #include "FuzzSupport.h"
 #include "StateDescriptions.h"
 
 #include "app/BaseBuffer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,16 +18,12 @@ void WriteLayoutStateFile(const std::string& name, const std::string& text)
     FuzzWriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void PlayLayoutState(const uint8_t* data, size_t size)
 {
-    FuzzSetUp(false);
-    if (size < 1)
-        return 0;
-    MosaicLayout_t layout;
-    if (!FuzzLoadLayout(layout, data[0] % kFuzzLayoutCount, &WriteLayoutStateFile))
-        return 0;
+    std::unique_ptr<MosaicLayout_t> loaded = FuzzLoadLayout(data[0], &WriteLayoutStateFile);
+    if (!loaded)
+        return;
+    MosaicLayout_t& layout = *loaded;
     TBaseBuffer buffer;
     buffer.mData.assign(data + 1, data + size);
     layout.LoadState(buffer);
@@ -48,8 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     layout.FindHintCells(hints);
     layout.CheckSolved();
     layout.GetCompletePercent();
-    layout.Update(0.5f);
+    for (int i = 0; i < 3; ++i)
+        layout.Update(0.5f);
+    layout.DrawCells();
     TBaseBuffer again;
     layout.SaveState(again);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSetUp(true);
+    static const bool prepared = [] {
+        FuzzPrepareLayouts();
+        return true;
+    }();
+    (void)prepared;
+    if (size < 1)
+        return 0;
+    // The tileset list is the process's: made and freed with each input.
+    LoadTilesets("tilesets/tilesets.xml");
+    PlayLayoutState(data, size);
+    FreeTilesets();
     return 0;
 }

@@ -265,7 +265,7 @@ FrameLists BoardFrame()
         // sanitizer build draws slowly).
         for (int i = 0; i < 450; ++i)
             ours.Update();
-        RawBoard raw(ours.window.renderer, scalex, scaley);
+        RawTape raw(ours.window.renderer, scalex, scaley);
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
         // No renderer state of our frame may make the raw one right.
         SDL_RenderSetScale(ours.window.renderer, 1.0f, 1.0f);

@@ -29,7 +29,9 @@
 #include "mosaic/UserInfo.h"
 #include "platform/Random.h"
 #include "support/BoardMahjongPeer.h"
+#include "ui/FlyWindow.h"
 #include "ui/GameCursors.h"
+#include "ui/MyButton.h"
 #include "ui/MyTutorialWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/Shadow.h"
@@ -129,6 +131,7 @@ protected:
 
     void TearDown() override
     {
+        mAfterStep = nullptr;
         ReleaseBoardContent();
         GraphicsTest::TearDown();
     }
@@ -153,7 +156,12 @@ protected:
     TBoardMahjong* Board() { return TBoardMahjong::Existing(); }
     MosaicLayout_t* Layout() { return Board()->GetLayout(); }
 
-    void Step(float dt = 0.016f) { TMyWindowManager::Instance()->Update(dt); }
+    void Step(float dt = 0.016f)
+    {
+        TMyWindowManager::Instance()->Update(dt);
+        if (mAfterStep)
+            mAfterStep();
+    }
 
     // Steps until the condition holds; false when it never did in time.
     bool RunUntil(const std::function<bool()>& done, float seconds = 30.0f)
@@ -237,6 +245,22 @@ protected:
         return nullptr;
     }
 
+    // The board's menu button clicked as the player clicks it and, once the
+    // game menu stands, its replay answered.
+    void ReplayFromTheGameMenu()
+    {
+        TMyButton* button = Inside(Board()).mMenuButton;
+        ASSERT_NE(button, nullptr);
+        Send(kInputMove, button->GetCenterX(), button->GetCenterY());
+        Send(kInputLeftDown, button->GetCenterX(), button->GetCenterY(), 1);
+        Send(kInputLeftUp, button->GetCenterX(), button->GetCenterY(), 1);
+        TMyWindowManager* manager = TMyWindowManager::Instance();
+        auto menu = [&] { return static_cast<TFlyWindow*>(manager->FindWindowById(kGameMenuWindowId)); };
+        ASSERT_TRUE(RunUntil([&] { return menu() && menu()->GetFlightState() == kFlyStaying; }, 5.0f));
+        menu()->OnButtonClick(kGameMenuWindowId, menu(), 5, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardStarting; }, 5.0f));
+    }
+
     // The log lines written since the set-up.
     std::string NewLogLines() const
     {
@@ -245,4 +269,6 @@ protected:
     }
 
     std::string mLogBefore;
+    // Runs after every step: a test's watch over what each frame shows.
+    std::function<void()> mAfterStep;
 };

@@ -244,6 +244,39 @@ TEST_F(BoardTipsTest, EachHelpPageOncePerCampaignAcrossRestarts)
     EXPECT_EQ(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId), nullptr) << "once per campaign";
 }
 
+// The player plays the level again from the game menu while the logic tip's
+// timer and a solved secret's delay run: neither reaches into the new level.
+TEST_F(BoardTipsTest, ALevelStartStopsTheTutorialTimerAndTheSecretDelay)
+{
+    TBoardMahjong* board = PlayFresh();
+    for (const std::string& key : BoardTipKeys())
+        if (key != "TipLogicMode")
+            Seen(key);
+    // The shipped level with a secret.
+    board->StartLevel(0, 3);
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    MosaicLayout_t* layout = Layout();
+    ASSERT_FALSE(layout->mSecrets.empty());
+    MosaicLayout_t* secret = layout->mSecrets[0];
+    // What the layout reports when a secret opens and when it is solved.
+    layout->mActiveSecret = secret;
+    board->OnActiveLayoutChanged(secret);
+    secret->SetSolved();
+    board->OnCellsApplied(0);
+    ASSERT_FALSE(Inside(board).mTutorialTimer.mFinished);
+    ASSERT_FALSE(Inside(board).mSecretDelay.mFinished);
+
+    ReplayFromTheGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Inside(board).mTutorialTimer.mFinished);
+    EXPECT_TRUE(Inside(board).mSecretDelay.mFinished);
+    ShownSteps();
+    ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+    RunFor(2.0f);
+    EXPECT_EQ(ShownSteps(), Steps{});
+    EXPECT_TRUE(Layout()->mEnabled) << "no tip locks the new level";
+}
+
 TEST_F(BoardTipsTest, EveryConditionalTipIsReachableOnTheShippedStages)
 {
     auto level = [](size_t stage, size_t index) -> const TLevelInfoMosaic* {

@@ -39,12 +39,13 @@ TEST_F(BoardTest, ShowingTheWindowAttachesTheBoardAndStartsTheCurrentLevel)
     ASSERT_NE(Inside(board).mHintButton, nullptr);
     EXPECT_EQ(Inside(board).mHintButton->mParent, window);
     EXPECT_EQ(Inside(board).mHintButton->mId, kHintButtonId);
-    for (TMyButton* button : {Inside(board).mMenuButton, Inside(board).mSelectTilesetButton, Inside(board).mShowLinesButton})
+    BoardMahjongPeer in = Inside(board);
+    for (TMyButton* button : {in.mMenuButton, in.mSelectTilesetButton, in.mShowLinesButton})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->mVisible);
     }
-    for (TMyButton* button : {Inside(board).mSkipSecretButton, Inside(board).mSkipMazeButton, Inside(board).mShowWireButton})
+    for (TMyButton* button : {in.mSkipSecretButton, in.mSkipMazeButton, in.mShowWireButton})
     {
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->mVisible);
@@ -53,7 +54,7 @@ TEST_F(BoardTest, ShowingTheWindowAttachesTheBoardAndStartsTheCurrentLevel)
     EXPECT_EQ(Inside(board).mShapeImages.size(), 3u);
     EXPECT_EQ(Inside(board).mErrorImages.size(), 5u);
     EXPECT_EQ(Inside(board).mTilesetImages.size(), 2u);
-    for (auto* group : {&Inside(board).mColorImages, &Inside(board).mShapeImages, &Inside(board).mErrorImages, &Inside(board).mTilesetImages})
+    for (auto* group : {&in.mColorImages, &in.mShapeImages, &in.mErrorImages, &in.mTilesetImages})
         for (TMyImage* image : *group)
             EXPECT_FALSE(image->mVisible);
     EXPECT_NE(Inside(board).mGameTypeLabel, nullptr);

@@ -110,4 +110,33 @@ TEST_F(CrossFaderTest, ResetDropsThePicturesSoTheNextGameKeepsItsOwnBackdrop)
     EXPECT_EQ(mFader.mBackA.mAlpha, 1.0f);
 }
 
+// Pictures asked for in the middle of a cross-fade wait for it to end and go
+// into the pair that faded out; the next cross-fade then starts from the
+// shown pair at full alpha.
+TEST_F(CrossFaderTest, PicturesAskedForDuringACrossFadeWaitForItsEnd)
+{
+    mFader.ShowPictures("back1", "hero1");
+    mFader.ShowPictures("back2", "hero2");
+    mFader.RequestSwitchIfBothLoaded();
+    mFader.Update(0.0f);
+    mFader.Update(4.0f);
+    ASSERT_NEAR(mFader.mBackA.mAlpha, 0.6f, 1e-4);
+    mFader.ShowPictures("back1", "hero1");
+    mFader.RequestSwitchIfBothLoaded();
+    EXPECT_EQ(mFader.mBackA.mImageName, "back1") << "still fading out with its own picture";
+    mFader.Update(3.0f);
+    EXPECT_NEAR(mFader.mBackA.mAlpha, 0.3f, 1e-4);
+    EXPECT_NEAR(mFader.mBackB.mAlpha, 0.7f, 1e-4);
+    EXPECT_EQ(mFader.mState, 3);
+    mFader.Update(3.0f);
+    EXPECT_EQ(mFader.mBackA.mAlpha, 0.0f);
+    EXPECT_EQ(mFader.mBackB.mAlpha, 1.0f);
+    // The next frame loads the waiting pair and cross-fades to it.
+    mFader.Update(5.0f);
+    EXPECT_EQ(mFader.mState, 1);
+    EXPECT_NEAR(mFader.mBackA.mAlpha, 0.5f, 1e-4);
+    EXPECT_NEAR(mFader.mBackB.mAlpha, 0.5f, 1e-4);
+    EXPECT_FALSE(mFader.mLoadPending);
+}
+
 } // namespace

@@ -15,8 +15,8 @@ using HintsTest = ResultTest;
 
 EffectRemover* HintTrail(TBoardMahjong* board)
 {
-    return Inside(board).mHintEffects.mItems.empty() ? nullptr
-                                              : static_cast<EffectRemover*>(Inside(board).mHintEffects.mItems[0].mEffect);
+    const ObjectsManager& hints = Inside(board).mHintEffects;
+    return hints.mItems.empty() ? nullptr : static_cast<EffectRemover*>(hints.mItems[0].mEffect);
 }
 
 TEST_F(HintsTest, AHintWithoutCellsCostsNothing)
@@ -179,7 +179,8 @@ TEST_F(HintsTest, TheBadgeSendsItsTrailToTheTimerWhichHoldsTheResultBack)
     EXPECT_EQ(trail->mTargets[0].x, Inside(board).mTimerLabel->GetCenterX());
     EXPECT_EQ(trail->mTargets[0].y, Inside(board).mTimerLabel->GetCenterY());
     // Its arrival rings nothing; it ends and the badge goes.
-    EXPECT_TRUE(RunUntil([&] { return Inside(board).mRingEffects.mItems.empty() && !Inside(board).mBonusTimeEffect; }, 3.0f));
+    EXPECT_TRUE(RunUntil(
+        [&] { return Inside(board).mRingEffects.mItems.empty() && !Inside(board).mBonusTimeEffect; }, 3.0f));
 }
 
 // A layout of 10 x 15 cells of colour 1 (150 picture cells).

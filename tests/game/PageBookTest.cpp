@@ -164,6 +164,74 @@ TEST_F(PageBookTest, IniTextPiecesGiveBoxColourAlignmentAndFont)
     EXPECT_EQ(page.images[0]->y, 13);
 }
 
+TEST_F(PageBookTest, PositionsPastTheEndsOfIntAreHeldThere)
+{
+    WriteFile("assets/book.xml", R"(<book><page DX="2147483647" DY="-2147483648">
+        <text rect="10.-10.5.5" id="k"/><text x="1" y="-1" w="5" h="5" id="k"/><image x="1" y="-1" image="none"/>
+        <cadrimage x="1" y="-1" filename="none" cadrw="4" cadrh="4" frames="1"/></page></book>)");
+    mBook.LoadXml("book.xml");
+    ASSERT_EQ(mBook.PageCount(), 1);
+    const BookPage& xmlPage = *mBook.mPages[0];
+    ASSERT_EQ(xmlPage.texts.size(), 2u);
+    for (const BookText& t : xmlPage.texts)
+    {
+        EXPECT_EQ(t.x, INT32_MAX);
+        EXPECT_EQ(t.y, INT32_MIN);
+    }
+    ASSERT_EQ(xmlPage.images.size(), 1u);
+    EXPECT_EQ(xmlPage.images[0]->x, INT32_MAX);
+    EXPECT_EQ(xmlPage.images[0]->y, INT32_MIN);
+    ASSERT_EQ(xmlPage.animationPositions.size(), 1u);
+    EXPECT_EQ(xmlPage.animationPositions[0], std::make_pair(INT32_MAX, INT32_MIN));
+
+    // A piece beyond int is held at its end too, with or without a page offset.
+    WriteFile("assets/history.ini", "[Main]\nPagesCount=2\n[Page0]\nDX=2147483647\nDY=-2147483648\n"
+                                    "Text0=10,-10,5,5,k,FF000000,0\nImage0=1,-1,none\n"
+                                    "[Page1]\nText0=99999999999,-99999999999,5,5,k,FF000000,0\n"
+                                    "Image0=99999999999,-99999999999,none\n");
+    mBook.LoadIni("history.ini");
+    ASSERT_EQ(mBook.PageCount(), 2);
+    for (const auto& page : mBook.mPages)
+    {
+        ASSERT_EQ(page->texts.size(), 1u);
+        EXPECT_EQ(page->texts[0].x, INT32_MAX);
+        EXPECT_EQ(page->texts[0].y, INT32_MIN);
+        ASSERT_EQ(page->images.size(), 1u);
+        EXPECT_EQ(page->images[0]->x, INT32_MAX);
+        EXPECT_EQ(page->images[0]->y, INT32_MIN);
+    }
+}
+
+TEST_F(PageBookTest, APageAtTheFarEndOfIntDrawsNothingOnScreen)
+{
+    mWidth = 64;
+    mHeight = 48;
+    GraphicsTest::TearDown();
+    GraphicsTest::SetUp();
+    LoadFonts();
+    TTermins::Instance()->mTexts["far"] = u"Far away";
+    SDL_Surface* stamp = MakePicture(12, 12, [](int, int) { return 0xFFE07A5Fu; });
+    SavePicture(stamp, "assets/stamp.png");
+    SDL_FreeSurface(stamp);
+    // Each position plus the origin would wrap round to -2, just left of
+    // and above the screen, where a 12-pixel picture still shows.
+    WriteFile("assets/book.xml", R"(<book><page><text x="2147483647" y="2147483647" w="40" h="20" id="far"
+        color="FF000000" align="2"/><image x="2147483647" y="2147483647" image="stamp"/>
+        <cadrimage x="2147483647" y="2147483647" filename="stamp" cadrw="12" cadrh="12" frames="1"/></page></book>)");
+    mBook.LoadXml("book.xml");
+    ASSERT_EQ(mBook.PageCount(), 1);
+    mBook.mOriginX = INT32_MAX;
+    mBook.mOriginY = INT32_MAX;
+    Clear(0xF4, 0xF1, 0xEA);
+    const Uint32 background = PixelAt(0, 0);
+    mBook.Draw(1.0f, 0);
+    int changed = 0;
+    for (int y = 0; y < mHeight; ++y)
+        for (int x = 0; x < mWidth; ++x)
+            changed += PixelAt(x, y) != background;
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(PageBookTest, PagingStopsAtBothEnds)
 {
     EXPECT_FALSE(mBook.NextPage()) << "no pages";

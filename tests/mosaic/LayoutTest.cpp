@@ -157,6 +157,18 @@ TEST_F(LayoutTest, RewardPointsAreOneBasedAndRaisedToTheGrid)
             rewards += c->mReward ? 1 : 0;
     EXPECT_EQ(rewards, 2); // held to the colour cells
     EXPECT_NE(Log().find("5 rewards for 2 colour cells"), std::string::npos);
+
+    // The bottom of int names no cell: skipped, and not replaced by random ones.
+    for (const char* points : {"-2147483648,1", "1,-2147483648", "-2147483648,-2147483648;2,2"})
+    {
+        ASSERT_TRUE(LoadLines({"11", "11"}, std::string("rewardscount=\"3\" rewards=\"") + points + "\""));
+        EXPECT_FALSE(mLayout.Cell(0, 0)->mReward) << points;
+        EXPECT_FALSE(mLayout.Cell(0, 1)->mReward) << points;
+        EXPECT_FALSE(mLayout.Cell(1, 0)->mReward) << points;
+        EXPECT_EQ(mLayout.Cell(1, 1)->mReward, std::string(points).find("2,2") != std::string::npos) << points;
+        const std::string skipped = std::string(points).substr(0, std::string(points).find(';'));
+        EXPECT_NE(Log().find("reward point " + skipped + " outside the grid is skipped"), std::string::npos) << points;
+    }
 }
 
 TEST_F(LayoutTest, ARewardIsCollectedByAReleaseOnItsCellOnceItIsOpen)
@@ -190,21 +202,22 @@ TEST_F(LayoutTest, FileLimitsAreCheckedWithALogLine)
     EXPECT_NE(Log().find("3 lines for 2 rows"), std::string::npos);
     EXPECT_NE(Log().find("lines longer than 2 cols"), std::string::npos);
 
-    // A grid below one cell is refused like a file without "info": the grid stays.
+    // A grid below one cell is refused like a file without "info": the load
+    // fails and the grid stays.
     WriteFile("assets/layouts/zero.xml", LayoutXml({"1"}, "", 0, 1));
-    EXPECT_TRUE(mLayout.Load("layouts/zero.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/zero.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_NE(Log().find("a grid of 0 rows and 1 cols is refused"), std::string::npos);
     WriteFile("assets/layouts/huge.xml", LayoutXml({"1"}, "", 100000, 100000));
-    EXPECT_TRUE(mLayout.Load("layouts/huge.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/huge.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     WriteFile("assets/layouts/noinfo.xml", "<layout><line line=\"1\"/></layout>");
-    EXPECT_TRUE(mLayout.Load("layouts/noinfo.xml", nullptr, "none", nullptr, false));
+    EXPECT_FALSE(mLayout.Load("layouts/noinfo.xml", nullptr, "none", nullptr, false));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_FALSE(mLayout.Load("layouts/missing.xml", nullptr, "none", nullptr, false));
 
     // A seventh colour refuses the file.
-    ASSERT_TRUE(LoadLines({"1234567"}));
+    EXPECT_FALSE(LoadLines({"1234567"}));
     EXPECT_EQ(mLayout.mRows, 2);
     EXPECT_NE(Log().find("7 colours, no more than 6"), std::string::npos);
 
@@ -237,9 +250,10 @@ TEST_F(LayoutTest, ExtremeNumbersAreHeldAtRead)
     EXPECT_EQ(mLayout.Cell(0, 0)->mX, -100000);
     EXPECT_EQ(mLayout.Cell(0, 1)->mX, -100000 + 100000 + 100000);
     EXPECT_EQ(mLayout.mGridWidth, 4 * 100000 + 4 * 100000);
-    EXPECT_TRUE(mLayout.Cell(0, 0)->mReward);
+    EXPECT_FALSE(mLayout.Cell(0, 0)->mReward) << "the bottom of int is outside the grid";
     const std::string log = Log();
-    for (const char* line : {"\"startx\" -2147483648 is held to -100000", "\"starty\" 2147483647 is held to 100000",
+    for (const char* line : {"reward point -2147483648,-2147483648 outside the grid is skipped",
+                             "\"startx\" -2147483648 is held to -100000", "\"starty\" 2147483647 is held to 100000",
                              "\"collwidth\" 2147483647 is held to 100000", "\"collheight\" -2147483648 is held to -100000",
                              "\"collnumbersheight\" 2147483647 is held to 100000",
                              "\"rownumberswidth\" 2147483647 is held to 100000",

@@ -186,6 +186,65 @@ TEST_F(TextImageTest, WrappedBlockIsCentredVerticallyAndEachLineAligned)
     EXPECT_EQ(mFont.calls[1].x, (55 - 50) / 2);
 }
 
+TEST_F(TextImageTest, PositionsAtTheEndsOfIntAreHeldThere)
+{
+    constexpr int32_t kMax = INT32_MAX;
+    constexpr int32_t kMin = INT32_MIN;
+    struct Case
+    {
+        const char* name;
+        int32_t x, y, w, h, offset, alignment;
+        bool wrapped;
+        int32_t drawnX, drawnY; // of the first line
+    };
+    // "ab" is 20 wide; ascent 20, padding 2, line spacing 30, descent 6.
+    const Case cases[] = {
+        {"right-aligned past the right end", kMax - 10, 0, 100, 31, 0, 1, false, kMax, (20 + 31) / 2 - 1},
+        {"offset past the left end", kMin + 5, kMin + 3, 33, 31, -10, -1, false, kMin, kMin + 3 + 24 - 10},
+        {"widest negative box centred", 0, 0, kMin, 31, 0, 0, false, (int64_t(kMin) - 20) / 2, 24},
+        {"tallest box", 0, 0, 33, kMax, 0, -1, false, 0, int32_t((int64_t(kMax) + 20) / 2 - 1)},
+        {"wrapped past the bottom right", kMax - 10, kMax - 10, 55, 120, 0, 0, true, kMax, kMax},
+        {"wrapped in the tallest negative box", 0, 0, 55, kMin, 0, -1, true, 0,
+         int32_t((int64_t(kMin) - 24) / 2 - 1 + 18)},
+        // The pen is held at the end of int and the line placed from there.
+        {"wrapped offset past the top left", kMin + 1, kMin + 1, 55, 120, kMin, 1, true, kMin + 35, kMin + 18},
+    };
+    for (const Case& c : cases)
+    {
+        TSimpleTextImage text;
+        text.mFont = &mFont;
+        text.SetBounds(c.x, c.y, c.w, c.h);
+        text.mDrawOffsetX = c.offset;
+        text.mDrawOffsetY = c.offset;
+        text.mTextAlignment = c.alignment;
+        text.mWrapped = c.wrapped;
+        text.SetText("ab");
+        mFont.calls.clear();
+        text.DrawSelf();
+        ASSERT_EQ(mFont.calls.size(), 1u) << c.name;
+        EXPECT_EQ(mFont.calls[0].x, c.drawnX) << c.name;
+        EXPECT_EQ(mFont.calls[0].y, c.drawnY) << c.name;
+    }
+}
+
+TEST(TextWrap, LinesAtTheEndsOfIntAreHeldThere)
+{
+    FixedFont font;
+    std::vector<TWrappedLine> lines;
+    const std::u16string text = u"aa\nbbbb";
+    const int32_t height =
+        LayoutWrappedText(font, text, INT32_MAX - 5, INT32_MAX - 40, 60, 1, [&](const TWrappedLine& l) { lines.push_back(l); });
+    EXPECT_EQ(height, 18 + 6 + 30) << "the block keeps its height however far down";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, INT32_MAX);
+    EXPECT_EQ(lines[0].baseline, INT32_MAX - 40 + 18);
+    EXPECT_EQ(lines[1].baseline, INT32_MAX);
+    lines.clear();
+    LayoutWrappedText(font, text, INT32_MIN + 5, INT32_MIN, INT32_MIN, 0, [&](const TWrappedLine& l) { lines.push_back(l); });
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].x, INT32_MIN);
+}
+
 TEST_F(TextImageTest, ColourFollowsSelectedThenHoverThenNormalWithTheAlphaOfTheChain)
 {
     TMyWindow parent;
