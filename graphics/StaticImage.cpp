@@ -3,6 +3,7 @@
 #include "app/DisplayMode.h"
 #include "graphics/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -132,15 +133,20 @@ float StaticImage::GetAngle() const
 
 void StaticImage::RebuildTransform()
 {
+    mParams = TransformedParams();
     mDirty = false;
+}
+
+DrawParams StaticImage::TransformedParams() const
+{
+    DrawParams p = mParams;
     TMatrix3 scale;
     scale.At(0, 0) = mScaleX;
     scale.At(1, 1) = mScaleY;
-    mParams.mMatrix = TMatrix3::Multiply(TMatrix3(), scale);
-    mParams.mAngle = mAngle;
+    p.mMatrix = TMatrix3::Multiply(TMatrix3(), scale);
+    p.mAngle = mAngle;
     float tx = mOffsetX + mX + float(offsetx);
     float ty = mOffsetY + mY + float(offsety);
-    DrawParams& p = mParams;
     if (mCentred)
     {
         float originX = 0.0f;
@@ -175,6 +181,7 @@ void StaticImage::RebuildTransform()
         ty -= (p.mCentreY - p.mSrcY) * mScaleY;
     }
     p.mMatrix.SetTranslation(tx, ty);
+    return p;
 }
 
 void StaticImage::Draw(float parentAlpha)
@@ -226,4 +233,60 @@ bool StaticImage::HitTest(int32_t x, int32_t y) const
     if (!TruncToInt(float(px) / mScaleX, ux) || !TruncToInt(float(py) / mScaleY, uy))
         return false;
     return IsOpaqueAt(ux, uy, 63);
+}
+
+bool StaticImage::HitsDrawnPixel(int32_t x, int32_t y, int32_t threshold) const
+{
+    const TTexture* texture = mTextureRef.Get();
+    if (!mVisible || !texture || texture->GetWidth() == 0 || texture->GetHeight() == 0)
+        return false;
+    // The draw call's own reading of the parameters (TTexture::Draw and the
+    // renderer copy): the scale is the length of each matrix column, the
+    // rectangle's corner the translation, the pivot a texel point.
+    const DrawParams p = TransformedParams();
+    const float* m = p.mMatrix.m;
+    const double scaleX = std::sqrt(double(m[0]) * m[0] + double(m[1]) * m[1] + double(m[2]) * m[2]);
+    const double scaleY = std::sqrt(double(m[3]) * m[3] + double(m[4]) * m[4] + double(m[5]) * m[5]);
+    double srcX = 0.0, srcY = 0.0;
+    double srcW = texture->GetWidth(), srcH = texture->GetHeight();
+    if (p.mFlags & kDrawSourceRect)
+    {
+        srcX = p.mSrcX;
+        srcY = p.mSrcY;
+        srcW = p.mSrcW;
+        srcH = p.mSrcH;
+    }
+    if (!(scaleX > 0.0 && scaleY > 0.0 && srcW > 0.0 && srcH > 0.0))
+        return false;
+    // Drawing works in render points, which the display offset shifts from
+    // the design points that pointer events carry.
+    const double left = double(m[6]) - double(offsetx);
+    const double top = double(m[7]) - double(offsety);
+    double pivotX = left;
+    double pivotY = top;
+    if (p.mFlags & kDrawCentrePivot)
+    {
+        pivotX += (double(p.mCentreX) - srcX) * scaleX;
+        pivotY += (double(p.mCentreY) - srcY) * scaleY;
+    }
+    // The pixel's centre, turned back about the pivot (the draw turns
+    // clockwise on a screen whose y points down).
+    const double dx = double(x) + 0.5 - pivotX;
+    const double dy = double(y) + 0.5 - pivotY;
+    const double c = std::cos(double(p.mAngle));
+    const double s = std::sin(double(p.mAngle));
+    double u = (dx * c + dy * s + pivotX - left) / (srcW * scaleX);
+    double v = (dy * c - dx * s + pivotY - top) / (srcH * scaleY);
+    if (!(u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0))
+        return false;
+    // A flip mirrors inside the drawn rectangle.
+    if (p.mFlags & kDrawFlipX)
+        u = std::min(1.0 - u, std::nextafter(1.0, 0.0));
+    if (p.mFlags & kDrawFlipY)
+        v = std::min(1.0 - v, std::nextafter(1.0, 0.0));
+    const double texelX = std::floor(srcX + u * srcW);
+    const double texelY = std::floor(srcY + v * srcH);
+    if (!(texelX > -2147483648.0 && texelX < 2147483648.0 && texelY > -2147483648.0 && texelY < 2147483648.0))
+        return false;
+    return IsOpaqueAt(int32_t(texelX), int32_t(texelY), threshold);
 }

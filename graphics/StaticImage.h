@@ -50,9 +50,17 @@ public:
 
     // Matrix, angle, translation and pivot from the DrawObject fields.
     void RebuildTransform();
+    // The parameters RebuildTransform would store now, leaving the image as it is.
+    DrawParams TransformedParams() const;
     bool IsOpaqueAt(int32_t x, int32_t y, int32_t threshold) const;
     // Alpha 63 or more at the point counts as a hit; a scale of 0 never hits.
     bool HitTest(int32_t x, int32_t y) const;
+    // Whether the picture, where Draw puts it, covers the design pixel (x, y)
+    // with a texel of at least that alpha: the point is taken back through
+    // the drawn position (centred or by a pivot), rotation, scale, source
+    // rectangle and flips. False while hidden, without a texture and at a
+    // scale of 0; a fade of the image's own alpha does not count.
+    bool HitsDrawnPixel(int32_t x, int32_t y, int32_t threshold = 63) const;
 
     bool mCentred = false;
     std::string mImageName;

@@ -9,7 +9,6 @@
 #include <cmath>
 
 using mechanism::kRadPerDeg;
-using mechanism::TruncInt;
 
 float TEllipseArc::Radius(float degrees) const
 {
@@ -36,8 +35,8 @@ void TEllipseArc::Step(float dt)
         angle = mechanism::FoldDegrees(angle);
         const float r = Radius(angle);
         const float rad = angle * kRadPerDeg;
-        x = TruncInt(float(centreX) - std::cos(rad) * r);
-        y = TruncInt(float(centreY) - std::sin(rad) * r);
+        x = ClampToInt32(float(centreX) - std::cos(rad) * r);
+        y = ClampToInt32(float(centreY) - std::sin(rad) * r);
         elapsed += dt;
         if (elapsed < time)
             return;

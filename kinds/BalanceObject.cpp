@@ -1,5 +1,6 @@
 #include "kinds/BalanceObject.h"
 
+#include "common/ClampToInt.h"
 #include "app/BaseBuffer.h"
 #include "app/Log.h"
 #include "app/StringUtils.h"
@@ -13,7 +14,6 @@
 
 using mechanism::kDegPerRad;
 using mechanism::kRadPerDeg;
-using mechanism::TruncInt;
 
 namespace {
 
@@ -66,15 +66,15 @@ int32_t TBalanceObject::ComputeBalance() const
     const float v4 = float(Weight(3));
     int64_t b = 0;
     if (!mHand || mHand->mUpperBound == mHand->mLowerBound)
-        b += TruncInt(v4);
+        b += ClampToInt32(v4);
     else
     {
         const float a = mHand->mAngle * kDegPerRad;
-        b += TruncInt((1.0f - a / float(int64_t(mHand->mUpperBound) - mHand->mLowerBound)) * v4);
+        b += ClampToInt32((1.0f - a / float(int64_t(mHand->mUpperBound) - mHand->mLowerBound)) * v4);
     }
     for (size_t i = 0; i < mMagnets.size(); ++i)
         if (mMagnets[i])
-            b += TruncInt(float(Weight(i)) * mMagnets[i]->mValue);
+            b += ClampToInt32(float(Weight(i)) * mMagnets[i]->mValue);
     return int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, b)));
 }
 
@@ -159,7 +159,7 @@ bool TBalanceObject::Update(float dt)
     {
         mBallGlide.Update(dt);
         if (mBall)
-            mBall->SetPosition(float(TruncInt(mBallGlide.mX)), float(TruncInt(mBallGlide.mY)), 1);
+            mBall->SetPosition(float(ClampToInt32(mBallGlide.mX)), float(ClampToInt32(mBallGlide.mY)), 1);
         if (mBallGlide.mFinished)
         {
             if (mBall)

@@ -14,7 +14,6 @@
 
 using mechanism::kDegPerRad;
 using mechanism::kRadPerDeg;
-using mechanism::TruncInt;
 
 namespace {
 
@@ -48,8 +47,8 @@ void TClockArrowObject::LoadDescription(const TXmlElement* element, const std::s
         // The right angle points at (rx, ry) from the pivot of the picture.
         const float rx = XmlGetFloat(element, "rx", 0.0f);
         const float ry = XmlGetFloat(element, "ry", 0.0f);
-        const float cx = float(TruncInt(GetX())) + float(mTcx);
-        const float cy = float(TruncInt(GetY())) + float(mTcy);
+        const float cx = float(ClampToInt32(GetX())) + float(mTcx);
+        const float cy = float(ClampToInt32(GetY())) + float(mTcy);
         mRightAngle = std::atan2(ry - cy, rx - cx) - std::atan2(0.0f, 100.0f);
     }
     mSlideSound = XmlGetString(element, "slide_sound", "");
@@ -60,8 +59,8 @@ void TClockArrowObject::LoadDescription(const TXmlElement* element, const std::s
 int32_t TClockArrowObject::DragAngleDegrees(int x, int y) const
 {
     // The turn is measured about the picture's corner, not its pivot.
-    const float cx = float(TruncInt(GetX()));
-    const float cy = float(TruncInt(GetY()));
+    const float cx = float(ClampToInt32(GetX()));
+    const float cy = float(ClampToInt32(GetY()));
     const float a0 = std::atan2(float(mGrabY) - cy, float(mGrabX) - cx);
     const float a1 = std::atan2(float(y) - cy, float(x) - cx);
     const float d = (mStartAngle - (a0 - a1)) * kDegPerRad;

@@ -1,5 +1,6 @@
 #include "kinds/GhostHunt.h"
 
+#include "common/ClampToInt.h"
 #include "app/DisplayMode.h"
 #include "platform/Random.h"
 #include "scene/ReactionLists.h"
@@ -22,17 +23,6 @@ bool HuntFleeAxis(int64_t home, int64_t screenEnd, int64_t& low, int64_t& high)
 }
 
 } // namespace
-
-int32_t TruncToInt32(float value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483520.0f)
-        return INT32_MAX;
-    if (value <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(value);
-}
 
 bool HoldsHuntTool(const TObject& object, const TObjectEvent& event)
 {
@@ -62,8 +52,8 @@ bool PickHuntFleeTarget(const TObject& object, int32_t homeX, int32_t homeY, int
     const bool roomY = HuntFleeAxis(homeY, int64_t(GetCurrentModeHeight()) - 2 * height, lowY, highY);
     if (!roomX && !roomY)
         return false;
-    y = roomY ? int32_t(lowY + orv::Rand() % (highY - lowY)) : TruncToInt32(object.GetY());
-    x = roomX ? int32_t(lowX + orv::Rand() % (highX - lowX)) : TruncToInt32(object.GetX());
+    y = roomY ? int32_t(lowY + orv::Rand() % (highY - lowY)) : ClampToInt32(object.GetY());
+    x = roomX ? int32_t(lowX + orv::Rand() % (highX - lowX)) : ClampToInt32(object.GetX());
     return true;
 }
 
@@ -72,8 +62,8 @@ bool StartHuntFlight(TObject& object, TLineMover& mover, int32_t homeX, int32_t 
     int32_t toX = 0, toY = 0;
     if (!PickHuntFleeTarget(object, homeX, homeY, toX, toY))
         return false;
-    const int32_t fromX = TruncToInt32(object.GetX());
-    const int32_t fromY = TruncToInt32(object.GetY());
+    const int32_t fromX = ClampToInt32(object.GetX());
+    const int32_t fromY = ClampToInt32(object.GetY());
     const double dx = double(toX) - double(fromX);
     const double dy = double(toY) - double(fromY);
     const double distance = std::sqrt(dx * dx + dy * dy);

@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-// A float truncated toward zero, within the int32 range (NaN gives 0).
-int32_t TruncToInt32(float value);
-
 // The event holds a tool whose current part is the first of the object's
 // "tool" list; an empty list never matches.
 bool HoldsHuntTool(const TObject& object, const TObjectEvent& event);

@@ -1,5 +1,6 @@
 #include "kinds/GhostObject.h"
 
+#include "common/ClampToInt.h"
 #include "app/BaseBuffer.h"
 #include "graphics/StaticImage.h"
 #include "scene/RoomServices.h"
@@ -29,8 +30,8 @@ void TGhostObject::LoadDescription(const TXmlElement* element, const std::string
 {
     TVideoObject::LoadDescription(element, folder);
     AddHuntStage(*this, element, "findghost");
-    mHomeX = TruncToInt32(GetX());
-    mHomeY = TruncToInt32(GetY());
+    mHomeX = ClampToInt32(GetX());
+    mHomeY = ClampToInt32(GetY());
 }
 
 bool TGhostObject::OnMouseDown(const TObjectEvent& event)

@@ -1,11 +1,10 @@
 #include "kinds/GunBallObject.h"
 
+#include "common/ClampToInt.h"
 #include "rooms/GameSpace.h"
-#include "kinds/MechanismMath.h"
 
 #include <cstdlib>
 
-using mechanism::TruncInt;
 
 namespace {
 
@@ -27,8 +26,8 @@ void TGunBallObject::LoadDescription(const TXmlElement* element, const std::stri
     mBarrier = nullptr;
     LookUpBarrier();
     mOffBoardX = XmlGetInt(element, "offBoardX", 0);
-    mBallStartX = TruncInt(mStartX);
-    mBallStartY = TruncInt(mStartY);
+    mBallStartX = ClampToInt32(mStartX);
+    mBallStartY = ClampToInt32(mStartY);
     mState = kReady;
 }
 
@@ -69,12 +68,12 @@ bool TGunBallObject::OverlapsBarrier() const
 
 void TGunBallObject::FlyFromHereTo(int32_t x, int32_t y, float seconds)
 {
-    mFlight.Move(float(TruncInt(mStartX)), float(TruncInt(mStartY)), float(x), float(y), seconds, 0.0f, 0, false);
+    mFlight.Move(float(ClampToInt32(mStartX)), float(ClampToInt32(mStartY)), float(x), float(y), seconds, 0.0f, 0, false);
 }
 
 void TGunBallObject::PlaceAtFlight()
 {
-    SetPosition(float(TruncInt(mFlight.mX)), float(TruncInt(mFlight.mY)), 1);
+    SetPosition(float(ClampToInt32(mFlight.mX)), float(ClampToInt32(mFlight.mY)), 1);
 }
 
 bool TGunBallObject::Update(float dt)
@@ -87,7 +86,7 @@ bool TGunBallObject::Update(float dt)
     case kFlyingBack: {
         mFlight.Update(dt);
         PlaceAtFlight();
-        const int64_t ballY = TruncInt(GetY());
+        const int64_t ballY = ClampToInt32(GetY());
         const int64_t ballH = GetHeight();
         if (mState == kFlyingOut)
         {
@@ -98,20 +97,20 @@ bool TGunBallObject::Update(float dt)
             }
             // The ball's top at the barrier's bottom edge: it bounces back.
             if (OverlapsBarrier() &&
-                std::llabs(ballY - TruncInt(mBarrier->GetY()) - mBarrier->GetHeight()) <= kGunBallContactSlack)
+                std::llabs(ballY - ClampToInt32(mBarrier->GetY()) - mBarrier->GetHeight()) <= kGunBallContactSlack)
             {
                 mState = kFlyingBack;
                 FlyFromHereTo(mBallStartX, mBallStartY, kGunBallFlightTime);
             }
         }
         else if (OverlapsBarrier() &&
-                 std::llabs(ballH + ballY - TruncInt(mBarrier->GetY())) <= kGunBallContactSlack)
+                 std::llabs(ballH + ballY - ClampToInt32(mBarrier->GetY())) <= kGunBallContactSlack)
         {
             // The ball's bottom at the barrier's top: it lands and rides.
             mState = kRiding;
-            SetPosition(float(TruncInt(GetX())), float(int64_t(TruncInt(mBarrier->GetY())) - ballH), 1);
-            mRideOffsetX = int32_t(int64_t(TruncInt(GetX())) - TruncInt(mBarrier->GetX()));
-            mRideOffsetY = int32_t(int64_t(TruncInt(GetY())) - TruncInt(mBarrier->GetY()));
+            SetPosition(float(ClampToInt32(GetX())), float(int64_t(ClampToInt32(mBarrier->GetY())) - ballH), 1);
+            mRideOffsetX = int32_t(int64_t(ClampToInt32(GetX())) - ClampToInt32(mBarrier->GetX()));
+            mRideOffsetY = int32_t(int64_t(ClampToInt32(GetY())) - ClampToInt32(mBarrier->GetY()));
         }
         else if (mFlight.mFinished)
         {
@@ -133,7 +132,7 @@ bool TGunBallObject::Update(float dt)
     case kRiding:
         if (!mBarrier)
             break;
-        if (TruncInt(mBarrier->GetX()) == mOffBoardX)
+        if (ClampToInt32(mBarrier->GetX()) == mOffBoardX)
         {
             mState = kDelivering;
             FlyFromHereTo(mDeliveredX, mDeliveredY, kGunBallDeliveryTime);
@@ -141,8 +140,8 @@ bool TGunBallObject::Update(float dt)
         }
         else
         {
-            SetPosition(float(int64_t(mRideOffsetX) + TruncInt(mBarrier->GetX())),
-                        float(int64_t(mRideOffsetY) + TruncInt(mBarrier->GetY())), 1);
+            SetPosition(float(int64_t(mRideOffsetX) + ClampToInt32(mBarrier->GetX())),
+                        float(int64_t(mRideOffsetY) + ClampToInt32(mBarrier->GetY())), 1);
         }
         break;
     case kDelivering:

@@ -5,7 +5,6 @@
 #include "app/StringUtils.h"
 #include "graphics/XmlImage.h"
 
-#include <cmath>
 #include <cstdlib>
 
 void LoadChangerImages(TChangerImages& images, const TXmlElement* element, const std::string& folder)
@@ -31,18 +30,6 @@ int32_t ClampChangerIndex(int32_t index, size_t count, const std::string& name, 
     const int32_t clamped = index < 0 ? 0 : int32_t(count - 1);
     LOG("object %s: %s %d lies outside its %d pictures; %d is used", name.c_str(), key, index, int(count), clamped);
     return clamped;
-}
-
-bool ChangerImageHit(const StaticImage& image, int x, int y)
-{
-    if (image.mCustomCentre)
-        return image.HitTest(x, y);
-    // The picture's own test takes the point from its corner.
-    const float px = float(x) - std::trunc(image.GetX());
-    const float py = float(y) - std::trunc(image.GetY());
-    if (!(std::fabs(px) < 1e9f && std::fabs(py) < 1e9f))
-        return false;
-    return image.HitTest(int32_t(px), int32_t(py));
 }
 
 namespace {
@@ -129,7 +116,7 @@ void TChangeOnClickObject::ReleaseTextures()
 
 bool TChangeOnClickObject::ContainsPoint(int x, int y)
 {
-    if (!mImages.empty() && ChangerImageHit(*mImages[size_t(mCurrent)], x, y))
+    if (!mImages.empty() && mImages[size_t(mCurrent)]->HitsDrawnPixel(x, y))
         return true;
     return TObject::ContainsPoint(x, y);
 }

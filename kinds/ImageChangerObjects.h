@@ -92,5 +92,3 @@ void LoadChangerImages(TChangerImages& images, const TXmlElement* element, const
 // A whole-picture index kept inside the list (0 for an empty one), with one
 // log line when it had to be moved.
 int32_t ClampChangerIndex(int32_t index, size_t count, const std::string& name, const char* key);
-// Whether the picture is opaque at the design point (x, y).
-bool ChangerImageHit(const StaticImage& image, int x, int y);

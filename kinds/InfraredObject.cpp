@@ -1,5 +1,6 @@
 #include "kinds/InfraredObject.h"
 
+#include "common/ClampToInt.h"
 #include "app/BaseBuffer.h"
 #include "graphics/DrawParams.h"
 #include "graphics/StaticImage.h"
@@ -29,8 +30,8 @@ void TInfraredObject::LoadDescription(const TXmlElement* element, const std::str
     mCanBeCaught = XmlGetBool(element, "canbecatched", mCanBeCaught);
     mSpeed = XmlGetFloat(element, "speed", 0.0f);
     AddHuntStage(*this, element, "findinfrared");
-    mHomeX = TruncToInt32(GetX());
-    mHomeY = TruncToInt32(GetY());
+    mHomeX = ClampToInt32(GetX());
+    mHomeY = ClampToInt32(GetY());
 }
 
 bool TInfraredObject::OnMouseDown(const TObjectEvent& event)
@@ -118,10 +119,10 @@ void TInfraredObject::RenderThroughMask()
         // The block under the catcher, kept inside both the picture and the
         // window: the overlap's corner may truncate to -1, and the object
         // may be larger than its picture.
-        const int64_t firstColumn = int64_t(TruncToInt32(mCatcherRect.x - float(TruncToInt32(GetX()))));
-        const int64_t firstRow = int64_t(TruncToInt32(mCatcherRect.y - float(TruncToInt32(GetY()))));
-        const int64_t columns = std::min<int64_t>(GetWidth(), TruncToInt32(mCatcherRect.w));
-        const int64_t rows = std::min<int64_t>(GetHeight(), TruncToInt32(mCatcherRect.h));
+        const int64_t firstColumn = int64_t(ClampToInt32(mCatcherRect.x - float(ClampToInt32(GetX()))));
+        const int64_t firstRow = int64_t(ClampToInt32(mCatcherRect.y - float(ClampToInt32(GetY()))));
+        const int64_t columns = std::min<int64_t>(GetWidth(), ClampToInt32(mCatcherRect.w));
+        const int64_t rows = std::min<int64_t>(GetHeight(), ClampToInt32(mCatcherRect.h));
         const int64_t right = std::min<int64_t>({firstColumn + columns, picture->GetWidth(), windowWidth});
         const int64_t bottom = std::min<int64_t>({firstRow + rows, picture->GetHeight(), windowHeight});
         const TTexture* mask = mMaskTexture.Get();

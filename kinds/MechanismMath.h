@@ -1,22 +1,10 @@
 #pragma once
 // Small numeric helpers shared by the mechanism kinds (hands, movers, arcs,
-// the gun ball): truncation that never overflows and angle folding.
+// the gun ball): saturating sums and angle folding.
 #include <cmath>
 #include <cstdint>
 
 namespace mechanism {
-
-// Truncates towards zero, saturating at the int32 limits; NaN gives 0.
-inline int32_t TruncInt(float v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483520.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
 
 // a + b, saturating at the int32 limits.
 inline int32_t SatAdd(int32_t a, int32_t b)

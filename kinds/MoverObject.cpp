@@ -1,5 +1,6 @@
 #include "kinds/MoverObject.h"
 
+#include "common/ClampToInt.h"
 #include "app/BaseBuffer.h"
 #include "app/Log.h"
 #include "app/StringUtils.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 
 using mechanism::SatAdd;
-using mechanism::TruncInt;
 
 bool TMoverObject::IsMoveable() const
 {
@@ -49,8 +49,8 @@ void TMoverObject::PlaceOnFirstPoint()
     if (!mPoints.empty())
     {
         SetPosition(float(mPoints[0].x), float(mPoints[0].y), 0);
-        mDesignX = TruncInt(GetX());
-        mDesignY = TruncInt(GetY());
+        mDesignX = ClampToInt32(GetX());
+        mDesignY = ClampToInt32(GetY());
     }
 }
 
@@ -248,7 +248,7 @@ void TFinderMoverObject::PlaceLabel(bool withText)
     // loaded, not rebuilt at every update.
     if (withText)
         mLabel->SetText(LabelText());
-    mLabel->SetPosition(float(TruncInt(GetX()) + int64_t(mTextX)), float(TruncInt(GetY()) + int64_t(mTextY)), 1);
+    mLabel->SetPosition(float(ClampToInt32(GetX()) + int64_t(mTextX)), float(ClampToInt32(GetY()) + int64_t(mTextY)), 1);
 }
 
 void TFinderMoverObject::OnAfterShow()
@@ -295,8 +295,8 @@ void TTargetObject::LoadDescription(const TXmlElement* element, const std::strin
     mMaxRadius = XmlGetInt(element, "maxradius", 45);
     const float time = XmlGetFloat(element, "time", 0.0f);
     // The swing: right, back, left, back, down, back, up, back through home.
-    const int32_t x = TruncInt(GetX());
-    const int32_t y = TruncInt(GetY());
+    const int32_t x = ClampToInt32(GetX());
+    const int32_t y = ClampToInt32(GetY());
     const int32_t m = mMaxRadius;
     const int32_t minusM = m == INT32_MIN ? INT32_MAX : -m;
     mPoints = {{x, y}, {SatAdd(x, m), y}, {x, y}, {SatAdd(x, minusM), y},
@@ -309,8 +309,8 @@ void TTargetObject::LoadDescription(const TXmlElement* element, const std::strin
 
 bool TTargetObject::IsSolved() const
 {
-    const double dx = double(TruncInt(GetX())) - double(mDesignX);
-    const double dy = double(TruncInt(GetY())) - double(mDesignY);
+    const double dx = double(ClampToInt32(GetX())) - double(mDesignX);
+    const double dy = double(ClampToInt32(GetY())) - double(mDesignY);
     const bool solved = std::sqrt(dx * dx + dy * dy) <= double(mTargetRadius);
     // The answer is kept as the solved flag as well.
     const_cast<TTargetObject*>(this)->mSolved = solved;

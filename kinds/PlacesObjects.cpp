@@ -4,6 +4,7 @@
 #include "graphics/XmlImage.h"
 #include "scene/Tool.h"
 #include "scene/ToolList.h"
+#include "kinds/KindHelpers.h"
 #include "kinds/PuzzleSupport.h"
 
 #include <cmath>
@@ -141,7 +142,7 @@ bool TPlacesObject::OnMouseDown(const TObjectEvent& event)
         return false;
     if (event.button == 1 && event.tool && ContainsPoint(event.x, event.y))
     {
-        PlayPuzzleManagerSound(mSounds[kSoundTool]);
+        PlayKindSound(mSounds[kSoundTool]);
         if (auto* source = dynamic_cast<TPlacesObject*>(event.tool->GetSourceObject()))
             Exchange(*source);
     }

@@ -3,11 +3,11 @@
 #include "app/Log.h"
 #include "app/StringUtils.h"
 #include "graphics/XmlImage.h"
-#include "media/PlaySound.h"
 #include "mosaic/UserInfo.h"
 #include "rooms/EffectBackHint.h"
 #include "scene/ObjectSpace.h"
 #include "kinds/ImageChangerObjects.h"
+#include "kinds/KindHelpers.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool TLightCheckButtonObject::OnMouseDown(const TObjectEvent& event)
 {
     if (mLocked)
         return false;
-    if (!ChangerImageHit(ShownImage(), event.x, event.y))
+    if (!ShownImage().HitsDrawnPixel(event.x, event.y))
         return false;
     mPushed = !mPushed;
     // Only a push counts as a click; popping out uses no click stage.
@@ -96,11 +96,8 @@ void TLightCheckButtonObject::ReleaseTextures()
 
 bool TLightCheckButtonObject::ContainsPoint(int x, int y)
 {
-    StaticImage& image = ShownImage();
-    const float left = image.GetX();
-    const float top = image.GetY();
-    return left <= float(x) && float(x) < left + float(image.GetWidth()) && top <= float(y) &&
-           float(y) < top + float(image.GetHeight());
+    // The whole drawn rectangle of the shown picture, transparent or not.
+    return ShownImage().HitsDrawnPixel(x, y, 0);
 }
 
 TObjectKind TLCBResetOnUnlockObject::GetKind() const
@@ -152,7 +149,7 @@ bool TClickButtonObject::ContainsPoint(int x, int y)
 {
     if (TObject::ContainsPoint(x, y))
         return true;
-    return ChangerImageHit(ShownImage(), x, y);
+    return ShownImage().HitsDrawnPixel(x, y);
 }
 
 void TClickButtonObject::Draw(float)
@@ -229,7 +226,7 @@ bool TButtonSequenceControlObject::OnMouseDown(const TObjectEvent& event)
             return true;
     // Every button was pressed, in a wrong order.
     ShowTip(mHintKey, 0.0f);
-    PlaySoundIfNamed(mWrongSound);
+    PlayKindSound(mWrongSound);
     if (mUnlockTime > 0.0f)
     {
         mWrongTimer.mDuration = mUnlockTime;

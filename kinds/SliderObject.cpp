@@ -52,7 +52,7 @@ bool TSliderObject::TakeOrDrop(const TObjectEvent& event)
     const bool answer = TObject::OnMouseDown(event);
     if (event.button != 1)
         return answer;
-    if (!CanSlide() || mDragging || mLocked || !PictureHitAt(mThumb, event.x, event.y))
+    if (!CanSlide() || mDragging || mLocked || !mThumb.HitsDrawnPixel(event.x, event.y))
     {
         mDragging = false;
         return answer;
@@ -146,7 +146,7 @@ bool TSliderObject::HitTest(int x, int y, bool respectLocks)
 {
     if (TObject::HitTest(x, y, respectLocks))
         return true;
-    return PictureHitAt(mBar, x, y) || PictureHitAt(mThumb, x, y);
+    return mBar.HitsDrawnPixel(x, y) || mThumb.HitsDrawnPixel(x, y);
 }
 
 TObjectKind TDragSliderObject::GetKind() const

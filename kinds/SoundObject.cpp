@@ -1,23 +1,6 @@
 #include "kinds/SoundObject.h"
 
-#include "media/SoundManager.h"
-
-namespace {
-
-void PlaySoundObjectSound(const std::string& id)
-{
-    if (TSoundManager* sounds = TSoundManager::Existing())
-        sounds->PlaySound(id);
-}
-
-// Only a manager that exists can be playing it.
-void StopSoundObjectSound(const std::string& id)
-{
-    if (TSoundManager* sounds = TSoundManager::Existing())
-        sounds->StopSound(id);
-}
-
-} // namespace
+#include "kinds/KindHelpers.h"
 
 TObjectKind TSoundObject::GetKind() const
 {
@@ -28,23 +11,23 @@ void TSoundObject::OnShow()
 {
     TObject::OnShow();
     if (!mLocked)
-        PlaySoundObjectSound(mName);
+        PlayKindSound(mName);
 }
 
 void TSoundObject::OnHide()
 {
     TObject::OnHide();
-    StopSoundObjectSound(mName);
+    StopKindSound(mName);
 }
 
 void TSoundObject::Lock()
 {
     TObject::Lock();
-    StopSoundObjectSound(mName);
+    StopKindSound(mName);
 }
 
 void TSoundObject::Unlock()
 {
     TObject::Unlock();
-    PlaySoundObjectSound(mName);
+    PlayKindSound(mName);
 }

@@ -30,13 +30,6 @@ void TSpinStarObject::Activate(int stage, int x, int y)
     Reset();
 }
 
-void TSpinStarObject::OnAfterShow()
-{
-    TObject::OnAfterShow();
-    if (mActive && !mTurning)
-        Activate(0, 0, 0);
-}
-
 void TSpinStarObject::Reset()
 {
     mTurn.Set(0.0f, 360.0f, std::fabs(mRotTime), true);

@@ -16,9 +16,6 @@ public:
     void LoadDescription(const TXmlElement* element, const std::string& folder) override;
     void SaveState(TBaseBuffer& buffer) override;
     void Activate(int stage, int x, int y) override;
-    // A star described active starts turning when first shown: no host
-    // activates objects in this game.
-    void OnAfterShow() override;
 
     IncValue mTurn;
     float mRotTime = 0.0f;

@@ -159,7 +159,7 @@ bool TSpinnerObject::ContainsPoint(int x, int y)
 {
     if (TObject::ContainsPoint(x, y))
         return true;
-    return mCurrent >= 0 && PuzzlePictureHit(*mPictures[size_t(mCurrent)], x, y);
+    return mCurrent >= 0 && mPictures[size_t(mCurrent)]->HitsDrawnPixel(x, y);
 }
 
 TObjectKind TSpinnerSequenceObject::GetKind() const

@@ -4,6 +4,7 @@
 #include "app/BufferBin.h"
 #include "app/Log.h"
 #include "platform/Random.h"
+#include "kinds/KindHelpers.h"
 #include "kinds/PuzzleSupport.h"
 
 #include <climits>
@@ -173,12 +174,12 @@ bool TTagObject::OnMouseDown(const TObjectEvent& event)
         for (int32_t k = 0; k < kCellCount; ++k)
         {
             const TTagCell& cell = mCells[size_t(k)];
-            if (!cell.mTile || !PuzzlePictureHit(*cell.mTile, event.x, event.y))
+            if (!cell.mTile || !cell.mTile->HitsDrawnPixel(event.x, event.y))
                 continue;
             const int32_t free = FreeNeighbour(k);
             if (free >= 0)
             {
-                PlayPuzzleManagerSound(mMoveSound);
+                PlayKindSound(mMoveSound);
                 Slide(k, free);
                 return TObject::OnMouseDown(event);
             }

@@ -118,7 +118,7 @@ void TTextInfoSwitchImageObject::ReleaseTextures()
 
 bool TTextInfoSwitchImageObject::ContainsPoint(int x, int y)
 {
-    return PictureHitAt(Selected(), x, y);
+    return mSwitcher.GetFlag() && Selected().HitsDrawnPixel(x, y);
 }
 
 void TTextInfoSwitchImageObject::Draw(float)

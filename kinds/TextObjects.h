@@ -53,7 +53,7 @@ public:
     void LoadState(TBaseBuffer& buffer) override;
     void LoadDescription(const TXmlElement* element, const std::string& folder) override;
     void SaveState(TBaseBuffer& buffer) override;
-    // Only the picture the switch selects is hit.
+    // Only the picture the switch selects is hit, and only while it is drawn.
     bool ContainsPoint(int x, int y) override;
 
     // The picture the switch selects now.

@@ -3,7 +3,6 @@
 #include "app/BaseBuffer.h"
 
 #include <cmath>
-#include <vector>
 
 TSaveable::~TSaveable() = default;
 
@@ -39,18 +38,6 @@ TIntPoint TImageSwitcher::GetCentre() const
 {
     const StaticImage& first = mImages[0];
     return {int(std::trunc(first.GetX())) + first.GetWidth() / 2, int(std::trunc(first.GetY())) + first.GetHeight() / 2};
-}
-
-void TImageSwitcher::LoadDescription(const TXmlElement* element, const std::string& folder)
-{
-    mShown = XmlGetBool(element, "flag", false);
-    std::vector<TXmlElement*> images;
-    XmlGetChildren(element, "image", images);
-    for (size_t i = 0; i < images.size() && i < mImages.size(); ++i)
-    {
-        mImages[i].SetImage(folder + XmlGetString(images[i], "filename", ""));
-        mImages[i].SetPosition(float(XmlGetInt(images[i], "x", 0)), float(XmlGetInt(images[i], "y", 0)), 0);
-    }
 }
 
 bool TImageSwitcher::Toggle()

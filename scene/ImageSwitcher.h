@@ -33,8 +33,6 @@ public:
     bool GetFlag() const;
     // The first picture's centre in whole points.
     TIntPoint GetCentre() const;
-    // "flag", and the first two "image" children ("filename", "x", "y").
-    void LoadDescription(const TXmlElement* element, const std::string& folder);
     // Flips which picture is shown; always true.
     bool Toggle();
 

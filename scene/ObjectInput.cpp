@@ -140,34 +140,16 @@ bool TObject::ContainsPoint(int x, int y)
     {
         if (!mImage)
             return false;
-        if (!mCheckOnlyBounds && mImage->mCustomCentre)
-            return mImage->HitTest(x, y);
-        if (!mCheckOnlyBounds)
-        {
-            // Without a pivot the image's test takes a point from its corner.
-            const float px = float(x) - std::trunc(mImage->GetX());
-            const float py = float(y) - std::trunc(mImage->GetY());
-            if (!(std::fabs(px) < 1e9f && std::fabs(py) < 1e9f))
-                return false;
-            return mImage->HitTest(int(px), int(py));
-        }
-        // Loaded without an alpha map: the rotated rectangle itself counts.
-        if (mScaleX == 0.0f || mScaleY == 0.0f)
+        // Where the turned picture is drawn: by its texels' alpha, or by its
+        // rectangle when it was loaded without them.
+        if (mImage->mCustomCentre || mCheckOnlyBounds)
+            return mImage->HitsDrawnPixel(x, y, mCheckOnlyBounds ? 0 : 63);
+        // Without a pivot the image's test takes a point from its corner.
+        const float px = float(x) - std::trunc(mImage->GetX());
+        const float py = float(y) - std::trunc(mImage->GetY());
+        if (!(std::fabs(px) < 1e9f && std::fabs(py) < 1e9f))
             return false;
-        const float dx = float(x) - std::trunc(mImage->GetX());
-        const float dy = float(y) - std::trunc(mImage->GetY());
-        const float c = std::cos(-mAngle);
-        const float s = std::sin(-mAngle);
-        float u = dx * c - dy * s;
-        float v = dy * c + dx * s;
-        if (mImage->mCustomCentre)
-        {
-            u += float(mImage->GetWidth()) * mScaleX * 0.5f;
-            v += float(mImage->GetHeight()) * mScaleY * 0.5f;
-        }
-        u /= mScaleX;
-        v /= mScaleY;
-        return u >= 0.0f && v >= 0.0f && u < float(mImage->GetWidth()) && v < float(mImage->GetHeight());
+        return mImage->HitTest(int(px), int(py));
     }
     const float left = GetX();
     const float top = GetY();

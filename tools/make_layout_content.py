@@ -15,15 +15,25 @@ The output is deterministic. tools/solve_layouts.py checks the layouts.
 import glob
 import os
 
+import sys
+
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from board_frames import BACKS, centred_start  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "assets")
 CELL = 40
 COL_CLUE = 20
 ROW_CLUE = 28
-MAX_ROW_RUNS = 8
-MAX_COL_RUNS = 7
+# The frame each level's picture stands in (the stage's frame unless the
+# level names its own, tools/make_puzzle_content.py) and its look.
+FRAME_OF = {"level05": ("woodtall", "compact"), "level07": ("stonewide", "small"),
+            # an open secret stands in its level's secret frame
+            "secrets/secret01": ("stone", "default"), "secrets/secret02": ("stone", "small")}
+# Levels played with Roman clues (tools/make_puzzle_content.py)
+ROMAN = {"level06"}
 
 INK = (0x2B, 0x2D, 0x42, 255)
 PAPER = (0xF4, 0xF1, 0xEA, 255)
@@ -100,11 +110,14 @@ def read_picture(path):
 
 def write_layout(stem, name, lines):
     rows, cols = len(lines), len(lines[0])
+    # Every picture is centred in the frame it is played in.
+    frame, look = FRAME_OF.get(stem, ("wood", "default"))
+    start = ' startx="%d" starty="%d"' % centred_start(frame, lines, CELL, 2, 5, look, stem in ROMAN)
     xml = ['<?xml version="1.0" encoding="utf-8"?>',
            "<!-- Made by tools/make_layout_content.py from tools/layouts/%s.txt -->" % stem,
            "<layout>",
-           '  <info name="%s" rows="%d" cols="%d" collwidth="%d" collheight="%d" mosaicseparator="5"'
-           ' mosaicseparatorsize="2"/>' % (name, rows, cols, CELL, CELL)]
+           '  <info name="%s" rows="%d" cols="%d" collwidth="%d" collheight="%d"%s mosaicseparator="5"'
+           ' mosaicseparatorsize="2"/>' % (name, rows, cols, CELL, CELL, start)]
     xml += ['  <line line="%s"/>' % l for l in lines]
     xml.append("</layout>")
     path = os.path.join(ROOT, "layouts", stem + ".xml")
@@ -214,12 +227,14 @@ def main():
               fill=(0xF2, 0xCC, 0x8F, 230), outline=INK)
     save(reward, "textures/items/rewardover")
 
-    row_back_w = MAX_ROW_RUNS * ROW_CLUE + 12
-    col_back_h = MAX_COL_RUNS * COL_CLUE + 12
-    save(Image.new("RGBA", (row_back_w, CELL), PAPER), "textures/gui/gamescreen/rowback")
-    save(Image.new("RGBA", (CELL, col_back_h), PAPER), "textures/gui/gamescreen/colback")
-    save(Image.new("RGBA", (row_back_w, 2), (0x8D, 0x99, 0xAE, 255)), "textures/gui/gamescreen/rowbackline")
-    save(Image.new("RGBA", (2, col_back_h), (0x8D, 0x99, 0xAE, 255)), "textures/gui/gamescreen/colbackline")
+    # the clue backgrounds of the two looks, each as deep as the runs its
+    # levels have
+    for look, suffix in (("default", ""), ("small", "small")):
+        row_back_w, col_back_h = BACKS[look]
+        save(Image.new("RGBA", (row_back_w, CELL), PAPER), "textures/gui/gamescreen/rowback" + suffix)
+        save(Image.new("RGBA", (CELL, col_back_h), PAPER), "textures/gui/gamescreen/colback" + suffix)
+        save(Image.new("RGBA", (row_back_w, 2), (0x8D, 0x99, 0xAE, 255)), "textures/gui/gamescreen/rowbackline" + suffix)
+        save(Image.new("RGBA", (2, col_back_h), (0x8D, 0x99, 0xAE, 255)), "textures/gui/gamescreen/colbackline" + suffix)
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_terms, write_text  # noqa: E402
+from board_frames import BORDER, FRAMES  # noqa: E402
 
 TILE = 40
 # The six colours of a picture, in colour-value order (1..6).
@@ -168,9 +169,8 @@ def hero_picture(relative, body, light):
     save(c.image(), relative)
 
 
-def thin_back(relative, colour):
+def thin_back(relative, colour, w, h):
     """The back picture behind a frame: a pale panel of the frame's size."""
-    w, h = 700, 520
     c = Image.new("RGBA", (w, h), tuple(int(v) for v in colour) + (200,))
     save(c, relative)
 
@@ -228,13 +228,12 @@ def stages_xml():
              "<!-- Made by tools/make_puzzle_content.py. The layout files come with the",
              "     layout tool. -->",
              "<stages>",
-             "  <frames>",
-             '    <frame id="wood" frame="textures/frames/wood" back="textures/frames/woodback"'
-             ' x="302" y="145" xback="302" yback="145"/>',
-             '    <frame id="stone" frame="textures/frames/stone" back="textures/frames/stoneback"'
-             ' x="302" y="145" xback="302" yback="145"/>',
-             "  </frames>",
-             '  <stages folder="layouts/">']
+             "  <frames>"]
+    for frame, (x, y, _w, _h) in FRAMES.items():
+        lines.append('    <frame id="%s" frame="textures/frames/%s" back="textures/frames/%sback"'
+                     ' x="%d" y="%d" xback="%d" yback="%d"/>' % (frame, frame, frame, x, y, x, y))
+    lines += ["  </frames>",
+              '  <stages folder="layouts/">']
 
     def sounds(indent):
         return [indent + '<sound id="levelcomplete" name="sounds/complete"/>',
@@ -250,6 +249,7 @@ def stages_xml():
                 3: ' previewtype="1" secretidx="0"',
                 4: (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
                     ' framepocket="stone"'),
+                5: ' frame="woodtall"',  # with its own look below
                 6: ' previewtype="2" maxerrors="3" backidx="1"'}.get(n, "")
 
     lines.append('    <stage soundlist="stage1" frame="wood" slideshow="map/stage1slides.xml"'
@@ -258,15 +258,16 @@ def stages_xml():
     for n in range(1, 7):
         laytype = {5: 8, 6: 5}.get(n, 0)
         lines.append('      <level filename="level%02d.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
-                     ' info="default" stars="%s"%s/>'
-                     % (n, laytype, "basic" if n % 2 else "basic2", STARS, attrs(n)))
+                     ' info="%s" stars="%s"%s/>'
+                     % (n, laytype, "basic" if n % 2 else "basic2", "compact" if n == 5 else "default", STARS,
+                        attrs(n)))
     lines.append("    </stage>")
     # stage 2: the largest picture
     lines.append('    <stage soundlist="stage2" frame="stone" slideshow="map/stage2slides.xml"'
                  ' templeinfo="map/stage2history.ini">')
     lines += sounds("      ")
     lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="small"'
-                 ' stars="%s"/>' % STARS)
+                 ' stars="%s" frame="stonewide"/>' % STARS)
     lines.append("    </stage>")
     # stage 3: the scene levels of tools/make_scene_levels.py, mystery land (7)
     # and the labyrinth (6) at level index 2, with three colours (1) between
@@ -294,8 +295,16 @@ def stages_xml():
     lines.append("    </stage>")
     lines.append("  </stagesusual>")
     lines.append('  <mosaicinfo id="default" hintfont="default" drawnumberhints="1"/>')
-    lines.append('  <mosaicinfo id="small" hintfont="default" collnumbersheight="80" rownumberswidth="80"'
-                 ' hintx="8" hinty="18"/>')
+    # the default look with clue backgrounds for three runs, for the tall picture
+    lines.append('  <mosaicinfo id="compact" hintfont="default" drawnumberhints="1"'
+                 ' rowback="textures/gui/gamescreen/rowbacksmall" colback="textures/gui/gamescreen/colbacksmall"'
+                 ' rowbackline="textures/gui/gamescreen/rowbacklinesmall"'
+                 ' colbackline="textures/gui/gamescreen/colbacklinesmall"/>')
+    # the look of the largest picture: clue backgrounds for three runs
+    lines.append('  <mosaicinfo id="small" hintfont="default" collnumbersheight="20" rownumberswidth="28"'
+                 ' hintx="8" hinty="18" rowback="textures/gui/gamescreen/rowbacksmall"'
+                 ' colback="textures/gui/gamescreen/colbacksmall" rowbackline="textures/gui/gamescreen/rowbacklinesmall"'
+                 ' colbackline="textures/gui/gamescreen/colbacklinesmall"/>')
     lines.append("  <secrets>")
     lines.append('    <level secrets="secrets/secret02.xml" secretpoints="4,4" secrettileset="basic2"'
                  ' framepocket="stone" info="small"/>')
@@ -344,10 +353,11 @@ def star_terms():
 def main():
     for name in ("basic", "basic2"):
         tileset(name)
-    frame_picture("textures/frames/wood.png", 700, 520, 8, (0x9C, 0x6B, 0x45))
-    frame_picture("textures/frames/stone.png", 700, 520, 8, PALETTE["stone"])
-    thin_back("textures/frames/woodback.png", PALETTE["paper"])
-    thin_back("textures/frames/stoneback.png", shade(PALETTE["sky"], 1.1))
+    for frame, (_x, _y, w, h) in FRAMES.items():
+        wood = frame.startswith("wood")
+        frame_picture("textures/frames/%s.png" % frame, w, h, BORDER, (0x9C, 0x6B, 0x45) if wood else PALETTE["stone"])
+        thin_back("textures/frames/%sback.png" % frame, PALETTE["paper"] if wood else shade(PALETTE["sky"], 1.1),
+                  w, h)
     back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])
     back_picture("textures/backs/dusk.jpg", PALETTE["plum"], PALETTE["calm"], PALETTE["rose"])
     hero_picture("textures/backs/meadowhero.png", PALETTE["calm"], PALETTE["sun"])

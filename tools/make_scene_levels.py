@@ -25,6 +25,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
+from board_frames import centred_start  # noqa: E402
 
 CELL = 40
 SIZE = 400
@@ -213,7 +214,7 @@ def mystery_pictures():
 
 
 def mystery_layout():
-    grid_x, grid_y = 483, 184
+    grid_x, grid_y = centred_start("wood", MYSTERY, CELL, 0)
     scene = [
         '  <object filename="%s/back" z="-1"/>' % SCENE,
         '  <object type="hiddenwater" name="scenes/mystery/lake" mname="%s/water" w="%d" h="%d" time="1.5"'
@@ -300,7 +301,7 @@ def labyrinth_pictures():
 
 def labyrinth_layout():
     assert maze_reachable(), "the maze's end cannot be reached"
-    grid_x, grid_y = 483, 184
+    grid_x, grid_y = centred_start("wood", LABYRINTH, CELL, 2)
     rows = []
     for line in LABYRINTH:
         rows.append('      <map row="%s"/>' % " ".join("1" if ch == "1" else "0" for ch in line))

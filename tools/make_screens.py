@@ -416,22 +416,22 @@ def local_pages():
 def history_terms():
     names = {"1": "The Green Valley", "2": "The Stone Bridge", "3": "The Misty Shore", "u1": "The Quiet Garden"}
     lines = {
-        "1": (("A valley of orchards and slow rivers.", "Its people paint their doors each spring.",
-               "Every colour has its own festival day."),
-              ("The first mosaics were made of pebbles", "laid out on the village square.",
-               "Solve the pictures to light the lamps.")),
+        "1": (("A valley of orchards and rivers.", "Its people paint doors in spring.",
+               "Each colour has its festival day."),
+              ("The first mosaics were pebbles", "laid out on the village square.",
+               "Solve them to light the lamps.")),
         "2": (("An old bridge of grey stone", "joins the two halves of the town.",
-               "Its arches hold a thousand little tiles."),
+               "Its arches hold a thousand tiles."),
               ("Masons left puzzles in the walls", "for their apprentices to finish.",
                "The largest one is still unsolved.")),
-        "3": (("Fog rolls in from the sea every morning.", "Pictures hide under the mist",
-               "until a patient hand uncovers them."),
-              ("A maze of paths winds through the dunes.", "Only the finished picture shows the way.",
+        "3": (("Fog rolls in from the sea daily.", "Pictures hide under the mist",
+               "until patient hands uncover them."),
+              ("Paths wind through the dunes.", "Only the picture shows the way.",
                "Follow it to reach the lighthouse.")),
         "u1": (("A walled garden of small beds", "where every row has its own rule.",
-                "Here the puzzles are plain and calm."),
-               ("Gardeners count their plants in runs", "the way the clue numbers count cells.",
-                "Take your time: nothing hurries here.")),
+                "Here puzzles are plain and calm."),
+               ("Gardeners count plants in runs", "as the clue numbers count cells.",
+                "Take your time: nothing hurries.")),
     }
     out = []
     for stage, title in names.items():
@@ -495,7 +495,7 @@ SCREEN_TERMS = [
     ("HelpPage0Line1", "Each picture hides behind its clues."),
     ("HelpPage0Line2", "A clue counts the cells of one colour"),
     ("HelpPage0Line3", "that stand together in its row or column."),
-    ("HelpPage0Line4", "Runs of one colour keep a gap between them."),
+    ("HelpPage0Line4", "Between runs of one colour lies a gap."),
     ("HelpPage0Line5", "Left button: paint with the chosen colour."),
     ("HelpPage0Line6", "Right button: mark a cell as empty."),
     ("HelpTitle1", "Mystery land"),

@@ -4,23 +4,18 @@
 // assets: each named control is there with its fixed id, each descriptor the
 // screen reads is found, and the window draws. Under Xvfb each one is also
 // shot against a reference.
+#include "content/BundledScreens.h"
 #include "game/ContentNames.h"
 #include "game/UserWindows.h"
 #include "graphics/GraphicsFixture.h"
+#include "support/Controls.h"
 #include "support/XvfbWindow.h"
 
-#include "app/Termins.h"
-#include "app/Xml.h"
-#include "graphics/FontRegistry.h"
 #include "ui/ClassicWindow.h"
-#include "ui/FlyWindow.h"
-#include "ui/GameCursors.h"
 #include "ui/MyEditWindow.h"
 #include "ui/MyWindowManager.h"
 #include "ui/SimpleTextImage.h"
 #include "ui/UIInfoHolder.h"
-#include "ui/UITextInfo.h"
-#include "ui/UIWindowInfo.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,36 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TClassicWindow* BuildScreen(const TContentScreen& screen)
-{
-    // The player list is its own screen class: its rows need its holder.
-    if (screen.file == "ui/selectuser.xml")
-        return new TSelectUserWindow(nullptr);
-    if (screen.kind == "flywindow")
-        return new TFlyWindow(nullptr, true, screen.file);
-    return new TClassicWindow(screen.file, true);
-}
-
-// The bundled content the screens need, loaded as start-up loads it.
-void LoadBundledContent(const std::string& root)
-{
-    fs::copy(SourceDir() + "/assets", root + "/assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    TXmlDocument fonts;
-    ASSERT_EQ(fonts.LoadFile("assets/fonts.xml"), tinyxml2::XML_SUCCESS);
-    TFontRegistry::Instance()->Load(fonts.RootElement());
-    ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
-    ASSERT_TRUE(TUIInfoHolder::Global().LoadFile("ui/interface.xml"));
-}
-
-void ReleaseBundledContent()
-{
-    TMyWindowManager::Destroy();
-    TGameCursors::Destroy();
-    TFontRegistry::Destroy();
-    TTermins::Destroy();
-    TUIInfoHolder::Global().Clear();
-}
 
 class ScreenWindows : public GraphicsTest
 {
@@ -92,8 +57,8 @@ TEST_F(ScreenWindows, EveryScreenBuildsWithEveryNamedControl)
                 EXPECT_NE(window->GetInfoHolder()->FindInfo(control.name), nullptr) << control.name;
                 continue;
             }
-            TMyWindow* child = window->FindChildByName(control.name);
-            ASSERT_NE(child, nullptr) << control.name;
+            TMyWindow* child = FindControl(*window, control.name);
+            ASSERT_NE(child, nullptr);
             if (control.id != TContentControl::kAnyId)
             {
                 EXPECT_EQ(child->mId, control.id) << control.name;

@@ -5,6 +5,7 @@
 // fail, and the few moves every road needs (a control clicked by name, the
 // picture of a level painted from its solution).
 #include "support/BoardMahjongPeer.h"
+#include "support/Controls.h"
 #include "support/FakeClock.h"
 
 #include "app/DisplayMode.h"
@@ -170,19 +171,16 @@ protected:
             ADD_FAILURE() << "step \"" << step << "\": no window " << windowId << "; " << Stack();
             return false;
         }
+        SCOPED_TRACE("step \"" + step + "\", window " + std::to_string(windowId) + "; " + Stack());
         // The driver's own look is not one the screens make.
         const TNameProbe probe = SetNameProbe(nullptr);
-        TMyWindow* control = window->FindChildByName(name);
+        TMyWindow* control = FindControl(*window, name);
         SetNameProbe(probe);
         if (!control)
-        {
-            ADD_FAILURE() << "step \"" << step << "\": no control \"" << name << "\" in window " << windowId << "; "
-                          << Stack();
             return false;
-        }
         int32_t x = 0, y = 0;
-        control->GetAbsolutePosition(x, y);
-        ClickAt(x + control->GetWidth() / 2, y + control->GetHeight() / 2);
+        ControlCentre(*control, x, y);
+        ClickAt(x, y);
         return true;
     }
 

@@ -2,6 +2,7 @@
 // picture sizes, the big picture file, a click while stars are due; and the
 // combo badge's life.
 #include "game/ResultTestSupport.h"
+#include "support/Controls.h"
 
 #include "app/MyFile.h"
 #include "game/EffectBonusTime.h"
@@ -119,12 +120,13 @@ TEST_F(LevelCompleteWindowTest, ThePreviewTypePicksOneSetOfPictureChildren)
         for (int s = 0; s < 3; ++s)
             for (const char* name : names[s])
             {
-                auto* child = static_cast<TMyImage*>(window->FindChildByName(name));
-                ASSERT_NE(child, nullptr) << name;
+                auto* child = FindControl<TMyImage>(*window, name);
+                ASSERT_NE(child, nullptr);
                 EXPECT_EQ(child->mVisible, s == c.shown) << name;
             }
-        auto* back = static_cast<TMyImage*>(window->FindChildByName(names[c.shown][1]));
-        auto* frame = static_cast<TMyImage*>(window->FindChildByName(names[c.shown][2]));
+        auto* back = FindControl<TMyImage>(*window, names[c.shown][1]);
+        auto* frame = FindControl<TMyImage>(*window, names[c.shown][2]);
+        ASSERT_TRUE(back && frame);
         EXPECT_EQ(back->mMainImage.mImageName, backs[c.shown]);
         EXPECT_EQ(frame->mMainImage.mImageName, frames[c.shown]);
         EXPECT_EQ(window->mPicture, window->FindChildByName(names[c.shown][0]));

@@ -1,6 +1,7 @@
 // The difficulty, options and game menu windows on descriptions of the
 // test's own, over the board's content.
 #include "game/ScreenFixture.h"
+#include "support/Controls.h"
 
 #include "game/GameMenuWindow.h"
 #include "game/HelpWindow.h"
@@ -476,7 +477,7 @@ TEST_F(MenuWindowsTest, AMenuWithoutItsBoxOrSomeButtons)
     WriteFile("assets/ui/gamemenu.xml", R"(<ui><object name="window" type="flywindow" x="683" y="384" time="0"
         stay="-1"/><object name="gamemenu_quit" type="button" x="3" y="4" w="10" h="10" id="3"/></ui>)");
     TGameMenuWindow menu("ui/gamemenu.xml", nullptr);
-    TMyWindow* quit = menu.FindChildByName("gamemenu_quit");
+    TMyWindow* quit = FindControl(menu, "gamemenu_quit");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->GetX(), 3) << "no box: the buttons stay put";
     EXPECT_NE(NewLogLines().find("gamemenu_box"), std::string::npos);

@@ -2,6 +2,7 @@
 // resume, the countdown and its label, mistakes and their lamps, losing with
 // the caption and the box, time over, secrets, and the game menu's answers.
 #include "game/BoardFixture.h"
+#include "support/Controls.h"
 
 #include "game/EffectGo.h"
 #include "ui/MessageBoxWindow.h"
@@ -405,13 +406,13 @@ TEST_F(BoardTest, HarnessPlaysALevelToALoss)
     ASSERT_TRUE(RunUntil([&] { return !manager->mOverlays.empty(); }, 6.0f));
     auto* box = static_cast<TFlyWindow*>(manager->mOverlays.back());
     ASSERT_TRUE(RunUntil([&] { return box->GetFlightState() == kFlyStaying; }, 3.0f));
-    TMyWindow* ok = box->FindChildByName("ok");
+    TMyWindow* ok = FindControl(*box, "ok");
     ASSERT_NE(ok, nullptr);
     int32_t bx = 0, by = 0;
-    ok->GetAbsolutePosition(bx, by);
-    Send(kInputMove, bx + 10, by + 10);
-    Send(kInputLeftDown, bx + 10, by + 10, 1);
-    Send(kInputLeftUp, bx + 10, by + 10, 1);
+    ControlCentre(*ok, bx, by);
+    Send(kInputMove, bx, by);
+    Send(kInputLeftDown, bx, by, 1);
+    Send(kInputLeftUp, bx, by, 1);
     ASSERT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
     EXPECT_EQ(board->GetLevelIndex(), 4);
     EXPECT_EQ(Inside(board).mMistakes, 0);

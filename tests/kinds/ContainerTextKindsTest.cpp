@@ -187,6 +187,13 @@ TEST_F(ContainerTextKinds, TheSwitchDrawsAndHitsTheSelectedPictureAndSavesBothFl
         <image filename="blue" x="30" y="10"/></image_switcher></object>)";
     auto* box = MakeAs<TTextInfoSwitchImageObject>(text, "textures/kinds/");
     ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->mSwitcher.mShown) << "flag 1 selects the second picture";
+    EXPECT_EQ(box->mSwitcher.mImages[0].mImageName, "textures/kinds/red");
+    EXPECT_EQ(box->mSwitcher.mImages[1].mImageName, "textures/kinds/blue");
+    EXPECT_FLOAT_EQ(box->mSwitcher.mImages[1].GetX(), 30.0f);
+    EXPECT_FLOAT_EQ(box->mSwitcher.mImages[1].GetY(), 10.0f);
+    EXPECT_EQ(box->mSwitcher.GetCentre().x, 14) << "the first picture's centre";
+    EXPECT_EQ(box->mSwitcher.GetCentre().y, 14);
     EXPECT_EQ(box->mPreview.mImageName, "textures/kinds/peek");
     EXPECT_NE(box->mPreview.GetTexture(), nullptr);
     auto* bare = MakeAs<TTextInfoSwitchImageObject>(text);
@@ -210,6 +217,7 @@ TEST_F(ContainerTextKinds, TheSwitchDrawsAndHitsTheSelectedPictureAndSavesBothFl
     box->mSwitcher.SetFlag(false);
     DrawAlone(*box);
     EXPECT_EQ(PixelAt(13, 13), 0xFF000000u) << "not shown: nothing drawn";
+    EXPECT_FALSE(box->HitTest(13, 13, true)) << "and nothing hit";
     auto* copy = MakeAs<TTextInfoSwitchImageObject>(text, "textures/kinds/");
     ASSERT_TRUE(LoadBytes(*copy, SaveBytes(*box)));
     EXPECT_FALSE(copy->mSwitcher.mShown);

@@ -7,7 +7,6 @@
 #include "kinds/RotatorObject.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -210,8 +209,7 @@ TEST_F(LockKinds, TheLockDrawnShowsEachWheelsBand)
     DrawRoom(room);
     EXPECT_EQ(PixelAt(3, 20), 0xFF28A03Cu);
     EXPECT_EQ(PixelAt(53, 20), 0xFF2846C8u);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/lock.bmp");
+    SaveShot("lock");
 }
 
 using RotatorKinds = KindsTest;

@@ -11,7 +11,7 @@
 namespace {
 
 const bool kMoverRows = AddDegenerateRows({
-    // "onclick" is on by default: a click once stepped to point -1.
+    // Loaded, shown, pressed and activated, it stays still and inactive.
     {"a mover without points", R"(<object type="mover" id="still" x="5" y="5" w="10" h="10" time="1"/>)", "",
      [](KindsTest&, TRoom& room) {
          auto* mover = dynamic_cast<TMoverObject*>(room.FindObject("still"));
@@ -131,7 +131,8 @@ TEST_F(MoverTest, AClickStepsAndPlaysTheSoundTwiceAndMoveByShiftsThePath)
 
 TEST_F(MoverTest, AMoverWithoutPointsTakesNoStep)
 {
-    // "onclick" is on by default: a click used to step to point -1.
+    // Neither a click ("onclick" is on by default) nor an activation finds a
+    // point to step to: the mover stays where it stands, inactive.
     TMoverObject* mover = MakeMover(R"(x="0" y="0" time="1")");
     ASSERT_NE(mover, nullptr);
     EXPECT_TRUE(Press(*mover, 5, 5));

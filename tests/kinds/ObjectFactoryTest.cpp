@@ -1,7 +1,7 @@
 // The object factory over its whole keyword table, with the interactive
 // kinds registered as the start-up registers them: each word makes its class
-// with its kind id, or logs once that its class is missing; near-miss words
-// make nothing and log nothing; the singleton comes and goes.
+// with its kind id; near-miss words make nothing and log nothing; the
+// singleton comes and goes.
 #include "support/TestFolders.h"
 
 #include "app/Log.h"
@@ -182,78 +182,30 @@ TEST_F(ObjectFactoryTest, TheTableHoldsNinetyWordsOfEightySevenClasses)
             EXPECT_NE(row.mKind, unused) << row.mWord;
 }
 
-TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKindOrLogsItsName)
+TEST_F(ObjectFactoryTest, EveryWordMakesItsClassWithItsKind)
 {
-    int made = 0;
     for (const TExpectedKind& row : kExpectedKinds)
     {
         SCOPED_TRACE(std::string("word \"") + row.mWord + "\"");
+        ASSERT_NE(TBaseObjectFactory::FindCreator(row.mWord), nullptr);
         std::unique_ptr<TObject> object(TObjectFactory::Instance()->Create(row.mWord));
-        const std::string line = std::string("object type \"") + row.mWord + "\" (" + row.mClass + ")";
-        if (TBaseObjectFactory::FindCreator(row.mWord))
-        {
-            ASSERT_NE(object, nullptr);
-            EXPECT_EQ(FactoryClassNameOf(*object), row.mClass);
-            EXPECT_EQ(object->GetKind(), row.mKind);
-            // Members no constructor sets read zero, false or null.
-            EXPECT_EQ(object->mImage, nullptr);
-            EXPECT_EQ(object->mListener, nullptr);
-            EXPECT_EQ(object->mOwnerSpace, nullptr);
-            EXPECT_EQ(object->mParentObject, nullptr);
-            EXPECT_EQ(object->mEffector, nullptr);
-            EXPECT_EQ(object->mHintEffect, nullptr);
-            EXPECT_TRUE(object->mChildren.empty());
-            EXPECT_FALSE(object->mLocked);
-            EXPECT_FALSE(object->mSolved);
-            EXPECT_EQ(object->mStartX, 0.0f);
-            EXPECT_EQ(object->mW, 0.0f);
-            EXPECT_EQ(CountLogHits(Log(), line), 0u);
-            ++made;
-        }
-        else
-        {
-            EXPECT_EQ(object, nullptr);
-            EXPECT_EQ(CountLogHits(Log(), line), 1u);
-        }
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(FactoryClassNameOf(*object), row.mClass);
+        EXPECT_EQ(object->GetKind(), row.mKind);
+        // Members no constructor sets read zero, false or null.
+        EXPECT_EQ(object->mImage, nullptr);
+        EXPECT_EQ(object->mListener, nullptr);
+        EXPECT_EQ(object->mOwnerSpace, nullptr);
+        EXPECT_EQ(object->mParentObject, nullptr);
+        EXPECT_EQ(object->mEffector, nullptr);
+        EXPECT_EQ(object->mHintEffect, nullptr);
+        EXPECT_TRUE(object->mChildren.empty());
+        EXPECT_FALSE(object->mLocked);
+        EXPECT_FALSE(object->mSolved);
+        EXPECT_EQ(object->mStartX, 0.0f);
+        EXPECT_EQ(object->mW, 0.0f);
     }
-    // The scene folder's eleven words and the interactive kinds built so far.
-    const char* const registered[] = {"",           "switcher",         "hidden",      "particle",
-                                      "cloud",      "cadrobj",          "labyrinth_object",
-                                      "morph_obj",  "double_morph_obj", "morph_obj2",  "doublescore",
-                                      "sound_obj",  "dialog_obj",
-                                      // Video objects and the ghost hunt.
-                                      "video", "finish_video_wrapper", "ghost", "infrared",
-                                      // Containers, sliders, texts, walkers, hand, star, flex, frame sets,
-                                      // launcher and shutter.
-                                      "transp", "slider", "dragslider", "springedobj", "text_obj", "textinfo",
-                                      "textinfoswitch", "anim", "animlinemover", "moving_clock_arrow", "asterix",
-                                      "udflex", "cadritemsobj", "animfile", "ball_shooter_object", "shutter_object",
-                                      // Mechanisms: hands and clock, balance, movers, arc, trajectory picture,
-                                      // gun ball, changers, buttons, multi-tool.
-                                      "clockarrow", "limitedarrow", "clock", "balance_object", "mover",
-                                      "finder_mover", "target", "arc_mover", "trajectorymovercadr2", "gun_ball",
-                                      "change_on_click", "change_on_clickp", "change_on_activate",
-                                      "change_on_activatep", "light_checkbutton", "light_checkbutton2",
-                                      "click_button", "button_seq_control", "multytool",
-                                      // Mini-puzzles: spinners, lock, rotator, places, tiles, scales.
-                                      "spinner", "spinner_seq", "spinner_echo", "slide_rotator", "case_lock",
-                                      "rotator", "places_object", "places_handle_object", "places_handle_object2",
-                                      "placesitems_object", "placesitems_handle_object",
-                                      "placesitems_handle_object2", "tag_object", "weight_system", "weight_part",
-                                      "conjunct_weight", "conjunct_weightp"};
-    for (const char* word : registered)
-        EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
-    EXPECT_GE(made, int(std::size(registered)));
-    // Collections, groups and pointer helpers, counters and timers, the map
-    // marker, fading and texture-window kinds.
-    const char* const collectionAndTimedKinds[] = {
-        "collection_item", "note_collection", "note_collection_item", "group",        "fgroup",
-        "bring_to_top",    "me_group",        "mouse_enter",          "shape",        "counter",
-        "timer",           "seq_show",        "doublescorecounter",   "delay_loops_sound", "map_obj",
-        "blending_obj",    "light_obj",       "fading_video",         "focuser",      "uv_obj",
-        "uvspin_obj"};
-    for (const char* word : collectionAndTimedKinds)
-        EXPECT_NE(TBaseObjectFactory::FindCreator(word), nullptr) << word;
+    EXPECT_EQ(CountLogHits(Log(), "has no class"), 0u) << Log();
 }
 
 TEST_F(ObjectFactoryTest, NearMissWordsMakeNothingAndLogNothing)

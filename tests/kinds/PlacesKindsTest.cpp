@@ -9,7 +9,6 @@
 #include "kinds/PlacesObjects.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -135,8 +134,7 @@ TEST_F(PlacesKinds, APlaceInFlightIsDrawnOverTheOthers)
     Press(room, 110, 10, tool);
     Step(room, 1, 0.5f);
     DrawRoom(room);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/places_flight.bmp");
+    SaveShot("places_flight");
     // b's picture (the "2" tile) is half way, over nothing else.
     EXPECT_EQ(PixelAt(60, 16) >> 24, 0xFFu);
     EXPECT_NE(PixelAt(60, 16), 0xFF000000u);

@@ -162,8 +162,11 @@ TEST_F(ButtonSequenceTest, AWrongOrderAsksForTheTipAndFreesTheButtonsAfterItsDel
 {
     TButtonSequenceControlObject* seq = LoadSequence("");
     ASSERT_NE(seq, nullptr);
+    mSounds.Clear();
     PressNames(*seq, "acb");
     EXPECT_EQ(AskedTips(), (std::vector<std::string>{"TipWrongOrder 0"}));
+    // The wrong sound goes through the spaces' sound side, once.
+    EXPECT_EQ(mSounds.Played("buzz"), 1) << JoinLines(mSounds.mCalls);
     EXPECT_EQ(Opened(), 0u);
     for (TObject* child : seq->mChildren)
         EXPECT_TRUE(child->IsLocked());

@@ -10,7 +10,6 @@
 #include "kinds/WeightObjects.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -287,8 +286,7 @@ TEST_F(ScalesKinds, TheScalesDrawn)
     ShowRoom(room);
     Run(room, 1.5f);
     DrawRoom(room, 20, 20, 30);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/scales.bmp");
+    SaveShot("scales");
     auto* scales = FindAs<TWeightSystemObject>(room, "scales");
     ASSERT_NE(scales, nullptr);
     // 12 against 6 with a difference range of 10: at rest at -(6 / 10) x 20 degrees.

@@ -8,8 +8,6 @@
 #include "platform/Random.h"
 #include "kinds/TagObject.h"
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kTagCell = 48;
@@ -202,8 +200,7 @@ TEST_F(TagKinds, TheWinSoundsAndCompletesOnceWhenTheLastTileLands)
     EXPECT_EQ(TagCalls(mSpace.mCalls, "play onwin"), 1);
     EXPECT_FALSE(tag->mLocked);
     DrawAlone(*tag);
-    std::filesystem::create_directories("/tmp/orv-kinds-shots");
-    SDL_SaveBMP(Surface(), "/tmp/orv-kinds-shots/tiles.bmp");
+    SaveShot("tiles");
 }
 
 TEST_F(TagKinds, ActivationHidesTwelvesCellAndUnlockShowsThirteenAtEveryShow)

@@ -91,7 +91,7 @@ TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
     ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
     TDeziroVtar::InitStars();
     LoadStages();
-    ASSERT_EQ(FrameInfos().size(), 2u);
+    ASSERT_EQ(FrameInfos().size(), 4u);
     for (const TFrameInfo& frame : FrameInfos())
     {
         EXPECT_TRUE(ImageExists(frame.mFrameImage.mImageName)) << frame.mId;

@@ -1,6 +1,7 @@
 // Hits on a picture of four alpha columns (0, 62, 63, 255): the threshold,
 // no alpha test, scale 2, a rotated picture with and without its alpha map,
-// and the order in which children are tried.
+// and the order in which children are tried; a picture turned about a pivot
+// off its middle, against where it is drawn.
 #include "graphics/GraphicsFixture.h"
 
 #include "graphics/StaticImage.h"
@@ -158,4 +159,63 @@ TEST_F(ObjectHits, EveryObjectThatAsksGetsTheSharedPicturesAlphaMapAndColourCopy
     EXPECT_EQ(pixelExact.mImage->GetTexture()->mRGBCopy.size(), 32u * 32u);
     // The first object keeps answering by its bounds.
     EXPECT_TRUE(boundsOnly.ContainsPoint(10 + 2, 20));
+}
+
+namespace {
+
+// A 96 x 96 canvas, and a 16 x 12 picture: an opaque L (the left 5 columns
+// and the bottom 4 rows), transparent elsewhere.
+class TurnedObjectHits : public GraphicsTest
+{
+protected:
+    void SetUp() override
+    {
+        mWidth = mHeight = 96;
+        GraphicsTest::SetUp();
+        SDL_Surface* ell = MakePicture(16, 12, [](int x, int y) { return x < 5 || y >= 8 ? 0xFFFFFFFFu : 0u; });
+        SavePicture(ell, "assets/textures/ell.png");
+        SDL_FreeSurface(ell);
+    }
+};
+
+} // namespace
+
+TEST_F(TurnedObjectHits, APictureTurnedAboutAPivotOffItsMiddleIsHitWhereItIsDrawn)
+{
+    // A clock hand's kind of pivot: near one end of the picture.
+    for (bool boundsOnly : {false, true})
+    {
+        TObject object;
+        object.mImageName = "textures/ell";
+        object.mCheckOnlyBounds = boundsOnly;
+        object.mTcx = 3;
+        object.mTcy = 9;
+        object.mScaleX = object.mScaleY = 2.0f;
+        object.SetPosition(45, 39);
+        object.LoadTextures();
+        object.mAngle = 2.2f;
+        object.SyncImage();
+        Clear(0, 0, 0);
+        object.Draw(1.0f);
+        Present();
+        int hits = 0;
+        int wrong = 0;
+        for (int y = 1; y < mHeight - 1; ++y)
+            for (int x = 1; x < mWidth - 1; ++x)
+            {
+                const bool hit = object.ContainsPoint(x, y);
+                hits += hit ? 1 : 0;
+                // Bounds alone: every drawn pixel is hit (the rest of the
+                // turned rectangle too).
+                const int drawn = mCanvas.WhiteOverBlack(x, y);
+                const bool settled = mCanvas.SettledWhiteOverBlack(x, y);
+                const bool wrongHere = boundsOnly ? drawn == 1 && settled && !hit : settled && hit != (drawn == 1);
+                if (wrongHere && ++wrong <= 3)
+                    ADD_FAILURE() << boundsOnly << ": (" << x << ", " << y << ") drawn " << drawn << ", hit " << hit;
+            }
+        EXPECT_EQ(wrong, 0) << boundsOnly;
+        EXPECT_GT(hits, 100) << boundsOnly;
+        // Where nothing is drawn near the pivot's far side, nothing is hit.
+        EXPECT_FALSE(object.ContainsPoint(2, 2)) << boundsOnly;
+    }
 }

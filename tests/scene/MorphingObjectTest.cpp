@@ -159,16 +159,12 @@ TEST(MorphingObject, SecondKindTakesTurns)
     EXPECT_NEAR(idle.mFirst.mAlpha, 0.75f, 1e-4f);
 }
 
-TEST(ImageSwitcher, StateBytesAndDescription)
+TEST(ImageSwitcher, StateBytesAndCentre)
 {
+    // The description is read by the text switch that holds the switcher.
     TImageSwitcher s;
-    TXmlDocument doc;
-    ASSERT_EQ(doc.Parse("<t flag='1'><image filename='a' x='10' y='20'/><image filename='b'/></t>"),
-              tinyxml2::XML_SUCCESS);
-    s.LoadDescription(doc.RootElement(), "");
-    EXPECT_TRUE(s.mShown);
-    EXPECT_FLOAT_EQ(s.mImages[0].GetX(), 10.0f);
-    EXPECT_FLOAT_EQ(s.mImages[0].GetY(), 20.0f);
+    s.mShown = true;
+    s.mImages[0].SetPosition(10, 20, 0);
     EXPECT_TRUE(s.Toggle());
     EXPECT_FALSE(s.mShown);
     s.SetFlag(true);

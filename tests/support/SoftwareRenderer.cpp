@@ -49,6 +49,24 @@ Uint32 TestCanvas::PixelAt(int x, int y) const
     return (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
 }
 
+int TestCanvas::WhiteOverBlack(int x, int y) const
+{
+    const Uint32 red = (PixelAt(x, y) >> 16) & 0xFF;
+    return red == 0 ? 0 : red == 0xFF ? 1 : -1;
+}
+
+bool TestCanvas::SettledWhiteOverBlack(int x, int y) const
+{
+    const int here = WhiteOverBlack(x, y);
+    if (here < 0)
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (WhiteOverBlack(x + dx, y + dy) != here)
+                return false;
+    return true;
+}
+
 void SoftwareRendererTest::SetUp()
 {
     ASSERT_TRUE(mCanvas.Open(mWidth, mHeight));

@@ -17,6 +17,12 @@ struct TestCanvas
     void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255);
     // The colour at a pixel as 0xAARRGGBB.
     Uint32 PixelAt(int x, int y) const;
+    // For a picture drawn in white over black: 1 where the pixel was drawn
+    // whole, 0 where it was not drawn, -1 on a blended edge.
+    int WhiteOverBlack(int x, int y) const;
+    // Whether the pixel and its eight neighbours are alike by WhiteOverBlack,
+    // so that no renderer's rounding at an edge decides (x, y not on the border).
+    bool SettledWhiteOverBlack(int x, int y) const;
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -2,6 +2,8 @@
 // controls its other objects ask for, the fade and the close result.
 #include "tests/ui/WidgetFixture.h"
 
+#include "support/Controls.h"
+
 #include "ui/BaseSlider.h"
 #include "ui/ClassicWindow.h"
 #include "ui/MyButton.h"
@@ -86,14 +88,20 @@ TEST_F(ClassicWindowTest, OnlyButtonsTextImagesSlidersEditsAndImagesBecomeContro
         EXPECT_NE(window.GetInfoHolder()->FindInfo(kept), nullptr) << kept;
         EXPECT_EQ(window.FindChildByName(kept), nullptr) << kept;
     }
-    auto* play = static_cast<TMyButton*>(window.FindChildByName("play"));
+    auto* play = FindControl<TMyButton>(window, "play");
+    ASSERT_NE(play, nullptr);
     ASSERT_EQ(play->GetType(), kWidgetButton);
     EXPECT_EQ(play->mButtonListener, static_cast<TMyButtonListener*>(&window));
-    EXPECT_EQ(window.FindChildByName("title")->GetType(), kWidgetTextImage);
-    EXPECT_EQ(static_cast<TSimpleTextImage*>(window.FindChildByName("title"))->mText, u"Every widget");
-    auto* volume = window.FindChildByName("volume");
-    EXPECT_EQ(static_cast<TBaseSlider*>(volume)->mSliderListener, static_cast<TBaseSliderListener*>(&window));
-    EXPECT_EQ(window.FindChildByName("tile")->GetType(), kWidgetImage);
+    auto* title = FindControl<TSimpleTextImage>(window, "title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetType(), kWidgetTextImage);
+    EXPECT_EQ(title->mText, u"Every widget");
+    auto* volume = FindControl<TBaseSlider>(window, "volume");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->mSliderListener, static_cast<TBaseSliderListener*>(&window));
+    auto* tile = FindControl(window, "tile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->GetType(), kWidgetImage);
     EXPECT_EQ(window.mW, 1366);
     EXPECT_EQ(window.mX, 0);
 }

@@ -2,6 +2,8 @@
 // flight out with its fade, the result, and the two message boxes.
 #include "tests/ui/WidgetFixture.h"
 
+#include "support/Controls.h"
+
 #include "ui/FlyWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyButton.h"
@@ -69,11 +71,9 @@ TEST_F(FlyWindowTest, FallsToTheCentreStaysAndLeavesWithTheClickedButtonsId)
     EXPECT_EQ(mLog.log, "open(0) shown(0) ");
 
     // A real click on the control button.
-    auto* button = static_cast<TMyButton*>(window.FindChildByName("b"));
+    auto* button = FindControl<TMyButton>(window, "b");
     ASSERT_NE(button, nullptr);
-    button->OnMouseMove(TMouseEvent{});
-    button->OnMouseDown(TMouseEvent{});
-    button->OnMouseUp(TMouseEvent{});
+    PressControl(*button);
     EXPECT_EQ(window.GetFlightState(), kFlyingOut);
     EXPECT_EQ(mLog.log, "open(0) shown(0) button(7) closing(0) ");
     EXPECT_FALSE(window.Update(0.25f));
@@ -220,11 +220,9 @@ protected:
     {
         for (int i = 0; i < 20 && box.GetFlightState() != kFlyStaying; ++i)
             box.Update(0.1f);
-        auto* button = static_cast<TMyButton*>(box.FindChildByName(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->OnMouseMove(TMouseEvent{});
-        button->OnMouseDown(TMouseEvent{});
-        button->OnMouseUp(TMouseEvent{});
+        auto* button = FindControl<TMyButton>(box, name);
+        ASSERT_NE(button, nullptr);
+        PressControl(*button);
         for (int i = 0; i < 20 && !box.Update(0.1f); ++i)
         {
         }
@@ -242,7 +240,9 @@ TEST_F(MessageBoxTest, OkCancelBoxReportsTheButtonAndItsWindowIdWithLocalisedTex
         ASSERT_NE(box.mCaptionWidget, nullptr);
         EXPECT_EQ(box.mCaptionWidget->mText, u"A message");
         EXPECT_EQ(box.mMessageWidget->mText, u"NoSuchKey") << "a missing key shows itself";
-        EXPECT_EQ(static_cast<TMyButton*>(box.FindChildByName("ok"))->mCaption->mText, u"OK");
+        auto* ok = FindControl<TMyButton>(box, "ok");
+        ASSERT_TRUE(ok && ok->mCaption);
+        EXPECT_EQ(ok->mCaption->mText, u"OK");
         ClickAndFinish(box, name);
         EXPECT_EQ(mLog.lastResult, result) << name;
         EXPECT_EQ(mLog.log, "open(0) shown(57) closing(57) closed(57) ") << "no button report of its own";

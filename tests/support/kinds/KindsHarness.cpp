@@ -257,6 +257,15 @@ void KindsTest::DrawRoom(TRoom& room, uint8_t r, uint8_t g, uint8_t b)
     SDL_RenderFlush(mCanvas.renderer);
 }
 
+void KindsTest::SaveShot(const std::string& name)
+{
+    ASSERT_TRUE(mTextures) << "UseTextures() first";
+    const std::filesystem::path folder = std::filesystem::path(mRoot) / "shots";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / (name + ".bmp")).string();
+    EXPECT_EQ(SDL_SaveBMP(mCanvas.surface, file.c_str()), 0) << file << ": " << SDL_GetError();
+}
+
 void KindsTest::DrawAlone(TObject& object, uint8_t r, uint8_t g, uint8_t b)
 {
     ASSERT_TRUE(mTextures) << "UseTextures() first";

@@ -147,6 +147,8 @@ protected:
     void DrawAlone(TObject& object, uint8_t r = 0, uint8_t g = 0, uint8_t b = 0);
     uint32_t PixelAt(int x, int y) const { return mCanvas.PixelAt(x, y); }
     SDL_Surface* Surface() const { return mCanvas.surface; }
+    // Writes the canvas as shots/<name>.bmp inside this test's own folder.
+    void SaveShot(const std::string& name);
 
     // --- Rooms and objects -------------------------------------------------
     // A room read by TRoom::Load from assets/<file>. Text that is not a whole
