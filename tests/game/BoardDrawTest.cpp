@@ -21,7 +21,11 @@ TEST_F(BoardTest, FramedLayoutKeepsItsPlaceAtScaleTwoAfterAZoom)
 {
     OpenAndPlay();
     MosaicLayout_t* layout = Layout();
-    MosaicItem_t* cell = layout->Cell(1, 1);
+    // A cell of the first row: at twice its place it is still on the
+    // 1366 x 768 canvas (the second row's falls below its bottom edge).
+    MosaicItem_t* cell = layout->Cell(0, 1);
+    ASSERT_LE(cell->mY * 2 + 60, 768);
+    ASSERT_LE(cell->mX * 2 + 60, 1366);
     Click(cell);
     const float oldX = scalex;
     const float oldY = scaley;
