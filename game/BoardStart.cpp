@@ -119,9 +119,16 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     mLevel = static_cast<TLevelInfoMosaic*>(info);
 
     ApplyFrame(mFramePicture, mLevel->mFrame.empty() ? mStage->mFrame : mLevel->mFrame);
-    ApplyFrame(mSecretFramePicture, mLevel->mFramePocket.empty() ? mStage->mFrame : mLevel->mFramePocket);
-    // The board holds the two frames it shows; the other levels' frames are
-    // read when a level needs them.
+    // A level without secrets never shows the secret frame.
+    if (mLevel->mSecrets.empty())
+    {
+        mSecretFramePicture.mFrame.ReleaseTexture();
+        mSecretFramePicture.mBack.ReleaseTexture();
+    }
+    else
+        ApplyFrame(mSecretFramePicture, mLevel->mFramePocket.empty() ? mStage->mFrame : mLevel->mFramePocket);
+    // The board holds the frames it shows; the other levels' frames are read
+    // when a level needs them.
     ReleaseFrameImages();
 
     if (TSoundManager* sounds = TSoundManager::Existing())

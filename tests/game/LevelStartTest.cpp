@@ -385,7 +385,8 @@ TEST_F(BoardTest, EveryShippedLevelReachesPlayWithoutALogLine)
 }
 
 // The frames are large pictures: on every shipped level the board holds the
-// pictures of the frames that level shows and no other frame's.
+// pictures of the frames that level shows (its secrets' frame only when it
+// has secrets) and no other frame's.
 TEST_F(BoardTest, OnlyTheFramesOfTheLevelShownAreHeld)
 {
     OpenAndPlay();
@@ -399,7 +400,10 @@ TEST_F(BoardTest, OnlyTheFramesOfTheLevelShownAreHeld)
             Board()->StartLevel(int32_t(s), int32_t(l));
             ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
             const std::string shown = level->mFrame.empty() ? stages[s]->mFrame : level->mFrame;
-            const std::string secret = level->mFramePocket.empty() ? stages[s]->mFrame : level->mFramePocket;
+            // The secret frame only where the level has secrets.
+            const std::string secret = level->mSecrets.empty()            ? std::string()
+                                       : level->mFramePocket.empty() ? stages[s]->mFrame
+                                                                     : level->mFramePocket;
             for (const TFrameInfo& frame : FrameInfos())
             {
                 const bool used = frame.mId == shown || frame.mId == secret;
