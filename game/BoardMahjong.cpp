@@ -188,7 +188,6 @@ void TBoardMahjong::Start()
         sounds->StopMusic();
         sounds->StartMusicList("music1", mStageIndex != 0 || mLevelIndex != 0);
     }
-    LoadFrameImages();
     TMyTutorialWindow::SetTutorialListener(this);
 }
 

@@ -35,9 +35,10 @@ void HideButton(TMyButton* button)
 // record leaves it as it was.
 void ApplyFrame(TBoardFramePicture& picture, const std::string& name)
 {
-    const TFrameInfo* frame = FindFrameInfo(name);
+    TFrameInfo* frame = FindFrameInfo(name);
     if (!frame)
         return;
+    LoadFrameImages(*frame);
     picture.mFrame.CopyTexture(frame->mFrameImage);
     picture.mFrame.SetPosition(float(frame->mX), float(frame->mY));
     picture.mBack.CopyTexture(frame->mBackImage);
@@ -118,7 +119,17 @@ void TBoardMahjong::StartLevel(int32_t stageIndex, int32_t levelIndex)
     mLevel = static_cast<TLevelInfoMosaic*>(info);
 
     ApplyFrame(mFramePicture, mLevel->mFrame.empty() ? mStage->mFrame : mLevel->mFrame);
-    ApplyFrame(mSecretFramePicture, mLevel->mFramePocket.empty() ? mStage->mFrame : mLevel->mFramePocket);
+    // A level without secrets never shows the secret frame.
+    if (mLevel->mSecrets.empty())
+    {
+        mSecretFramePicture.mFrame.ReleaseTexture();
+        mSecretFramePicture.mBack.ReleaseTexture();
+    }
+    else
+        ApplyFrame(mSecretFramePicture, mLevel->mFramePocket.empty() ? mStage->mFrame : mLevel->mFramePocket);
+    // The board holds the frames it shows; the other levels' frames are read
+    // when a level needs them.
+    ReleaseFrameImages();
 
     if (TSoundManager* sounds = TSoundManager::Existing())
     {

@@ -11,7 +11,7 @@
 class TFrameInfo
 {
 public:
-    // Positions both pictures; their textures come with LoadFrameImages.
+    // Positions both pictures; their textures come with LoadFrameImages (frame).
     void Load(const TXmlElement* element);
 
     int32_t mX = 0;

@@ -128,13 +128,21 @@ TFrameInfo* FindFrameInfo(const std::string& id)
     return nullptr;
 }
 
-void LoadFrameImages()
+void LoadFrameImages(TFrameInfo& frame)
+{
+    // Frames are only drawn, never hit-tested: no alpha maps.
+    if (!frame.mFrameImage.GetTexture())
+        frame.mFrameImage.SetImageWithCopies(frame.mFrameImage.mImageName, false, false);
+    if (!frame.mBackImage.GetTexture())
+        frame.mBackImage.SetImageWithCopies(frame.mBackImage.mImageName, false, false);
+}
+
+void ReleaseFrameImages()
 {
     for (TFrameInfo& frame : gFrames)
     {
-        // Frames are only drawn, never hit-tested: no alpha maps.
-        frame.mFrameImage.SetImageWithCopies(frame.mFrameImage.mImageName, false, false);
-        frame.mBackImage.SetImageWithCopies(frame.mBackImage.mImageName, false, false);
+        frame.mFrameImage.ReleaseTexture();
+        frame.mBackImage.ReleaseTexture();
     }
 }
 

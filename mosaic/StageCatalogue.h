@@ -27,7 +27,11 @@ void LoadStageList(const TXmlElement* element, TStageList& out);
 
 // First record of that exact id; null when none.
 TFrameInfo* FindFrameInfo(const std::string& id);
-void LoadFrameImages();
+// Gives one frame record's frame and back pictures their textures.
+void LoadFrameImages(TFrameInfo& frame);
+// Lets every frame record's pictures go; a board that copied them keeps its
+// copies. The frames are large pictures: only the ones on screen are held.
+void ReleaseFrameImages();
 TGameTypeTilesets* FindGameTypeTilesets(int gameType);
 // The back record |index| modulo their count; null without backs.
 const TBackInfo* PickBackInfo(int index);

@@ -6,6 +6,8 @@
 #include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
 #include "mosaic/MosaicLayoutRome.h"
+#include "mosaic/StageCatalogue.h"
+#include "graphics/TextureCache.h"
 #include "ui/SimpleTextImage.h"
 
 #include <algorithm>
@@ -380,6 +382,35 @@ TEST_F(BoardTest, EveryShippedLevelReachesPlayWithoutALogLine)
             }
     }
     EXPECT_EQ(levels, 12);
+}
+
+// The frames are large pictures: on every shipped level the board holds the
+// pictures of the frames that level shows (its secrets' frame only when it
+// has secrets) and no other frame's.
+TEST_F(BoardTest, OnlyTheFramesOfTheLevelShownAreHeld)
+{
+    OpenAndPlay();
+    TStageList& stages = StagesOfMode(0);
+    ASSERT_GE(FrameInfos().size(), 3u) << "the shipped content has frames of several sizes";
+    for (size_t s = 0; s < stages.size(); ++s)
+        for (size_t l = 0; l < stages[s]->mLevels.size(); ++l)
+        {
+            const auto* level = static_cast<const TLevelInfoMosaic*>(stages[s]->mLevels[l]);
+            SCOPED_TRACE(level->mFilename);
+            Board()->StartLevel(int32_t(s), int32_t(l));
+            ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+            const std::string shown = level->mFrame.empty() ? stages[s]->mFrame : level->mFrame;
+            // The secret frame only where the level has secrets.
+            const std::string secret = level->mSecrets.empty()            ? std::string()
+                                       : level->mFramePocket.empty() ? stages[s]->mFrame
+                                                                     : level->mFramePocket;
+            for (const TFrameInfo& frame : FrameInfos())
+            {
+                const bool used = frame.mId == shown || frame.mId == secret;
+                EXPECT_EQ(TTextureCache::HasLiveEntry(frame.mFrameImage.mImageName), used) << frame.mId;
+                EXPECT_EQ(TTextureCache::HasLiveEntry(frame.mBackImage.mImageName), used) << frame.mId;
+            }
+        }
 }
 
 } // namespace
