@@ -3,10 +3,8 @@
 // driver): the first screens a new player meets, in the order they come, on
 // the bundled content. The half-size shots of the other tests stay the
 // screens' everyday checks; these keep every pixel a player sees.
-#include "support/FakeClock.h"
-#include "support/XvfbWindow.h"
+#include "game/XvfbScreenFixture.h"
 
-#include "game/BoardFixture.h"
 #include "game/GameMenuWindow.h"
 #include "game/HelpWindow.h"
 #include "game/LevelCompleteWindow.h"
@@ -28,39 +26,13 @@
 
 namespace {
 
-class XvfbFullSize : public XvfbWindowTest
+class XvfbFullSize : public XvfbScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        TestFolders::SetUp();
-        OpenWindow("full size", 1.0f);
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        LoadBoardContent();
-        mLoaded = true;
-    }
-    void TearDown() override
-    {
-        if (mLoaded)
-        {
-            ReleaseBoardContent();
-            TObjectFactory::Destroy();
-        }
-        XvfbWindowTest::TearDown();
-    }
-    // Fixed steps on the fake clock, so every run draws the same frame.
-    void Step(float seconds)
-    {
-        for (float t = 0.0f; t + 0.008f < seconds; t += 0.016f)
-        {
-            mClock.Advance(16);
-            TMyWindowManager::Instance()->Update(0.016f);
-        }
-    }
+    void SetUp() override { OpenWithContent("full size", 1.0f); }
     ::testing::AssertionResult ShootScreen(const std::string& name)
     {
-        return Shoot([] { TMyWindowManager::Instance()->Draw(); }, SDL_Color{0, 0, 0, 255}, "xvfb_full_" + name, 6);
+        return XvfbScreenTest::ShootScreen("xvfb_full_" + name);
     }
     TMainMenu* OpenMenu()
     {
@@ -104,9 +76,6 @@ protected:
         Send(kInputLeftUp, x, y, 1);
         Step(0.016f);
     }
-
-    FakeClock mClock;
-    bool mLoaded = false;
 };
 
 TEST_F(XvfbFullSize, TitleCard)

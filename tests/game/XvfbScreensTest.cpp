@@ -3,10 +3,8 @@
 // card mid-zoom, the main menu over its living room, the profiles window,
 // the player-name window, the pause window over the menu and the more-games
 // page.
-#include "support/FakeClock.h"
-#include "support/XvfbWindow.h"
+#include "game/XvfbScreenFixture.h"
 
-#include "game/BoardFixture.h"
 #include "game/LogosWindow.h"
 #include "game/MainMenu.h"
 #include "game/MoreGamesWindow.h"
@@ -21,45 +19,20 @@
 
 namespace {
 
-class XvfbScreens : public XvfbWindowTest
+class XvfbScreens : public XvfbScreenTest
 {
 protected:
     void SetUp() override
     {
-        TestFolders::SetUp();
-        OpenWindow("screens");
-        if (IsSkipped() || HasFatalFailure())
+        OpenWithContent("screens");
+        if (!mLoaded)
             return;
-        LoadBoardContent();
-        mLoaded = true;
         // As the start-up does: the menu's room names interactive kinds, and
         // a room makes its objects through the factory only while one exists.
         RegisterInteractiveKinds();
         TObjectFactory::Instance();
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         GetSettings()->AddUser("Mira");
-    }
-    void TearDown() override
-    {
-        if (mLoaded)
-        {
-            ReleaseBoardContent();
-            TObjectFactory::Destroy();
-        }
-        XvfbWindowTest::TearDown();
-    }
-    // Fixed steps on the fake clock, so every run draws the same frame.
-    void Step(float seconds)
-    {
-        for (float t = 0.0f; t + 0.008f < seconds; t += 0.016f)
-        {
-            mClock.Advance(16);
-            TMyWindowManager::Instance()->Update(0.016f);
-        }
-    }
-    ::testing::AssertionResult ShootScreen(const std::string& reference)
-    {
-        return Shoot([] { TMyWindowManager::Instance()->Draw(); }, SDL_Color{0, 0, 0, 255}, reference, 6);
     }
     TMainMenu* OpenMenu()
     {
@@ -68,9 +41,6 @@ protected:
         Step(1.5f);
         return menu;
     }
-
-    FakeClock mClock;
-    bool mLoaded = false;
 };
 
 TEST_F(XvfbScreens, TitleCardZooming)
