@@ -111,6 +111,32 @@ protected:
         AppShutdown();
     }
 
+    // The difficulty window: the normal preset, its OK and the notice's, then the map.
+    void ChooseNormalDifficulty(const std::string& run)
+    {
+        ASSERT_TRUE(WaitFor(run + ": difficulty window", [] { return Landed(kSelectDifficultyWindowId); }));
+        ASSERT_TRUE(ClickControl(run + ": normal difficulty", kSelectDifficultyWindowId, "normalcb"));
+        ASSERT_TRUE(ClickControl(run + ": difficulty ok", kSelectDifficultyWindowId, "ok"));
+        ASSERT_TRUE(WaitFor(run + ": difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
+        ASSERT_TRUE(ClickControl(run + ": notice ok", kDifficultyNoticeId, "ok"));
+        ASSERT_TRUE(WaitFor(run + ": map", [] { return Top(kMapWindowId); }));
+    }
+
+    // The map's first level played to its level complete window; the
+    // player's file is read back as the completion left it (the next level
+    // saves again), into "user1.at-complete".
+    void PlayTheFirstLevelToItsEnd(const std::string& run)
+    {
+        PlayTheMapsLevel(run, 0);
+        if (HasFatalFailure())
+            return;
+        PaintThePicture();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitFor(run + ": level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
+        KeepTheFileAsItIsNow("user1", "user1.at-complete");
+    }
+
     // The player's file as it is on disk now, kept aside under another name
     // for reading once the game has shut down.
     void KeepTheFileAsItIsNow(const std::string& file, const std::string& copy)
@@ -170,22 +196,10 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     ASSERT_EQ(nameBox->mEdit->mText, u"\u041B\u0435\u043D\u04307");
     ASSERT_TRUE(ClickControl("name confirm", kUserNameWindowId, "confirm"));
 
-    ASSERT_TRUE(WaitFor("difficulty window", [] { return Landed(kSelectDifficultyWindowId); }));
-    ASSERT_TRUE(ClickControl("normal difficulty", kSelectDifficultyWindowId, "normalcb"));
-    ASSERT_TRUE(ClickControl("difficulty ok", kSelectDifficultyWindowId, "ok"));
-    ASSERT_TRUE(WaitFor("difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
-    ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
-    ASSERT_TRUE(WaitFor("map", [] { return Top(kMapWindowId); }));
-
-    PlayTheMapsLevel("first run", 0);
+    ChooseNormalDifficulty("first run");
     if (HasFatalFailure())
         return;
-    PaintThePicture();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
-    // Read back before anything else saves (the next level saves again).
-    KeepTheFileAsItIsNow("user1", "user1.at-complete");
+    PlayTheFirstLevelToItsEnd("first run");
     if (HasFatalFailure())
         return;
 
@@ -353,20 +367,10 @@ TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgr
     Frame();
     EXPECT_EQ(TTermins::Instance()->Narrow(menu->mNameLabel->mText), firstName) << "the menu greets nobody";
     ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
-    ASSERT_TRUE(WaitFor("second run: difficulty", [] { return Landed(kSelectDifficultyWindowId); }));
-    ASSERT_TRUE(ClickControl("normal difficulty", kSelectDifficultyWindowId, "normalcb"));
-    ASSERT_TRUE(ClickControl("difficulty ok", kSelectDifficultyWindowId, "ok"));
-    ASSERT_TRUE(WaitFor("difficulty notice", [] { return Landed(kDifficultyNoticeId); }));
-    ASSERT_TRUE(ClickControl("notice ok", kDifficultyNoticeId, "ok"));
-    ASSERT_TRUE(WaitFor("second run: map", [] { return Top(kMapWindowId); }));
-    PlayTheMapsLevel("second run", 0);
+    ChooseNormalDifficulty("second run");
     if (HasFatalFailure())
         return;
-    PaintThePicture();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(WaitFor("level complete window", [] { return Landed(kLevelCompleteWindowId); }, 1200));
-    KeepTheFileAsItIsNow("user1", "user1.at-complete");
+    PlayTheFirstLevelToItsEnd("second run");
     if (HasFatalFailure())
         return;
     const TLevelProgress* played =
