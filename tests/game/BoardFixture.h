@@ -15,6 +15,7 @@
 #include "game/BoardMahjong.h"
 #include "game/CellMover.h"
 #include "game/HintButton.h"
+#include "game/LevelCompleteWindow.h"
 #include "game/LevelNameWindow.h"
 #include "game/RoomWindow.h"
 #include "graphics/FontRegistry.h"
@@ -93,6 +94,19 @@ inline void LoadBoardContent()
     user->mSettings = TDifficultySettingsList::Instance()->GetPreset(1);
     user->mDifficulty = 1;
     MarkTeachingSeen();
+}
+
+// The board's picture completed as play completes it, then window-manager
+// updates until its level complete window is there (null when it never
+// comes).
+inline TLevelCompleteWindow* CompleteTheLevel(TBoardMahjong* board)
+{
+    MosaicLayout_t* layout = board->GetLayout();
+    layout->SetSolved();
+    board->OnPictureComplete(layout);
+    for (int i = 0; i < 1000 && !Inside(board).mLevelCompleteWindow; ++i)
+        TMyWindowManager::Instance()->Update(0.016f);
+    return static_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow);
 }
 
 // Every singleton the board and its content made, gone again.

@@ -97,12 +97,7 @@ TEST_F(XvfbFullSize, MainMenu)
 
 TEST_F(XvfbFullSize, PlayerName)
 {
-    TMainMenu* menu = OpenMenu();
-    auto* name = new TUserNameWindow(menu);
-    TMyWindowManager::Instance()->AddOverlay(name, 0.0f);
-    Step(1.5f);
-    name->mEdit->SetText(u"Mira", false);
-    Step(0.1f);
+    ShowNameWindow(OpenMenu(), u"Mira");
     EXPECT_TRUE(ShootScreen("playername"));
 }
 
@@ -162,12 +157,7 @@ TEST_F(XvfbFullSize, LevelComplete)
 {
     TBoardMahjong* board = PlayLevel(0, 0);
     ASSERT_NE(board, nullptr);
-    MosaicLayout_t* layout = board->GetLayout();
-    layout->SetSolved();
-    board->OnPictureComplete(layout);
-    for (int i = 0; i < 1000 && !Inside(board).mLevelCompleteWindow; ++i)
-        TMyWindowManager::Instance()->Update(0.016f);
-    auto* window = static_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow);
+    TLevelCompleteWindow* window = CompleteTheLevel(board);
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 300 && window->mAwardState != kAwardDone; ++i)
         Step(0.016f);

@@ -64,12 +64,7 @@ TEST_F(XvfbHelp, LevelCompleteWindowWithItsStars)
 {
     TBoardMahjong* board = PlayLevel(0, 0);
     ASSERT_NE(board, nullptr);
-    MosaicLayout_t* layout = board->GetLayout();
-    layout->SetSolved();
-    board->OnPictureComplete(layout);
-    for (int i = 0; i < 1000 && !Inside(board).mLevelCompleteWindow; ++i)
-        TMyWindowManager::Instance()->Update(0.016f);
-    auto* window = static_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow);
+    TLevelCompleteWindow* window = CompleteTheLevel(board);
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 300 && window->mAwardState != kAwardDone; ++i)
         TMyWindowManager::Instance()->Update(0.016f);

@@ -8,7 +8,10 @@
 #include "support/XvfbWindow.h"
 
 #include "game/BoardFixture.h"
+#include "game/MainMenu.h"
+#include "game/UserWindows.h"
 #include "scene/ObjectFactory.h"
+#include "ui/MyEditWindow.h"
 #include "ui/MyWindowManager.h"
 
 #include <string>
@@ -47,6 +50,16 @@ protected:
     ::testing::AssertionResult ShootScreen(const std::string& reference)
     {
         return Shoot([] { TMyWindowManager::Instance()->Draw(); }, SDL_Color{0, 0, 0, 255}, reference, 6);
+    }
+
+    // The name window flown in over the menu, holding the name.
+    void ShowNameWindow(TMainMenu* menu, const std::u16string& typed)
+    {
+        auto* name = new TUserNameWindow(menu);
+        TMyWindowManager::Instance()->AddOverlay(name, 0.0f);
+        Step(1.5f);
+        name->mEdit->SetText(typed, false);
+        Step(0.1f);
     }
 
     FakeClock mClock;

@@ -80,12 +80,7 @@ TEST_F(XvfbScreens, ProfilesWindow)
 
 TEST_F(XvfbScreens, PlayerNameWindowWithACyrillicName)
 {
-    TMainMenu* menu = OpenMenu();
-    auto* name = new TUserNameWindow(menu);
-    TMyWindowManager::Instance()->AddOverlay(name, 0.0f);
-    Step(1.5f);
-    name->mEdit->SetText(u"Лада7", false);
-    Step(0.1f);
+    ShowNameWindow(OpenMenu(), u"Лада7");
     EXPECT_TRUE(ShootScreen("xvfb_screens_playername"));
 }
 
