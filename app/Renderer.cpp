@@ -3,6 +3,7 @@
 #include "app/DisplayMode.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
+#include "platform/KeptStretch.h"
 #include "platform/RenderCopyExFloat.h"
 #include "platform/RendererFactory.h"
 
@@ -36,7 +37,10 @@ TRenderer::TRenderer(SDL_Window* window)
     mDriverName = choice.driverName;
     mVsync = choice.vsync;
     if (mRenderer)
+    {
         LOG("renderer driver %s", mDriverName.c_str());
+        orv::KeepStretches(mRenderer);
+    }
     else
         LOG("renderer driver none: %s", SDL_GetError());
     mDirect3D = mDriverName == "direct3d";
@@ -59,6 +63,8 @@ TRenderer::~TRenderer()
         return;
     for (TRendererGoneHook hook : GoneHooks())
         hook(mRenderer);
+    // The kept stretches are textures of a renderer: they go before it.
+    orv::ReleaseKeptStretches();
     if (mOwns)
         SDL_DestroyRenderer(mRenderer);
 }

@@ -22,6 +22,7 @@
 #include "app/Renderer.h"
 #include "app/Settings.h"
 #include "app/Termins.h"
+#include "platform/KeptStretch.h"
 #include "entry/Startup.h"
 #include "game/MainMenu.h"
 #include "media/SoundManager.h"
@@ -89,6 +90,8 @@ struct GameWindow
         if (!renderer)
             return false;
         gRenderer = new TRenderer(renderer, false);
+        // As the game's own renderer does.
+        orv::KeepStretches(renderer);
         return true;
     }
     // A first start's window: full screen at the screen's size, never
@@ -426,6 +429,7 @@ struct RawMovie
             }
         }
         SDL_UnlockTexture(texture);
+        orv::ForgetKeptStretch(texture);
     }
 
     SDL_Texture* texture = nullptr;

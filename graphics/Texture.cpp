@@ -1,5 +1,7 @@
 #include "graphics/Texture.h"
 
+#include "platform/KeptStretch.h"
+
 #include "app/DisplayMode.h"
 #include "app/Log.h"
 #include "app/MyFile.h"
@@ -179,6 +181,7 @@ TTexture::~TTexture()
     {
         if (mLockedPixels)
             SDL_UnlockTexture(mTexture);
+        orv::ForgetKeptStretch(mTexture);
         SDL_DestroyTexture(mTexture);
         mTexture = nullptr;
     }
@@ -196,6 +199,7 @@ void TTexture::DropRenderer()
     {
         if (mLockedPixels)
             SDL_UnlockTexture(mTexture);
+        orv::ForgetKeptStretch(mTexture);
         SDL_DestroyTexture(mTexture);
     }
     mTexture = nullptr;
@@ -591,7 +595,11 @@ void TTexture::Unlock()
         return;
     mLockedPixels = nullptr;
     if (mTexture)
+    {
         SDL_UnlockTexture(mTexture);
+        // Its pixels changed: a kept stretch of the old ones must not show.
+        orv::ForgetKeptStretch(mTexture);
+    }
 }
 
 bool TTexture::IsLocked() const

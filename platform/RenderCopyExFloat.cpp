@@ -1,5 +1,7 @@
 #include "platform/RenderCopyExFloat.h"
 
+#include "platform/KeptStretch.h"
+
 #include <cmath>
 #include <utility>
 
@@ -135,7 +137,11 @@ int CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
     if (gDrawsSkipped)
         return 0;
     if (degrees == 0.0 && flip == 0)
+    {
+        if (orv::DrawKeptStretch(renderer, texture, src, dst))
+            return 0;
         return SDL_RenderCopyF(renderer, texture, &src, &dst);
+    }
     const SDL_FPoint centre{pivotX - dst.x, pivotY - dst.y};
     return SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, &centre, SDL_RendererFlip(flip));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/MyMessageManager.h"
+#include "platform/KeptStretch.h"
 #include "platform/Memory.h"
 #include "ui/MyWindow.h"
 #include "ui/WindowListeners.h"
@@ -510,6 +511,7 @@ void TMyWindowManager::OnFadeCovered(TFader*)
     }
     DropHoverUnlessLive();
     // The old screen is gone, under the cover of the fade.
+    orv::DropKeptStretches();
     orv::ReturnFreedMemory();
 }
 

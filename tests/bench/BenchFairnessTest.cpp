@@ -216,10 +216,14 @@ FrameLists IdleFrame()
             ours.Update();
             raw.movie.Advance(kTick);
         }
+        // Each side starts its frame with no stretch kept: each keeps its own
+        // from what it draws, through the same copy call.
+        orv::DropKeptStretches();
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
         // No renderer state of our frame may make the raw one right.
         SDL_RenderSetScale(ours.window.renderer, 1.0f, 1.0f);
         SDL_RenderSetClipRect(ours.window.renderer, nullptr);
+        orv::DropKeptStretches();
         lists.raw = Record([&raw] {
             raw.Step(kTick);
             raw.Draw();
@@ -266,10 +270,14 @@ FrameLists BoardFrame()
         for (int i = 0; i < 450; ++i)
             ours.Update();
         RawTape raw(ours.window.renderer, scalex, scaley);
+        // Each side starts its frame with no stretch kept: each keeps its own
+        // from what it draws, through the same copy call.
+        orv::DropKeptStretches();
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
         // No renderer state of our frame may make the raw one right.
         SDL_RenderSetScale(ours.window.renderer, 1.0f, 1.0f);
         SDL_RenderSetClipRect(ours.window.renderer, nullptr);
+        orv::DropKeptStretches();
         lists.raw = Record([&raw] { raw.Draw(); });
     }
     setenv("XDG_DATA_HOME", oldData.c_str(), 1);

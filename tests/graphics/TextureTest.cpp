@@ -5,6 +5,7 @@
 
 #include "app/DisplayMode.h"
 #include "graphics/Texture.h"
+#include "platform/KeptStretch.h"
 #include "platform/RenderCopyExFloat.h"
 
 #include <cmath>
@@ -357,6 +358,67 @@ TEST_F(TextureTest, BlankTextures)
 
     EXPECT_FALSE(TTexture::CreateBlank(0, 4, 1)); // refused
     EXPECT_FALSE(TTexture().Lock(&pixels, &pitch));
+}
+
+// A streamed picture (a movie's frames) drawn stretched on the game's
+// renderer, which keeps stretches between frames.
+class StreamedTextureTest : public TextureTest
+{
+protected:
+    void SetUp() override
+    {
+        mWidth = 200;
+        mHeight = 150;
+        TextureTest::SetUp();
+        orv::KeepStretches(mRenderer);
+        SDL_RenderSetScale(mRenderer, 0.75f, 1.0f);
+    }
+    void TearDown() override
+    {
+        orv::ReleaseKeptStretches();
+        TextureTest::TearDown();
+    }
+    void Paint(TTexture& texture, Uint32 argb)
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        ASSERT_TRUE(texture.Lock(&pixels, &pitch));
+        for (int y = 0; y < texture.GetHeight(); ++y)
+            for (int x = 0; x < texture.GetWidth(); ++x)
+                static_cast<Uint32*>(pixels)[x + y * pitch] = argb;
+        texture.Unlock();
+    }
+    void DrawStretched(TTexture& texture)
+    {
+        ASSERT_EQ(SDL_RenderCopyExFloat(mRenderer, texture.mTexture, 0, 0, 40, 30, 0, 0, 5.0f, 4.0f, 0.0, 0, 0, 0,
+                                        false),
+                  0);
+        SDL_RenderFlush(mRenderer);
+    }
+};
+
+TEST_F(StreamedTextureTest, EachNewFrameShowsThoughTheLastOneWasKeptStretched)
+{
+    TTextureRef frame = TTexture::CreateBlank(40, 30, 1);
+    ASSERT_TRUE(frame);
+    // The game's scale quality: only filtered stretches are kept.
+    SDL_SetTextureScaleMode(frame->mTexture, SDL_ScaleModeLinear);
+    Paint(*frame, 0xFF204060);
+    DrawStretched(*frame);
+    DrawStretched(*frame);
+    ASSERT_EQ(orv::KeptStretchCount(), 1u);
+    EXPECT_EQ(PixelAt(70, 60) & 0xFFFFFFu, 0x204060u);
+
+    Paint(*frame, 0xFF80A0C0);
+    EXPECT_EQ(orv::KeptStretchCount(), 0u);
+    DrawStretched(*frame);
+    EXPECT_EQ(PixelAt(70, 60) & 0xFFFFFFu, 0x80A0C0u);
+
+    // A texture that goes lets its kept stretch go with it.
+    DrawStretched(*frame);
+    ASSERT_EQ(orv::KeptStretchCount(), 1u);
+    frame.Reset();
+    EXPECT_EQ(orv::KeptStretchCount(), 0u);
 }
 
 // ---------------------------------------------------------------- drawing

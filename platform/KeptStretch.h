@@ -1,0 +1,46 @@
+#pragma once
+// Pictures kept stretched between frames.
+//
+// The software renderer stretches a picture anew at every scaled copy, and
+// for a blended or modulated one it first allocates a screen-sized scratch
+// picture to stretch into. A picture drawn at the same size frame after
+// frame (the window's scale is not 1 on most desktops) can be stretched once
+// and then copied unscaled: the kept picture holds exactly the pixels SDL's
+// scratch picture would hold, and the unscaled copy blends them exactly as
+// SDL blends its scratch picture, so the screen gets the very same pixels.
+//
+// Only the software renderer keeps stretches, and only for the renderer it
+// was switched on for: the game's own, whose owner lets the kept pictures go
+// before the renderer is destroyed. A kept picture not drawn for a moment is
+// let go, and one whose texture changes is forgotten by whoever changed it.
+#include <SDL.h>
+
+#include <cstddef>
+
+namespace orv {
+
+// Keeps stretches for this renderer from now on (a software renderer only;
+// a second call for another renderer lets the first one's go).
+void KeepStretches(SDL_Renderer* renderer);
+
+// Lets every kept picture go and keeps no more; call before the renderer
+// given to KeepStretches is destroyed.
+void ReleaseKeptStretches();
+
+// Lets every kept picture go and goes on keeping: for a screen change, which
+// leaves the old screen's stretches unused.
+void DropKeptStretches();
+
+// Forgets the kept stretch of a texture whose pixels just changed.
+void ForgetKeptStretch(SDL_Texture* texture);
+
+// Draws an integral, unturned, unmirrored copy from a kept stretch when it
+// gives exactly SDL's pixels; false when the caller must copy it itself.
+// dst is in render coordinates, as SDL_RenderCopyF takes it.
+bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+
+// The bytes the kept pictures hold now, and how many there are.
+size_t KeptStretchBytes();
+size_t KeptStretchCount();
+
+} // namespace orv
