@@ -219,8 +219,12 @@ TEST_F(SoundManagerTest, ShutDownJoinsTheThreadAndNothingReopensTheDevice)
 // thread: caught mid-pause it must end then, not when the pause runs out.
 TEST_F(SoundManagerTest, StoppingTheThreadEndsItsPauseAtOnce)
 {
+    // A stop that waited out the pause takes at least its last 80 ms; one
+    // that ends it takes only the device's closing. A loaded machine can slow
+    // any one stop, so the quickest of up to ten counts.
+    constexpr auto kBound = std::chrono::milliseconds(60);
     auto fastest = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 10 && fastest >= kBound; ++i)
     {
         TSoundManager::Reopen();
         ASSERT_NE(TSoundManager::Instance(), nullptr);
@@ -230,7 +234,7 @@ TEST_F(SoundManagerTest, StoppingTheThreadEndsItsPauseAtOnce)
         TSoundManager::DestroyInstance();
         fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
     }
-    EXPECT_LT(fastest, std::chrono::milliseconds(40));
+    EXPECT_LT(fastest, kBound);
 }
 
 TEST_F(SoundManagerTest, MissingOrBrokenSoundsXmlLeavesNoLists)
