@@ -181,7 +181,7 @@ TTexture::~TTexture()
     {
         if (mLockedPixels)
             SDL_UnlockTexture(mTexture);
-        orv::ForgetKeptStretch(mTexture);
+        orv::DropKeptStretch(mTexture);
         SDL_DestroyTexture(mTexture);
         mTexture = nullptr;
     }
@@ -199,7 +199,7 @@ void TTexture::DropRenderer()
     {
         if (mLockedPixels)
             SDL_UnlockTexture(mTexture);
-        orv::ForgetKeptStretch(mTexture);
+        orv::DropKeptStretch(mTexture);
         SDL_DestroyTexture(mTexture);
     }
     mTexture = nullptr;

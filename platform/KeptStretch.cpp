@@ -1,6 +1,9 @@
 #include "platform/KeptStretch.h"
 
+#include "platform/Memory.h"
+
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 // How SDL's software renderer draws a scaled copy (SDL 2.26), which the
@@ -40,6 +43,7 @@ struct TKept
     int w = 0;               // the stretched size in screen pixels
     int h = 0;
     SDL_Texture* picture = nullptr; // null until the same stretch is seen twice
+    bool stale = false;              // the texture's pixels changed since
     Uint64 lastUse = 0;
 };
 
@@ -65,6 +69,7 @@ void DropPicture(TKept& kept)
 void Sweep(Uint64 now)
 {
     gLastSweep = now;
+    const size_t before = gBytes;
     for (auto it = gKept.begin(); it != gKept.end();)
     {
         if (now - it->second.lastUse > kIdleMs)
@@ -75,6 +80,10 @@ void Sweep(Uint64 now)
         else
             ++it;
     }
+    // Screen-sized pictures gone (a dialog's shadow once it closed): their
+    // pages go back to the system, as a screen change hands back its own.
+    if (gBytes < before)
+        ReturnFreedMemory();
 }
 
 bool SameStretch(const TKept& kept, const SDL_Rect& src, int w, int h)
@@ -83,20 +92,13 @@ bool SameStretch(const TKept& kept, const SDL_Rect& src, int w, int h)
            kept.w == w && kept.h == h;
 }
 
-// Stretches the source rectangle onto a new picture of the texture's format,
-// with SDL's own scaled copy on a render target: the same stretch SDL makes
-// into its scratch picture.
-SDL_Texture* MakePicture(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& src, int w,
-                         int h)
+// Stretches the source rectangle onto the picture (of the texture's format
+// and the stretched size) with SDL's own scaled copy on a render target: the
+// same stretch SDL makes into its scratch picture.
+bool Stretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* picture)
 {
-    SDL_Texture* picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!picture)
-        return nullptr;
     if (SDL_SetRenderTarget(renderer, picture) != 0)
-    {
-        SDL_DestroyTexture(picture);
-        return nullptr;
-    }
+        return false;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -110,12 +112,7 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 fo
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     const int restored = SDL_SetRenderTarget(renderer, nullptr);
-    if (copied != 0 || restored != 0)
-    {
-        SDL_DestroyTexture(picture);
-        return nullptr;
-    }
-    return picture;
+    return copied == 0 && restored == 0;
 }
 
 } // namespace
@@ -146,6 +143,13 @@ void ReleaseKeptStretches()
 void ForgetKeptStretch(SDL_Texture* texture)
 {
     const auto it = gKept.find(texture);
+    if (it != gKept.end())
+        it->second.stale = true;
+}
+
+void DropKeptStretch(SDL_Texture* texture)
+{
+    const auto it = gKept.find(texture);
     if (it == gKept.end())
         return;
     DropPicture(it->second);
@@ -159,6 +163,26 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
     const Uint64 now = SDL_GetTicks64();
     if (now - gLastSweep >= kSweepMs)
         Sweep(now);
+
+    // The destination as SDL cuts it to pixels; most copies (glyphs, cells)
+    // are too small to keep and leave here.
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    float x = dst.x;
+    float y = dst.y;
+    float w = dst.w;
+    float h = dst.h;
+    x *= scaleX;
+    y *= scaleY;
+    w *= scaleX;
+    h *= scaleY;
+    const SDL_Rect pixels{int(x), int(y), int(w), int(h)};
+    if (pixels.w <= 0 || pixels.h <= 0 || pixels.w > 65535 || pixels.h > 65535)
+        return false;
+    const int64_t area = int64_t(pixels.w) * pixels.h;
+    if (area < kMinKeptPixels)
+        return false;
 
     Uint32 format = 0;
     int access = 0;
@@ -174,13 +198,12 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
         return false;
     const SDL_Rect whole{0, 0, texW, texH};
     SDL_Rect source{};
-    if (!SDL_IntersectRect(&src, &whole, &source))
+    // Only stretches up are kept: a kept copy of a picture stretched down
+    // would be most of that picture again (the board's large pictures would
+    // not fit its memory), while the pictures stretched up are small.
+    if (!SDL_IntersectRect(&src, &whole, &source) || area <= int64_t(source.w) * source.h)
         return false;
 
-    // The destination as SDL cuts it to pixels.
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     int outW = 0;
     int outH = 0;
     if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0)
@@ -192,18 +215,6 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
         return false;
     const SDL_FRect view{0.0f, 0.0f, float(double(outW) / double(scaleX)), float(double(outH) / double(scaleY))};
     if (!SDL_HasIntersectionF(&dst, &view))
-        return false;
-    float x = dst.x;
-    float y = dst.y;
-    float w = dst.w;
-    float h = dst.h;
-    x *= scaleX;
-    y *= scaleY;
-    w *= scaleX;
-    h *= scaleY;
-    const SDL_Rect pixels{int(x), int(y), int(w), int(h)};
-    if (pixels.w <= 0 || pixels.h <= 0 || pixels.w > 65535 || pixels.h > 65535 ||
-        pixels.w * pixels.h < kMinKeptPixels || pixels.w * pixels.h <= source.w * source.h)
         return false;
     const bool inside =
         pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.w <= outW && pixels.y + pixels.h <= outH;
@@ -242,10 +253,21 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
     {
         if (gBytes + PictureBytes(kept) > kMaxKeptBytes)
             return false;
-        kept.picture = MakePicture(renderer, texture, format, source, pixels.w, pixels.h);
+        kept.picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h);
         if (!kept.picture)
             return false;
         gBytes += PictureBytes(kept);
+        kept.stale = true;
+    }
+    // A movie's new frame is stretched into the picture it already has.
+    if (kept.stale)
+    {
+        if (!Stretch(renderer, texture, source, kept.picture))
+        {
+            DropPicture(kept);
+            return false;
+        }
+        kept.stale = false;
     }
 
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;

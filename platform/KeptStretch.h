@@ -3,8 +3,8 @@
 //
 // The software renderer stretches a picture anew at every scaled copy, and
 // for a blended or modulated one it first allocates a screen-sized scratch
-// picture to stretch into. A picture drawn at the same size frame after
-// frame (the window's scale is not 1 on most desktops) can be stretched once
+// picture to stretch into. A picture stretched up to the same size frame
+// after frame (the menu's movie, the dialogs' shadow) can be stretched once
 // and then copied unscaled: the kept picture holds exactly the pixels SDL's
 // scratch picture would hold, and the unscaled copy blends them exactly as
 // SDL blends its scratch picture, so the screen gets the very same pixels.
@@ -31,8 +31,12 @@ void ReleaseKeptStretches();
 // leaves the old screen's stretches unused.
 void DropKeptStretches();
 
-// Forgets the kept stretch of a texture whose pixels just changed.
+// Forgets the kept stretch of a texture whose pixels just changed: it is
+// stretched again, into the same picture, when next drawn.
 void ForgetKeptStretch(SDL_Texture* texture);
+
+// Lets the kept stretch of a texture go, before the texture is destroyed.
+void DropKeptStretch(SDL_Texture* texture);
 
 // Draws an integral, unturned, unmirrored copy from a kept stretch when it
 // gives exactly SDL's pixels; false when the caller must copy it itself.

@@ -410,12 +410,10 @@ TEST_F(StreamedTextureTest, EachNewFrameShowsThoughTheLastOneWasKeptStretched)
     EXPECT_EQ(PixelAt(70, 60) & 0xFFFFFFu, 0x204060u);
 
     Paint(*frame, 0xFF80A0C0);
-    EXPECT_EQ(orv::KeptStretchCount(), 0u);
     DrawStretched(*frame);
     EXPECT_EQ(PixelAt(70, 60) & 0xFFFFFFu, 0x80A0C0u);
 
     // A texture that goes lets its kept stretch go with it.
-    DrawStretched(*frame);
     ASSERT_EQ(orv::KeptStretchCount(), 1u);
     frame.Reset();
     EXPECT_EQ(orv::KeptStretchCount(), 0u);
