@@ -27,6 +27,8 @@ namespace {
 // Smaller pictures stretch quickly enough; keeping them costs more in draws
 // of their own than it saves.
 constexpr int kMinKeptPixels = 128 * 128;
+// The largest copy of a picture stretched down that is kept.
+constexpr int64_t kMaxKeptDownPixels = 256 * 1024;
 // Never more than this held in kept pictures at once.
 constexpr size_t kMaxKeptBytes = size_t(16) << 20;
 // A kept picture not drawn for this long is let go.
@@ -198,10 +200,11 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
         return false;
     const SDL_Rect whole{0, 0, texW, texH};
     SDL_Rect source{};
-    // Only stretches up are kept: a kept copy of a picture stretched down
-    // would be most of that picture again (the board's large pictures would
-    // not fit its memory), while the pictures stretched up are small.
-    if (!SDL_IntersectRect(&src, &whole, &source) || area <= int64_t(source.w) * source.h)
+    // A kept copy of a large picture stretched down would be most of that
+    // picture again (the board's backdrop and frames would not fit its
+    // memory): those are stretched anew. Pictures stretched up are small.
+    if (!SDL_IntersectRect(&src, &whole, &source) ||
+        (area <= int64_t(source.w) * source.h && area > kMaxKeptDownPixels))
         return false;
 
     int outW = 0;

@@ -47,10 +47,12 @@ struct TCase
     Uint8 red;
     float scaleX;
     float scaleY;
-    SDL_Rect src;              // within the 40 x 30 picture
+    SDL_Rect src;              // within the picture
     SDL_FRect dst;             // render coordinates
     const SDL_Rect* clip;      // render coordinates, or none
     bool kept;                 // whether the copy is drawn from a kept picture
+    int pictureW = 40;
+    int pictureH = 30;
 };
 
 void PrintTo(const TCase& c, std::ostream* os)
@@ -90,8 +92,13 @@ const TCase kCases[] = {
      {0, 0, 40, 30}, {5, 5, 200, 120}, &kWideClip, false},
     {"Small", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 0.75f, 1.0f,
      {0, 0, 40, 30}, {5, 5, 100, 60}, nullptr, false},
-    {"StretchedDown", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 0.5f, 0.5f,
-     {0, 0, 40, 30}, {5, 5, 60, 50}, nullptr, false},
+    {"SmallStretchedDown", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 0.5f,
+     0.5f, {0, 0, 40, 30}, {5, 5, 60, 50}, nullptr, false},
+    // Stretched down: kept while the copy is at most 256 K pixels.
+    {"StretchedDown", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 0.75f, 1.0f,
+     {0, 0, 400, 300}, {-10, -20, 400, 300}, nullptr, true, 400, 300},
+    {"LargeStretchedDown", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE, 255, 255, 0.75f, 1.0f,
+     {0, 0, 800, 600}, {-30, -40, 800, 600}, nullptr, false, 800, 600},
     {"Unscaled", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 1.0f, 1.0f,
      {0, 0, 40, 30}, {5, 5, 40, 30}, nullptr, false},
 };
@@ -120,7 +127,7 @@ protected:
         if (keep)
             orv::KeepStretches(renderer);
         SDL_Texture* backdrop = MakePicture(renderer, SDL_PIXELFORMAT_RGB888, kWidth, kHeight, 91);
-        SDL_Texture* picture = MakePicture(renderer, c.pictureFormat, 40, 30, 17);
+        SDL_Texture* picture = MakePicture(renderer, c.pictureFormat, c.pictureW, c.pictureH, 17);
         SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
         SDL_SetTextureBlendMode(picture, c.blend);
         SDL_SetTextureAlphaMod(picture, c.alpha);
