@@ -29,7 +29,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 option(ORV_UNITY "Compile the sources of each library and test program in batches" ON)
-set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity unit (0: one unit per target)")
+set(ORV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity unit (0: one unit per target)")
 
 # orv_speed_up(TARGET): unity units for TARGET.
 function(orv_speed_up target)

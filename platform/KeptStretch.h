@@ -3,16 +3,18 @@
 //
 // The software renderer stretches a picture anew at every scaled copy, and
 // for a blended or modulated one it first allocates a screen-sized scratch
-// picture to stretch into. A picture stretched up to the same size frame
-// after frame (the menu's movie, the dialogs' shadow) can be stretched once
-// and then copied unscaled: the kept picture holds exactly the pixels SDL's
+// picture to stretch into. A picture stretched to the same size frame after
+// frame (the menu's movie and panels, the dialogs' shadow) can be stretched
+// once and then copied unscaled: the kept picture holds exactly the pixels SDL's
 // scratch picture would hold, and the unscaled copy blends them exactly as
 // SDL blends its scratch picture, so the screen gets the very same pixels.
 //
 // Only the software renderer keeps stretches, and only for the renderer it
 // was switched on for: the game's own, whose owner lets the kept pictures go
-// before the renderer is destroyed. A kept picture not drawn for a moment is
-// let go, and one whose texture changes is forgotten by whoever changed it.
+// before the renderer is destroyed. Large pictures stretched down are not
+// kept (a second copy of them costs too much memory). A kept picture not
+// drawn for a moment is let go, and whoever changes a texture's pixels
+// tells the cache, which stretches them again when they are next drawn.
 #include <SDL.h>
 
 #include <cstddef>
