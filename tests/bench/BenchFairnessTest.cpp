@@ -216,8 +216,9 @@ FrameLists IdleFrame()
             ours.Update();
             raw.movie.Advance(kTick);
         }
-        // Each side starts its frame with no stretch kept: each keeps its own
-        // from what it draws, through the same copy call.
+        // Each side starts its frame with no stretch kept, as each does in a
+        // run of its own: the two share textures here, and one side's kept
+        // pictures must not spare the other its stretches.
         orv::DropKeptStretches();
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
         // No renderer state of our frame may make the raw one right.
@@ -270,8 +271,9 @@ FrameLists BoardFrame()
         for (int i = 0; i < 450; ++i)
             ours.Update();
         RawTape raw(ours.window.renderer, scalex, scaley);
-        // Each side starts its frame with no stretch kept: each keeps its own
-        // from what it draws, through the same copy call.
+        // Each side starts its frame with no stretch kept, as each does in a
+        // run of its own: the two share textures here, and one side's kept
+        // pictures must not spare the other its stretches.
         orv::DropKeptStretches();
         lists.ours = Record([&] { raw.tape = raw_copies::RecordCopies(1, [&ours] { ours.Frame(); }); });
         // No renderer state of our frame may make the raw one right.
