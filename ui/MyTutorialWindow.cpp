@@ -220,6 +220,11 @@ void TMyTutorialWindow::PointerAt(const TMouseEvent& event, int32_t& px, int32_t
     py = event.mScreenY;
 }
 
+bool TMyTutorialWindow::OverPanel(int32_t px, int32_t py) const
+{
+    return mX <= px && px < mX + mW && mY <= py && py < mY + mH;
+}
+
 template <class Handler> void TMyTutorialWindow::ToDeepestTargetWidget(int32_t px, int32_t py, Handler handler)
 {
     TMyWindow* target = LiveTarget();
@@ -261,7 +266,9 @@ void TMyTutorialWindow::OnMouseDown(const TMouseEvent& event)
     // The skip button is a child: it is tested in the panel's coordinates.
     if (sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY()))
         sSkipButton->OnMouseDown(Forwarded(event, px - GetX(), py - GetY()));
-    ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseDown(local); });
+    // A press on the panel is the step's own; the screen under it never sees it.
+    if (!OverPanel(px, py))
+        ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseDown(local); });
 }
 
 void TMyTutorialWindow::OnMouseMove(const TMouseEvent& event)
@@ -280,7 +287,7 @@ void TMyTutorialWindow::OnMouseMove(const TMouseEvent& event)
             sSkipButton->OnMouseLeave();
     }
     TGameCursors* cursors = TGameCursors::Existing();
-    if (mX <= px && px < mX + mW && mY <= py && py < mY + mH)
+    if (OverPanel(px, py))
     {
         if (cursors)
             cursors->SetDefaultCursor();
@@ -301,9 +308,12 @@ void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
     int32_t py = 0;
     PointerAt(event, px, py);
     const TMouseEvent forwarded = Forwarded(event, px, py);
+    // Taken before the step ends: ending it may start the flight away.
+    const bool ownClick = OverPanel(px, py);
     if (sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY()))
         sSkipButton->OnMouseUp(Forwarded(event, px - GetX(), py - GetY()));
-    if (TMyWindow* target = LiveTarget())
+    TMyWindow* target = ownClick ? nullptr : LiveTarget();
+    if (target)
         target->OnMouseUp(forwarded);
     RecordStep();
     if (mFinalize)
@@ -312,7 +322,8 @@ void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
         Reset(0.0f);
     else
         mStepDone = true;
-    ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseUp(local); });
+    if (!ownClick)
+        ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseUp(local); });
 }
 
 void TMyTutorialWindow::OnMouseDown(TMyWindow*, const TMouseEvent& event)

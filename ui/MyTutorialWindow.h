@@ -120,6 +120,8 @@ private:
     TMyWindow* LiveTarget() const;
     // The pointer in design coordinates (the event's own point without a cursor set).
     void PointerAt(const TMouseEvent& event, int32_t& px, int32_t& py) const;
+    // The point lies on the panel itself (its picture, texts or skip button).
+    bool OverPanel(int32_t px, int32_t py) const;
     // The deepest widget of the target under the point gets the handler.
     template <class Handler> void ToDeepestTargetWidget(int32_t px, int32_t py, Handler handler);
 

@@ -27,6 +27,30 @@ bool EraseFirst(std::vector<TMyWindow*>& list, const TMyWindow* window)
     return true;
 }
 
+// The pause window while it is listed, else null.
+TMyWindow* ListedPauseWindow(const std::vector<TMyWindow*>& overlays)
+{
+    for (TMyWindow* window : overlays)
+        if (window->mId == kPauseWindowId)
+            return window;
+    return nullptr;
+}
+
+// A window that comes while the pause window shows waits paused, as the
+// rest of the game does, until the focus returns or the pause window closes.
+void PauseIfPauseWindowShows(TMyWindow* window, const std::vector<TMyWindow*>& overlays)
+{
+    if (window->mId != kPauseWindowId && ListedPauseWindow(overlays))
+        window->SetPaused(true);
+}
+
+// Where an overlay joins: at the top, or just under the pause window.
+std::vector<TMyWindow*>::iterator OverlaySlot(std::vector<TMyWindow*>& overlays, const TMyWindow* window)
+{
+    TMyWindow* pause = window->mId == kPauseWindowId ? nullptr : ListedPauseWindow(overlays);
+    return pause ? std::find(overlays.begin(), overlays.end(), pause) : overlays.end();
+}
+
 TMouseEvent LocalEvent(const TMouseEvent& event, int32_t x, int32_t y, int32_t modifiers)
 {
     TMouseEvent local;
@@ -422,7 +446,8 @@ void TMyWindowManager::AddOverlay(TMyWindow* window, float delay)
         if (Contains(mOverlays, window))
             return;
         window->Show();
-        mOverlays.push_back(window);
+        PauseIfPauseWindowShows(window, mOverlays);
+        mOverlays.insert(OverlaySlot(mOverlays, window), window);
         if (TMyWindowListener* listener = window->GetListener())
             listener->OnWindowAdded(window);
         return;
@@ -462,6 +487,7 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
         if (TMyWindowListener* listener = window->GetListener())
             listener->OnWindowAdded(window);
         window->Show();
+        PauseIfPauseWindowShows(window, mOverlays);
         return;
     }
     // A second change before the cover: the earlier waiting window would be
@@ -502,7 +528,10 @@ void TMyWindowManager::OnFadeCovered(TFader*)
     if (oldListed)
         old->Hide();
     if (window)
+    {
         window->Show();
+        PauseIfPauseWindowShows(window, mOverlays);
+    }
     if (oldListed)
     {
         RemoveWindow(old);
@@ -524,9 +553,13 @@ TMyWindow* TMyWindowManager::RemoveWindow(TMyWindow* window)
 {
     if (!window)
         return nullptr;
+    const bool pauseWindow = window->mId == kPauseWindowId && IsOverlay(window);
     if (EraseFirst(mStack, window) || EraseFirst(mOverlays, window) || EraseFirst(mPending, window))
         if (TMyWindowListener* listener = window->GetListener())
             listener->OnWindowRemoved(window);
+    // Its leaving resumes the game, the windows that came while it showed too.
+    if (pauseWindow && !ListedPauseWindow(mOverlays))
+        SetAllPaused(false);
     return window;
 }
 
@@ -604,7 +637,7 @@ void TMyWindowManager::BringOverlayToFront(TMyWindow* window)
     if (!window)
         return;
     EraseFirst(mOverlays, window);
-    mOverlays.push_back(window);
+    mOverlays.insert(OverlaySlot(mOverlays, window), window);
 }
 
 void TMyWindowManager::SetAllPaused(bool paused)

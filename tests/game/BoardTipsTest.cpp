@@ -306,3 +306,92 @@ TEST_F(BoardTipsTest, EveryConditionalTipIsReachableOnTheShippedStages)
 }
 
 } // namespace
+
+namespace {
+
+// The fourth level's secret taught to a new player with the shipped tips:
+// "click to go on" on each tip over the open secret ends the tip and leaves
+// the secret open.
+class SecretTipsTest : public BoardTest
+{
+protected:
+    void Brush(int32_t colour)
+    {
+        MosaicLayout_t* layout = Board()->GetActiveLayout();
+        for (int i = 0; i < 16 && layout->GetCurrentBrushValue().value != colour; ++i)
+            Board()->SelectNextColor(layout, true);
+    }
+
+    // The step on screen, once it has flown in; null when none comes.
+    TMyTutorialWindow* StepUp()
+    {
+        TMyWindowManager* manager = TMyWindowManager::Instance();
+        auto up = [manager] {
+            TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+            return tutorial && manager->IsOverlay(tutorial) && tutorial->mAlpha > 0.0f &&
+                   tutorial->GetFlightState() == kFlyStaying;
+        };
+        return RunUntil(up, 10.0f) ? TMyTutorialWindow::Existing() : nullptr;
+    }
+
+    // A click as the frame loop delivers it: the pointer kept, then the events.
+    void ClickAt(int32_t x, int32_t y)
+    {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        Send(kInputMove, x, y);
+        Send(kInputLeftDown, x, y, 1);
+        Send(kInputLeftUp, x, y, 1);
+    }
+};
+
+TEST_F(SecretTipsTest, ClickToGoOnOverAnOpenSecretLeavesTheSecretOpen)
+{
+    TUserInfo* user = TUserInfo::Instance();
+    user->mPairs.clear();
+    for (const std::string& key : BoardTipKeys())
+        if (key != "TipLogicMode" && key != "TipClickToCloseBoard")
+            user->AddPair("IHelpShown", key);
+    TModeProgress& progress = user->CurrentMode();
+    progress.mStage = 0;
+    progress.mLevel = 3;
+    OpenAndPlay();
+    MosaicLayout_t* layout = Layout();
+    ASSERT_EQ(layout->mSecrets.size(), 1u);
+    MosaicLayout_t* secret = layout->mSecrets[0];
+    MosaicItem_t* chain = secret->mOpener;
+    ASSERT_NE(chain, nullptr);
+    // Painted, then pressed again: the secret opens.
+    Brush(chain->mSolution);
+    Click(chain);
+    Click(chain);
+    ASSERT_EQ(layout->mActiveSecret, secret);
+
+    for (const char* step : {"TipLogicMode", "TipClickToCloseBoard"})
+    {
+        SCOPED_TRACE(step);
+        TMyTutorialWindow* tutorial = StepUp();
+        ASSERT_NE(tutorial, nullptr);
+        ASSERT_EQ(tutorial->mStepName, step);
+        TMyWindow* goOn = tutorial->mSecondText;
+        ASSERT_TRUE(goOn && goOn->mVisible);
+        int32_t x = 0;
+        int32_t y = 0;
+        goOn->GetAbsolutePosition(x, y);
+        ClickAt(x + goOn->mW / 2, y + goOn->mH / 2);
+        RunFor(0.5f);
+        EXPECT_TRUE(user->HasPair("IHelpShown", step)) << "the click ends the step";
+        EXPECT_EQ(layout->mActiveSecret, secret) << "the tip's click closed the secret";
+    }
+    // A click on the picture beside the secret still closes it.
+    MosaicItem_t* beside = nullptr;
+    for (auto& row : layout->mGrid)
+        for (MosaicItem_t* cell : row)
+            if (!beside && cell->mVisible && !secret->HitTest(cell->mX + cell->mWidth / 2, cell->mY + cell->mHeight / 2))
+                beside = cell;
+    ASSERT_NE(beside, nullptr);
+    ClickAt(beside->mX + beside->mWidth / 2, beside->mY + beside->mHeight / 2);
+    EXPECT_TRUE(RunUntil([&] { return layout->mActiveSecret == nullptr; }, 2.0f));
+}
+
+} // namespace

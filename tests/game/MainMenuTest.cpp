@@ -188,6 +188,43 @@ TEST_F(MainMenuTest, APauseOwedToTheFocusOutlivesAMenuShownMeanwhile)
     EXPECT_FALSE(TopWindow()->IsPaused());
 }
 
+// A first run's menu shown while the game has no focus waits, paused, under
+// the pause window: no name box comes above it and the keys stay with it.
+// The focus back, the menu runs and its name box takes the typing.
+TEST_F(MainMenuTest, AFirstRunMenuShownOutOfFocusAsksTheNameOnlyOnceTheFocusIsBack)
+{
+    InstallPauseWindow();
+    GetSettings()->DeleteUser(0);
+    ASSERT_EQ(GetSettings()->GetUserCount(), 0);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    manager->AddWindow(new TMainMenu(), true, 1);
+    manager->OnFocusChanged(false);
+    ASSERT_TRUE(RunUntil([&] { return TopId() == kMainMenuWindowId && !manager->GetCurrentFader(); }));
+    RunFor(1.0f);
+    TMyWindow* pause = Find(kPauseWindowId);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(TopWindow()->IsPaused());
+    EXPECT_EQ(Find(kUserNameWindowId), nullptr) << "the name box opened over the pause window";
+    EXPECT_EQ(manager->FindModalOverlay(), pause);
+    EXPECT_EQ(manager->mOverlays.back(), pause);
+
+    manager->OnFocusChanged(true);
+    ASSERT_TRUE(RunUntil([&] {
+        auto* name = dynamic_cast<TUserNameWindow*>(Find(kUserNameWindowId));
+        return name && name->GetFlightState() == kFlyStaying;
+    }));
+    auto* name = dynamic_cast<TUserNameWindow*>(Find(kUserNameWindowId));
+    EXPECT_FALSE(TopWindow()->IsPaused());
+    EXPECT_FALSE(name->IsPaused());
+    EXPECT_EQ(manager->FindModalOverlay(), name);
+    name->mEdit->SetText(u"", false);
+    TInputEvent typed;
+    typed.mCode = kInputText;
+    typed.mValue = 'A';
+    manager->HandleEvent(typed);
+    EXPECT_EQ(name->mEdit->mText, u"A");
+}
+
 // The backdrop room advances with the menu, is drawn through its first layer
 // only, and the menu's pointer input never reaches it.
 class BackdropProbe : public TObject

@@ -1,6 +1,7 @@
 // The tutorial window: a step shows once per player, clicks reach the real
 // controls underneath, arrows pulse, and the ways a step ends.
 #include "tests/ui/WidgetFixture.h"
+#include "tests/ui/WidgetProbe.h"
 
 #include "app/BaseUserInfo.h"
 #include "app/InputEvent.h"
@@ -11,6 +12,7 @@
 #include "ui/UIButtonInfo.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -167,6 +169,74 @@ TEST_F(TutorialTest, ClicksReachTheRealControlUnderThePanel)
     Run(0.6f);
     ClickAt(50, 50);
     EXPECT_EQ(clicks.log, "");
+}
+
+// A press and release on the panel (its picture or its texts) are the step's
+// own: they end it and reach nothing of the screen under it. The skip button
+// works as ever, and a click beside the panel still reaches the screen.
+TEST_F(TutorialTest, AClickOnThePanelIsTheStepsOwnAndOneBesideItReachesTheScreen)
+{
+    ProbeLog log;
+    auto* screen = new Probe(nullptr, "screen", 0, 0, 1366, 768, &log);
+    screen->mId = 4;
+    mManager->AddWindow(screen, false, 0);
+    struct Case
+    {
+        const char* where;
+        std::function<TMyWindow*()> widget; // null: the panel's top-left corner
+        int32_t dx;                         // from the widget's centre (or the corner)
+        bool reachesScreen;
+    };
+    const Case cases[] = {
+        {"panel picture", nullptr, 4, false},
+        {"first text", [this] { return static_cast<TMyWindow*>(Window()->mFirstText); }, 0, false},
+        {"click to go on", [this] { return static_cast<TMyWindow*>(Window()->mSecondText); }, 0, false},
+        {"skip button", [] { return static_cast<TMyWindow*>(TMyTutorialWindow::SkipButton()); }, 0, false},
+        {"beside the panel", nullptr, -40, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        CurrentUserInfo()->Reset();
+        if (Window())
+            Window()->Reset(0.0f);
+        Run(0.1f);
+        ShowTutorial("step1", true, -1, "");
+        Run(0.6f);
+        ASSERT_TRUE(IsUp());
+        ASSERT_EQ(Window()->mTargetWindow, screen);
+        int32_t x = Window()->mX + c.dx;
+        int32_t y = Window()->mY + 4;
+        if (c.widget)
+        {
+            TMyWindow* widget = c.widget();
+            ASSERT_NE(widget, nullptr);
+            ASSERT_TRUE(widget->mVisible);
+            widget->GetAbsolutePosition(x, y);
+            x += widget->mW / 2 + c.dx;
+            y += widget->mH / 2;
+        }
+        // The frame loop's way: the pointer is kept, then the manager routes.
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        TInputEvent input;
+        input.mCode = kInputMove;
+        input.mX = x;
+        input.mY = y;
+        mManager->HandleEvent(input);
+        log.Clear();
+        input.mCode = kInputLeftDown;
+        input.mValue = 1;
+        mManager->HandleEvent(input);
+        input.mCode = kInputLeftUp;
+        mManager->HandleEvent(input);
+        const std::string reached = log.Joined();
+        EXPECT_EQ(reached.find("screen.down") != std::string::npos, c.reachesScreen) << reached;
+        EXPECT_EQ(reached.find("screen.up") != std::string::npos, c.reachesScreen) << reached;
+        EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen")) << "the click ends the step";
+        Run(0.1f);
+        EXPECT_FALSE(IsUp());
+    }
 }
 
 TEST_F(TutorialTest, OverTheSkipButtonTheCursorIsActiveAndAControlThePointerLeftLosesItsHover)

@@ -432,6 +432,74 @@ TEST_F(ScreenChangeTest, AFaderIndexBeyondTheListSwapsAtOnce)
     EXPECT_EQ(mManager->GetCurrentFader(), nullptr);
 }
 
+// While the pause window shows, every window that comes meanwhile (a screen
+// behind the fader or at once, an overlay, a pending one come due, one
+// brought to the front) waits paused under it and the input stays with it;
+// the focus back, or the pause window's own close, lets them all run.
+TEST_F(ScreenChangeTest, WindowsThatComeWhileThePauseWindowShowsWaitPausedUnderIt)
+{
+    mManager->mPauseWindowFactory = [this] {
+        auto* pause = new Probe(nullptr, "pause", 0, 0, 1366, 768, &mLog);
+        pause->mId = kPauseWindowId;
+        pause->mAutoDelete = true;
+        pause->mTakesKeys = true;
+        return pause;
+    };
+    for (const bool focusBack : {true, false})
+    {
+        SCOPED_TRACE(focusBack ? "the focus back" : "the pause window closed");
+        Probe* screen = MakeScreen("screen");
+        screen->mAutoDelete = true;
+        mManager->AddWindow(screen, true, 1);
+        mManager->OnFocusChanged(false);
+        auto* pause = static_cast<Probe*>(mManager->FindWindowById(kPauseWindowId));
+        ASSERT_NE(pause, nullptr);
+        for (int i = 0; i < 20 && mManager->GetCurrentFader(); ++i)
+            mManager->Update(0.1f);
+        ASSERT_EQ(mManager->GetTopWindow(), screen);
+        auto* atOnce = new Probe(nullptr, "atonce", 0, 0, 400, 300, &mLog);
+        atOnce->mAutoDelete = true;
+        mManager->AddWindow(atOnce, false, 0);
+        auto* box = new Probe(nullptr, "box", 50, 50, 200, 200, &mLog);
+        mManager->AddOverlay(box, 0.0f);
+        auto* later = new Probe(nullptr, "later", 50, 50, 200, 200, &mLog);
+        mManager->AddOverlay(later, 0.15f);
+        mManager->Update(0.1f);
+        mManager->Update(0.1f);
+        ASSERT_TRUE(mManager->IsOverlay(later));
+        mManager->BringOverlayToFront(box);
+        const std::vector<Probe*> newcomers = {screen, atOnce, box, later};
+        for (Probe* window : newcomers)
+        {
+            EXPECT_TRUE(window->IsPaused()) << window->mName;
+            EXPECT_TRUE(window->mUpdates.empty()) << window->mName;
+        }
+        EXPECT_EQ(mManager->mOverlays.back(), pause);
+        EXPECT_EQ(mManager->FindModalOverlay(), pause);
+        mLog.Clear();
+        Send(kInputLeftDown, 1, 101, 101);
+        Send(kInputLeftUp, 1, 101, 101);
+        Send(kInputKeyDown, 13);
+        EXPECT_EQ(mLog.Joined(), "pause.down(101,101) pause.up(101,101) pause.key13");
+
+        if (focusBack)
+            mManager->OnFocusChanged(true);
+        else
+            pause->mCloseRequest = true;
+        mManager->Update(0.1f);
+        mManager->Update(0.1f);
+        EXPECT_EQ(mManager->FindWindowById(kPauseWindowId), nullptr);
+        for (Probe* window : newcomers)
+        {
+            EXPECT_FALSE(window->IsPaused()) << window->mName;
+            EXPECT_FALSE(window->mUpdates.empty()) << window->mName;
+        }
+        EXPECT_EQ(mManager->FindModalOverlay(), box) << "brought to the front";
+        delete mManager->RemoveWindow(box);
+        delete mManager->RemoveWindow(later);
+    }
+}
+
 TEST_F(ManagerTest, PendingOverlayWaitsItsDelayUnseenThenShowsWithItsListener)
 {
     Probe* screen = MakeScreen("s");
