@@ -3,8 +3,9 @@
 // time over a playing screen: a panel with one or two texts, pulsing arrows
 // and a skip button. While a step is up the window takes the pointer and
 // passes it on to the screen the step is about, so the real controls work
-// under the panel; any click ends the step. Every step shows once per
-// player: the profile remembers it under "IHelpShown".
+// under the panel; a click on the panel itself stays the step's. Any click
+// ends the step. Every step shows once per player: the profile remembers it
+// under "IHelpShown".
 #include "graphics/StaticImage.h"
 #include "graphics/ValueSwinger.h"
 #include "ui/FlyWindow.h"

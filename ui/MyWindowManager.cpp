@@ -36,14 +36,6 @@ TMyWindow* ListedPauseWindow(const std::vector<TMyWindow*>& overlays)
     return nullptr;
 }
 
-// A window that comes while the pause window shows waits paused, as the
-// rest of the game does, until the focus returns or the pause window closes.
-void PauseIfPauseWindowShows(TMyWindow* window, const std::vector<TMyWindow*>& overlays)
-{
-    if (window->mId != kPauseWindowId && ListedPauseWindow(overlays))
-        window->SetPaused(true);
-}
-
 // Where an overlay joins: at the top, or just under the pause window.
 std::vector<TMyWindow*>::iterator OverlaySlot(std::vector<TMyWindow*>& overlays, const TMyWindow* window)
 {
@@ -131,6 +123,10 @@ TMyWindow* TMyWindowManager::LiveCapture()
 
 void TMyWindowManager::UpdateWindow(TMyWindow* window, float dt, const std::vector<TMyWindow*>& list)
 {
+    // A window that came while the pause window shows (a screen, a dialog it
+    // opened) waits paused with the rest until the pause window leaves.
+    if (window->mId != kPauseWindowId && !window->IsPaused() && ListedPauseWindow(mOverlays))
+        window->SetPaused(true);
     if (window->IsPaused())
         return;
     TMyWindow* const outer = mUpdating;
@@ -446,7 +442,6 @@ void TMyWindowManager::AddOverlay(TMyWindow* window, float delay)
         if (Contains(mOverlays, window))
             return;
         window->Show();
-        PauseIfPauseWindowShows(window, mOverlays);
         mOverlays.insert(OverlaySlot(mOverlays, window), window);
         if (TMyWindowListener* listener = window->GetListener())
             listener->OnWindowAdded(window);
@@ -487,7 +482,6 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
         if (TMyWindowListener* listener = window->GetListener())
             listener->OnWindowAdded(window);
         window->Show();
-        PauseIfPauseWindowShows(window, mOverlays);
         return;
     }
     // A second change before the cover: the earlier waiting window would be
@@ -528,10 +522,7 @@ void TMyWindowManager::OnFadeCovered(TFader*)
     if (oldListed)
         old->Hide();
     if (window)
-    {
         window->Show();
-        PauseIfPauseWindowShows(window, mOverlays);
-    }
     if (oldListed)
     {
         RemoveWindow(old);

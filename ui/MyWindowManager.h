@@ -76,7 +76,8 @@ public:
     // Focus: pause everything and add a new pause window as an overlay on a
     // loss; remove one pause window and resume on a gain. The pause window
     // comes from this factory, set by the screens that define it; without
-    // one only the pausing happens.
+    // one only the pausing happens. While it is listed it stays the topmost
+    // overlay and every window that comes meanwhile waits paused under it.
     void OnFocusChanged(bool gained);
     std::function<TMyWindow*()> mPauseWindowFactory;
 
