@@ -308,7 +308,7 @@ void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
     int32_t py = 0;
     PointerAt(event, px, py);
     const TMouseEvent forwarded = Forwarded(event, px, py);
-    // Taken before the step ends: ending it may start the flight away.
+    // Read once: ending the step below starts the panel on its way out.
     const bool ownClick = OverPanel(px, py);
     if (sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY()))
         sSkipButton->OnMouseUp(Forwarded(event, px - GetX(), py - GetY()));
