@@ -8,6 +8,7 @@
 
 #include "kinds/ConjunctWeightObjects.h"
 #include "kinds/WeightObjects.h"
+#include "rooms/Pocket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,6 +288,41 @@ TEST_F(ScalesKinds, TheWeightsOnThePlatesComeBackAfterALoadAndTheTotalCanStillBe
     EXPECT_EQ(std::count(older.mObjects.begin(), older.mObjects.end(), Find(older, "w5")), 1);
     EXPECT_TRUE(Find(older, "left")->mChildren.empty());
     EXPECT_EQ(Find(older, "w5")->mDrawType, 5);
+}
+
+// The room finds weights in its pockets too: a weight taken from a pocket
+// leaves the pocket, so that the plate is its one owner.
+TEST_F(ScalesKinds, AWeightFromAPocketLeavesThePocket)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
+                           R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
+                           R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
+                           "</object></pocket></pockets></room>");
+    mRoom = &room;
+    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    ASSERT_NE(scales, nullptr);
+    ShowRoom(room);
+    scales->LoadTextures();
+    Step(room, 1);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
+    TPocket* box = room.FindPocketByName("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ScalesNames(box->mObjects), std::vector<std::string>{"shelf"});
+    EXPECT_TRUE(Find(room, "shelf")->mChildren.empty());
+    EXPECT_EQ(ScalesNames(scales->mRight->mChildren), std::vector<std::string>{"w5"});
+    EXPECT_EQ(ScalesNames(scales->mLeft->mChildren), std::vector<std::string>{"w1"});
+    // Saved and loaded: the places are not kept across spaces, every state still loads.
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+    TRoom& again = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
+                                R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
+                                R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
+                                "</object></pocket></pockets></room>",
+                            "again.xml");
+    EXPECT_TRUE(LoadRoomBytes(again, saved));
+    EXPECT_EQ(ScalesNames(again.FindPocketByName("box")->mObjects), (std::vector<std::string>{"w5", "shelf"}));
+    // Each weight is deleted once, with the room.
+    mRooms.clear();
 }
 
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
