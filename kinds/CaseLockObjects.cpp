@@ -1,6 +1,7 @@
 #include "kinds/CaseLockObjects.h"
 
 #include "app/BaseBuffer.h"
+#include "common/ClampToInt.h"
 #include "graphics/XmlImage.h"
 #include "kinds/PuzzleSupport.h"
 
@@ -37,7 +38,7 @@ bool TSlideImageRotator::ShowImage(int32_t band)
     if (band >= mCount)
         return false;
     mCurrent = band;
-    mWindow[1] = int32_t(int64_t(band) * mWindow[3]);
+    mWindow[1] = ClampToInt32(double(band) * double(mWindow[3]));
     mStrip.mParams.SetSourceRect(float(mWindow[0]), float(mWindow[1]), float(mWindow[2]), float(mWindow[3]));
     mStrip.mDirty = true;
     return true;
@@ -76,7 +77,8 @@ bool TSlideImageRotator::Update(float dt)
     if (mRoll.mRunning)
     {
         mRoll.Update(dt);
-        mWindow[1] = int32_t(mRoll.mCurrent);
+        // Held to int: a very tall window rolls past its top.
+        mWindow[1] = ClampToInt32(mRoll.mCurrent);
         mStrip.mParams.SetSourceRect(float(mWindow[0]), float(mWindow[1]), float(mWindow[2]), float(mWindow[3]));
         mStrip.mDirty = true;
     }

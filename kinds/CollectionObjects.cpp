@@ -16,15 +16,38 @@ namespace {
 const float kDimNoteFactor = 0.3f;
 
 // Both note kinds scale every alpha they are given by their factor; a
-// product outside 0..1 leaves the object as it is. The undimmed alpha is
-// kept, so that every later texture load dims it once, not again.
-void ApplyNoteAlpha(TObject& object, float factor, float alpha, float& undimmed)
+// product outside 0..1 leaves the object as it is.
+void ApplyNoteAlpha(TObject& object, float factor, float alpha, float& undimmed, bool& applied)
 {
     const float dimmed = factor * alpha;
     if (!(dimmed >= 0.0f && dimmed <= 1.0f))
         return;
     object.TObject::SetAlpha(dimmed);
     undimmed = alpha;
+    applied = true;
+}
+
+// The description's alpha is dimmed by the first texture load only. Once
+// dimmed the alpha is the one shown, also when a fade wrote it straight or a
+// record brought it back: a later load keeps it as it is.
+void LoadNoteTextures(TObject& object, float factor, float& undimmed, bool& applied)
+{
+    if (applied)
+        object.TObject::SetAlpha(object.mAlpha);
+    else
+        ApplyNoteAlpha(object, factor, undimmed, undimmed, applied);
+}
+
+// The record holds the alpha as shown: dimmed, also when it is saved before
+// the first texture load has dimmed it.
+void SaveNoteState(TObject& object, TBaseBuffer& buffer, float factor, bool applied)
+{
+    const float kept = object.mAlpha;
+    const float dimmed = factor * kept;
+    if (!applied && dimmed >= 0.0f && dimmed <= 1.0f)
+        object.mAlpha = dimmed;
+    object.TObject::SaveState(buffer);
+    object.mAlpha = kept;
 }
 
 } // namespace
@@ -91,6 +114,7 @@ void TNoteCollectionObject::LoadDescription(const TXmlElement* element, const st
 {
     TObject::LoadDescription(element, folder);
     mUndimmedAlpha = mAlpha;
+    mAlphaDimmed = false;
     const TCollection* collection = FindCollection(mName);
     if (!collection)
         return;
@@ -101,12 +125,23 @@ void TNoteCollectionObject::LoadDescription(const TXmlElement* element, const st
 void TNoteCollectionObject::LoadTextures()
 {
     TObject::LoadTextures();
-    ApplyNoteAlpha(*this, mAlphaFactor, mUndimmedAlpha, mUndimmedAlpha);
+    LoadNoteTextures(*this, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 void TNoteCollectionObject::SetAlpha(float alpha)
 {
-    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha);
+    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha, mAlphaDimmed);
+}
+
+void TNoteCollectionObject::LoadState(TBaseBuffer& buffer)
+{
+    TObject::LoadState(buffer);
+    mAlphaDimmed = true;
+}
+
+void TNoteCollectionObject::SaveState(TBaseBuffer& buffer)
+{
+    SaveNoteState(*this, buffer, mAlphaFactor, mAlphaDimmed);
 }
 
 TNoteCollectionItemObject::TNoteCollectionItemObject() : mPointsText(std::make_unique<TSimpleTextImage>())
@@ -130,6 +165,7 @@ void TNoteCollectionItemObject::LoadDescription(const TXmlElement* element, cons
 {
     TObject::LoadDescription(element, folder);
     mUndimmedAlpha = mAlpha;
+    mAlphaDimmed = false;
     mTextAlphaTime = XmlGetFloat(element, "text_alpha_time", 0.2f);
     mPointsText->SetPosition(XmlGetInt(element, "tx", 0), XmlGetInt(element, "ty", 0));
     mItem = FindCollectionItem(mName);
@@ -148,12 +184,23 @@ void TNoteCollectionItemObject::LoadDescription(const TXmlElement* element, cons
 void TNoteCollectionItemObject::LoadTextures()
 {
     TObject::LoadTextures();
-    ApplyNoteAlpha(*this, mAlphaFactor, mUndimmedAlpha, mUndimmedAlpha);
+    LoadNoteTextures(*this, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 void TNoteCollectionItemObject::SetAlpha(float alpha)
 {
-    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha);
+    ApplyNoteAlpha(*this, mAlphaFactor, alpha, mUndimmedAlpha, mAlphaDimmed);
+}
+
+void TNoteCollectionItemObject::LoadState(TBaseBuffer& buffer)
+{
+    TObject::LoadState(buffer);
+    mAlphaDimmed = true;
+}
+
+void TNoteCollectionItemObject::SaveState(TBaseBuffer& buffer)
+{
+    SaveNoteState(*this, buffer, mAlphaFactor, mAlphaDimmed);
 }
 
 void TNoteCollectionItemObject::PlayMouseEnterSound(int, int)

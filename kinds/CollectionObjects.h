@@ -34,11 +34,16 @@ public:
     void LoadDescription(const TXmlElement* element, const std::string& folder) override;
     void LoadTextures() override;
     void SetAlpha(float alpha) override;
+    void LoadState(TBaseBuffer& buffer) override;
+    void SaveState(TBaseBuffer& buffer) override;
 
     // Taken when the description is read: a later find does not brighten it.
     float mAlphaFactor = 0.0f;
     // The alpha before the factor: as read, then as last set.
     float mUndimmedAlpha = 1.0f;
+    // Whether the alpha already holds the factor: set by the first dimming,
+    // and by a saved record, which holds the alpha as it was shown.
+    bool mAlphaDimmed = false;
 };
 
 class TNoteCollectionItemObject : public TObject
@@ -55,9 +60,12 @@ public:
     void PlayMouseEnterSound(int x, int y) override;
     void PlayMouseLeaveSound(int x, int y) override;
     void SetAlpha(float alpha) override;
+    void LoadState(TBaseBuffer& buffer) override;
+    void SaveState(TBaseBuffer& buffer) override;
 
     float mAlphaFactor = 0.0f;
     float mUndimmedAlpha = 1.0f;
+    bool mAlphaDimmed = false;
     std::unique_ptr<TSimpleTextImage> mPointsText;
     IncValue mTextFade;
     float mTextAlphaTime = 0.2f;

@@ -3,6 +3,7 @@
 #include "app/BaseBuffer.h"
 #include "app/BufferBin.h"
 #include "app/Log.h"
+#include "common/ClampToInt.h"
 #include "platform/Random.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/PuzzleSupport.h"
@@ -274,9 +275,11 @@ void TTagObject::SaveState(TBaseBuffer& buffer)
         sub.WriteInt32(cell.mNumber);
         if (cell.mNumber != 0)
         {
+            // A tile sliding in is saved where it lands: slides are not saved.
+            const bool resting = cell.mTile && !cell.mSlide.mRunning;
             sub.WriteString(cell.mTile ? cell.mTile->mImageName : std::string());
-            sub.WriteInt32(cell.mTile ? int32_t(std::trunc(cell.mTile->mX)) : cell.mX);
-            sub.WriteInt32(cell.mTile ? int32_t(std::trunc(cell.mTile->mY)) : cell.mY);
+            sub.WriteInt32(resting ? ClampToInt32(std::trunc(cell.mTile->mX)) : cell.mX);
+            sub.WriteInt32(resting ? ClampToInt32(std::trunc(cell.mTile->mY)) : cell.mY);
         }
         buffer.WriteBuffer(sub);
     }
@@ -303,6 +306,11 @@ void TTagObject::LoadState(TBaseBuffer& buffer)
         cell.mTile->mImageName = sub.ReadString();
         const int32_t x = sub.ReadInt32();
         const int32_t y = sub.ReadInt32();
-        cell.mTile->SetPosition(float(x), float(y), 1);
+        // A tile rests in its cell: a record saved while it slid holds a
+        // point between two cells.
+        if (mPlayable)
+            cell.mTile->SetPosition(float(cell.mX), float(cell.mY), 1);
+        else
+            cell.mTile->SetPosition(float(x), float(y), 1);
     }
 }

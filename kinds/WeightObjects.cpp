@@ -210,9 +210,14 @@ bool TWeightSystemObject::MoveWeight(TTool* tool, TWeightPartObject* plate)
     if (plate->mCapacity != 0 && int64_t(plate->mChildren.size()) >= int64_t(plate->mCapacity))
         return false;
     PlayPuzzleRootSound(*this, mSounds[kSoundTool]);
+    // The room finds objects in its pockets too: the weight leaves the space
+    // that holds it, which need not be the scales' own.
+    auto* home = dynamic_cast<TGameSpace*>(weight->mOwnerSpace);
+    if (!home)
+        home = space;
     // The record keeps the weight where the room's file put it: the saved
     // room must load back into one read from that file.
-    if (TObject* parent = space->FindParentObject(weight))
+    if (TObject* parent = home->FindParentObject(weight))
     {
         parent->KeepSavedOrder();
         parent->RemoveChild(weight);
@@ -221,8 +226,8 @@ bool TWeightSystemObject::MoveWeight(TTool* tool, TWeightPartObject* plate)
     {
         // A top-level weight leaves the space's list, so that the plate is
         // its only owner.
-        space->KeepSavedObjectOrder();
-        auto& objects = space->mObjects;
+        home->KeepSavedObjectOrder();
+        auto& objects = home->mObjects;
         objects.erase(std::remove(objects.begin(), objects.end(), weight), objects.end());
     }
     plate->KeepSavedOrder();

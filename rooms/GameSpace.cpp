@@ -241,6 +241,8 @@ void TGameSpace::ReadEffectors(const TXmlElement* element)
 {
     if (!element)
         return;
+    std::vector<std::string*> keys;
+    CollectEffectorKeys(keys);
     for (const TXmlElement* child = element->FirstChildElement("effector"); child;
          child = child->NextSiblingElement("effector"))
     {
@@ -257,11 +259,11 @@ void TGameSpace::ReadEffectors(const TXmlElement* element)
         // "_k" down to "_2", the last keeps the effector itself.
         int named = 0;
         if (!effector->mName.empty())
-            for (const std::string* key : mEffectorKeys)
+            for (const std::string* key : keys)
                 named += *key == effector->mName ? 1 : 0;
         for (; named > 1; --named)
         {
-            for (std::string* key : mEffectorKeys)
+            for (std::string* key : keys)
             {
                 if (*key != effector->mName)
                     continue;
@@ -276,6 +278,11 @@ void TGameSpace::ReadEffectors(const TXmlElement* element)
         }
         mEffectors.push_back(effector);
     }
+}
+
+void TGameSpace::CollectEffectorKeys(std::vector<std::string*>& keys) const
+{
+    keys.insert(keys.end(), mEffectorKeys.begin(), mEffectorKeys.end());
 }
 
 void TGameSpace::BindEffectors()

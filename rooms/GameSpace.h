@@ -167,6 +167,9 @@ public:
     virtual bool ContainsPoint(int x, int y) const;
     virtual void ReadEffectors(const TXmlElement* element);
     virtual void BindEffectors();
+    // The "effector" keys of every object that binds against this space's
+    // effectors: its own, and a room's pockets' too.
+    virtual void CollectEffectorKeys(std::vector<std::string*>& keys) const;
     // Whether a hintable object still leads somewhere with work to do (the
     // map asks); spaces already asked in this query answer false.
     bool HasWorkLeftForMap();

@@ -163,7 +163,8 @@ void TGameSpace::Hide()
     PlaySound(mHideSound);
     for (TObject* object : mObjects)
         object->OnHide();
-    const int stage = mLists.mFreezeHide ? 0 : mShowCount - 1;
+    // A saved count may stand at the bottom of int: no stage lies below it.
+    const int stage = mLists.mFreezeHide ? 0 : int(std::max<int64_t>(int64_t(mShowCount) - 1, INT32_MIN));
     ApplyObjectStage(stage, TSpaceActionLists::kHide);
     ApplySpaceStageStates(stage, mLists.mStates[TSpaceActionLists::kHide]);
     ApplySpaceStageFlags(stage, mLists.mFlags[TSpaceActionLists::kHide]);

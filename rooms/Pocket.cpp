@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/BaseUserInfo.h"
+#include "common/ClampToInt.h"
 #include "graphics/Texture.h"
 #include "scene/Effector.h"
 #include "scene/EffectorsFactory.h"
@@ -237,14 +238,15 @@ void TPocket::FitRectangle()
         right = std::max(right, b.x + b.w);
         bottom = std::max(bottom, b.y + b.h);
     }
+    // Wide and held to int: objects far apart span more than int holds.
     if (mRectX == 0)
-        mRectX = int32_t(left);
+        mRectX = ClampToInt32(left);
     if (mRectY == 0)
-        mRectY = int32_t(top);
+        mRectY = ClampToInt32(top);
     if (mRectW == 0)
-        mRectW = int32_t(right - left);
+        mRectW = ClampToInt32(double(right) - double(left));
     if (mRectH == 0)
-        mRectH = int32_t(bottom - top);
+        mRectH = ClampToInt32(double(bottom) - double(top));
 }
 
 void TPocket::SettleAfterAnimation()

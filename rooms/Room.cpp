@@ -335,6 +335,15 @@ void TRoom::BindEffectors()
         pocket->BindEffectors();
 }
 
+void TRoom::CollectEffectorKeys(std::vector<std::string*>& keys) const
+{
+    // The pockets bind against this room's effectors (through their owner's
+    // list), so their objects need copies of their own just as the room's do.
+    TGameSpace::CollectEffectorKeys(keys);
+    for (const TPocket* pocket : mPockets)
+        pocket->CollectEffectorKeys(keys);
+}
+
 void TRoom::PlaceBackButton(const TXmlElement*) {}
 
 void TRoom::SetHost(TGameSpaceHost* host)
@@ -473,8 +482,11 @@ void TRoom::OnShowPocketEffectorListenerDone(TShowPocketEffector* effector)
             return;
         pocket->SettleAfterAnimation();
         pocket->UnloadTextures();
-        if (mCurrentPocket == pocket)
-            mCurrentPocket = nullptr;
+        // The room may have opened this pocket over the pocket that holds it
+        // (it finds its pockets' pockets): whichever space opened it lets go.
+        for (TRoom* room = this; room; room = dynamic_cast<TRoom*>(room->mParentSpace))
+            if (room->mCurrentPocket == pocket)
+                room->mCurrentPocket = nullptr;
         return;
     }
 }

@@ -50,6 +50,7 @@ public:
     void RemoveHintEffects() override;
     TObject* FindObject(const std::string& name) override;
     void BindEffectors() override;
+    void CollectEffectorKeys(std::vector<std::string*>& keys) const override;
     using TGameSpace::HasWorkLeftForMap;
     bool HasWorkLeftForMap(std::vector<const TGameSpace*>& asked) override;
     TObjectSpace* FindPocket(const std::string& name) override;

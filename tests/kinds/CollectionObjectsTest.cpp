@@ -208,6 +208,83 @@ TEST_F(CollectionKinds, NotesAreDimmedUntilFoundAndKeepTheFactorTheyWereLoadedWi
     EXPECT_FLOAT_EQ(conch->mAlpha, 0.3f);
 }
 
+// The alpha a note shows once dimmed stays what it is: faded straight by its
+// effector, or brought back by a record (read before the pictures, as a room
+// loads, or after them), a later texture load does not bring back the alpha
+// the note was loaded with.
+TEST_F(CollectionKinds, AFadedNoteKeepsItsAlphaThroughAReloadAndALoad)
+{
+    UseTextures(32, 32);
+    for (const char* picture : {"textures/shells.png", "textures/pearls.png", "textures/conch.png",
+                                "textures/black.png"})
+        WritePicture(picture, 8, 8, [](int, int) { return 0xFF808080u; });
+    struct Row
+    {
+        const char* element;
+        float faded;
+    };
+    const Row rows[] = {
+        {R"(<object type="note_collection" id="shells" w="8" h="8"/>)", 0.0f},
+        {R"(<object type="note_collection" id="pearls" w="8" h="8"/>)", 0.0f},
+        {R"(<object type="note_collection_item" id="conch" w="8" h="8"/>)", 0.0f},
+        {R"(<object type="note_collection_item" id="black" w="8" h="8"/>)", 0.0f},
+        {R"(<object type="note_collection" id="shells" w="8" h="8"/>)", 0.1f},
+        {R"(<object type="note_collection_item" id="black" w="8" h="8"/>)", 0.25f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.element) + " at " + std::to_string(row.faded));
+        TRoom& room = LoadRoom(row.element);
+        ShowRoom(room);
+        TObject* note = room.mObjects.at(0);
+        // What an alpha effector does on every step.
+        note->mAlpha = row.faded;
+        note->ReleaseTextures();
+        note->LoadTextures();
+        EXPECT_FLOAT_EQ(note->mAlpha, row.faded) << "after a texture reload";
+        ASSERT_NE(note->mImage, nullptr);
+        EXPECT_FLOAT_EQ(note->mImage->mAlpha, row.faded);
+        const std::vector<uint8_t> saved = SaveRoomBytes(room);
+
+        // Read anew from the file, the record, then the pictures.
+        TRoom& again = LoadRoom(row.element, "again.xml");
+        ASSERT_TRUE(LoadRoomBytes(again, saved));
+        EXPECT_EQ(SaveRoomBytes(again), saved);
+        ShowRoom(again);
+        TObject* loaded = again.mObjects.at(0);
+        EXPECT_FLOAT_EQ(loaded->mAlpha, row.faded) << "after a load";
+        ASSERT_NE(loaded->mImage, nullptr);
+        EXPECT_FLOAT_EQ(loaded->mImage->mAlpha, row.faded);
+        loaded->ReleaseTextures();
+        loaded->LoadTextures();
+        EXPECT_FLOAT_EQ(loaded->mAlpha, row.faded) << "after a load and a texture reload";
+        // A record read into a note whose pictures are loaded already.
+        ASSERT_TRUE(LoadRoomBytes(room, saved));
+        note->ReleaseTextures();
+        note->LoadTextures();
+        EXPECT_FLOAT_EQ(note->mAlpha, row.faded);
+    }
+}
+
+// A room saved before its pictures were loaded holds its notes' alpha as
+// they show it, dimmed, and loads back to that.
+TEST_F(CollectionKinds, ANoteSavedBeforeItsPicturesIsSavedDimmed)
+{
+    const char* element = R"(<object type="note_collection_item" id="conch" w="8" h="8" a="0.5"/>)";
+    TRoom& room = LoadRoom(element);
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+    UseTextures(32, 32);
+    WritePicture("textures/conch.png", 8, 8, [](int, int) { return 0xFF808080u; });
+    TRoom& shown = LoadRoom(element, "shown.xml");
+    ShowRoom(shown);
+    EXPECT_FLOAT_EQ(shown.mObjects.at(0)->mAlpha, 0.15f);
+    TRoom& again = LoadRoom(element, "again.xml");
+    ASSERT_TRUE(LoadRoomBytes(again, saved));
+    ShowRoom(again);
+    EXPECT_FLOAT_EQ(again.mObjects.at(0)->mAlpha, 0.15f);
+    EXPECT_EQ(SaveRoomBytes(again), SaveRoomBytes(shown));
+}
+
 TEST_F(CollectionKinds, TheNoteItemsPointsFadeInOnlyWhenFoundAndOutAlways)
 {
     TTermins::Instance()->mTexts["points"] = u"pts %s \u00e9";

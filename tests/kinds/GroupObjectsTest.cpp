@@ -202,6 +202,9 @@ TEST_F(GroupKinds, ChildrenBroughtToTheTopComeBackWithTheirOwnStateAfterALoad)
     EXPECT_EQ(Find(again, "A")->mDrawType, 1);
     EXPECT_EQ(Find(again, "B")->mDrawType, 2);
     EXPECT_EQ(Find(again, "C")->mDrawType, 3);
+    // Drawn and asked in the order play left them.
+    EXPECT_EQ(ChildNames(*Find(again, "top")), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(SaveRoomBytes(again), saved);
 }
 
 TEST_F(GroupKinds, AMouseEventsGroupGivesOnePressToEveryChild)

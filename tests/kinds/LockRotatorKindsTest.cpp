@@ -196,6 +196,42 @@ TEST_F(LockKinds, TheWheelsBytesAreTheRollFiveUnsignedShortsAndTheRollingFlag)
     EXPECT_TRUE(copy->mRolling);
 }
 
+// A window taller than a band's place in int: its top stops at the end of int,
+// shown, rolling and rolled.
+TEST_F(LockKinds, AVeryTallWindowHoldsItsTopAtTheEndOfInt)
+{
+    struct Row
+    {
+        const char* name;
+        int cur;
+        bool roll;
+        float seconds;
+        int32_t top;
+        int32_t current;
+    };
+    const Row rows[] = {
+        {"a band in int", 1, false, 0.0f, 2000000000, 1},
+        {"a band past the top of int", 2, false, 0.0f, INT32_MAX, 2},
+        {"rolling past the top of int", 1, true, 0.1f, INT32_MAX, 2},
+        {"rolled past the top of int", 1, true, 0.3f, INT32_MAX, 2},
+        {"rolled back from past the top", 2, true, 0.3f, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto* wheel = MakeAs<TSlideImageRotator>(
+            R"(<object type="slide_rotator" id="w" rtime="0.15" num_of_images="3" cur_image=")" +
+            std::to_string(row.cur) + R"(" vis_rect="0.0.40.2000000000"/>)");
+        ASSERT_NE(wheel, nullptr);
+        if (row.roll)
+            wheel->Roll();
+        Run(*wheel, row.seconds, 0.05f);
+        EXPECT_EQ(wheel->mWindow[1], row.top);
+        EXPECT_EQ(wheel->mCurrent, row.current);
+        EXPECT_FLOAT_EQ(wheel->mStrip.mParams.mSrcY, float(row.top));
+    }
+}
+
 TEST_F(LockKinds, TheLockDrawnShowsEachWheelsBand)
 {
     UseKindsData();

@@ -8,7 +8,9 @@
 
 #include "kinds/ConjunctWeightObjects.h"
 #include "kinds/WeightObjects.h"
+#include "rooms/Pocket.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -206,6 +208,121 @@ TEST_F(ScalesKinds, ASavedRoomWithWeightsOnThePlatesLoadsBackIntoTheRoomReadFrom
         EXPECT_EQ(Find(again, name)->mDrawType, drawType) << name;
     // Saved again by the room that played, the record is the same.
     EXPECT_EQ(SaveRoomBytes(*mRoom), saved);
+}
+
+std::vector<std::string> ScalesNames(const std::vector<TObject*>& objects)
+{
+    std::vector<std::string> names;
+    for (const TObject* object : objects)
+        names.push_back(object->mName);
+    return names;
+}
+
+// The record as saves before the weights' places were kept wrote it: all but
+// the last nested block, the one that opens with FF FF 01 00.
+std::vector<uint8_t> WithoutPlacesBlock(const std::vector<uint8_t>& record)
+{
+    for (size_t start = 0; start + 12 <= record.size(); ++start)
+    {
+        const uint32_t length = uint32_t(record[start]) | uint32_t(record[start + 1]) << 8 |
+                                uint32_t(record[start + 2]) << 16 | uint32_t(record[start + 3]) << 24;
+        if (start + 8 + length == record.size() && record[start + 4] == 0xFF && record[start + 5] == 0xFF &&
+            record[start + 6] == 1 && record[start + 7] == 0)
+            return std::vector<uint8_t>(record.begin(), record.begin() + long(start));
+    }
+    return {};
+}
+
+TEST_F(ScalesKinds, TheWeightsOnThePlatesComeBackAfterALoadAndTheTotalCanStillBeReached)
+{
+    // Complete at 7: 5 on the right and 1 on the left now, 1 more later.
+    const std::string keys = R"(maxangle="30" maxweightdif="10" completevalue="7")";
+    const std::string loose = Weight("w5", 5) + "<object id=\"shelf\" w=\"50\" h=\"10\">" + Weight("w1", 1) +
+                              "</object>" + Weight("w1b", 1);
+    auto* scales = ShowScales(keys, "", "", loose);
+    ASSERT_NE(scales, nullptr);
+    Step(*mRoom, 1);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
+    Run(*mRoom, 1.5f);
+    ASSERT_FALSE(scales->IsSolved());
+    const float tilt = scales->mBeam.mCurrent;
+    EXPECT_NEAR(tilt, 12.0f * kScalesDegree, 1e-4f);
+    Find(*mRoom, "w5")->mDrawType = 5;
+    const std::vector<uint8_t> saved = SaveRoomBytes(*mRoom);
+
+    TRoom& again = LoadRoom(Scales(keys, "", "") + loose, "again.xml");
+    ASSERT_TRUE(LoadRoomBytes(again, saved));
+    EXPECT_EQ(SaveRoomBytes(again), saved) << "saved again, the same record";
+    auto* loaded = FindAs<TWeightSystemObject>(again, "scales");
+    ASSERT_NE(loaded, nullptr);
+    loaded->SetListener(&mListener);
+    ShowRoom(again);
+    loaded->LoadTextures();
+    ASSERT_TRUE(loaded->mLeft && loaded->mRight);
+    EXPECT_EQ(ScalesNames(loaded->mRight->mChildren), std::vector<std::string>{"w5"});
+    EXPECT_EQ(ScalesNames(loaded->mLeft->mChildren), std::vector<std::string>{"w1"});
+    EXPECT_TRUE(Find(again, "shelf")->mChildren.empty());
+    EXPECT_EQ(std::count(again.mObjects.begin(), again.mObjects.end(), Find(again, "w5")), 0);
+    EXPECT_EQ(Find(again, "w5")->mDrawType, 5);
+    Run(again, 1.5f);
+    EXPECT_NEAR(loaded->mBeam.mCurrent, tilt, 1e-4f);
+    // Standing on their plates: one weight of 10 centred in 40.
+    EXPECT_FLOAT_EQ(Find(again, "w5")->mStartX, loaded->mRight->GetX() + 15.0f);
+    EXPECT_FLOAT_EQ(Find(again, "w1")->mStartY, loaded->mLeft->GetY());
+
+    mListener.mCalls.clear();
+    EXPECT_TRUE(Press(*loaded, int(loaded->mLeft->GetX()) + 5, int(loaded->mLeft->GetY()) + 5, WeightTool("w1b")));
+    Run(again, 2.0f);
+    EXPECT_TRUE(loaded->IsSolved()) << "1 + 1 + 5 reaches the total";
+
+    // A record saved before the places were kept still loads: the weights
+    // stand where the file put them, every state reaches its object.
+    const std::vector<uint8_t> old = WithoutPlacesBlock(saved);
+    ASSERT_FALSE(old.empty());
+    TRoom& older = LoadRoom(Scales(keys, "", "") + loose, "older.xml");
+    const size_t mark = LogMark();
+    EXPECT_TRUE(LoadRoomBytes(older, old));
+    EXPECT_EQ(LogSince(mark), "");
+    EXPECT_EQ(ScalesNames(Find(older, "shelf")->mChildren), std::vector<std::string>{"w1"});
+    EXPECT_EQ(std::count(older.mObjects.begin(), older.mObjects.end(), Find(older, "w5")), 1);
+    EXPECT_TRUE(Find(older, "left")->mChildren.empty());
+    EXPECT_EQ(Find(older, "w5")->mDrawType, 5);
+}
+
+// The room finds weights in its pockets too: a weight taken from a pocket
+// leaves the pocket, so that the plate is its one owner.
+TEST_F(ScalesKinds, AWeightFromAPocketLeavesThePocket)
+{
+    TRoom& room = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
+                           R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
+                           R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
+                           "</object></pocket></pockets></room>");
+    mRoom = &room;
+    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    ASSERT_NE(scales, nullptr);
+    ShowRoom(room);
+    scales->LoadTextures();
+    Step(room, 1);
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
+    TPocket* box = room.FindPocketByName("box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ScalesNames(box->mObjects), std::vector<std::string>{"shelf"});
+    EXPECT_TRUE(Find(room, "shelf")->mChildren.empty());
+    EXPECT_EQ(ScalesNames(scales->mRight->mChildren), std::vector<std::string>{"w5"});
+    EXPECT_EQ(ScalesNames(scales->mLeft->mChildren), std::vector<std::string>{"w1"});
+    // Saved and loaded: the places are not kept across spaces, every state still loads.
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+    TRoom& again = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
+                                R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
+                                R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
+                                "</object></pocket></pockets></room>",
+                            "again.xml");
+    EXPECT_TRUE(LoadRoomBytes(again, saved));
+    EXPECT_EQ(ScalesNames(again.FindPocketByName("box")->mObjects), (std::vector<std::string>{"w5", "shelf"}));
+    // Each weight is deleted once, with the room.
+    mRooms.clear();
 }
 
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)

@@ -263,6 +263,51 @@ TEST_F(TagKinds, TheSavedStateIsSixteenNestedBuffersWithTheirChecksums)
     EXPECT_TRUE(copy->mTile13Shown);
 }
 
+// Slides are not saved: a tile saved on its way comes back resting in the cell
+// it was sliding into, from this save and from records that hold the point
+// between the two cells.
+TEST_F(TagKinds, ATileSavedMidSlideComesBackInItsCell)
+{
+    struct Row
+    {
+        const char* name;
+        bool sliding;
+    };
+    const Row rows[] = {{"saved while it slides", true}, {"a record holding the point between", false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto* tag = MakeAs<TTagObject>(TagBoard());
+        ASSERT_NE(tag, nullptr);
+        Arrange(*tag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15});
+        ASSERT_TRUE(tag->Slide(15, 14));
+        Step(*tag, 1, 0.04f);
+        StaticImage& tile = *tag->mCells[14].mTile;
+        ASSERT_GT(tile.mX, float(CenterX(14)) + 1.0f);
+        ASSERT_LT(tile.mX, float(CenterX(15)) - 1.0f);
+        if (!row.sliding)
+            tag->mCells[14].mSlide = TLineMover();
+        const std::vector<uint8_t> bytes = SaveBytes(*tag);
+
+        orv::SeedRand(5);
+        auto* copy = MakeAs<TTagObject>(TagBoard());
+        ASSERT_TRUE(LoadBytes(*copy, bytes));
+        ASSERT_EQ(copy->mCells[14].mNumber, 15);
+        ASSERT_NE(copy->mCells[14].mTile, nullptr);
+        for (int update = 0; update < 2; ++update)
+        {
+            EXPECT_FLOAT_EQ(copy->mCells[14].mTile->mX, float(CenterX(14))) << update;
+            EXPECT_FLOAT_EQ(copy->mCells[14].mTile->mY, float(CenterY(14))) << update;
+            Step(*copy, 1, 0.05f);
+        }
+        EXPECT_TRUE(copy->IsSolved());
+        // Saved again, it is saved resting.
+        auto* again = MakeAs<TTagObject>(TagBoard());
+        ASSERT_TRUE(LoadBytes(*again, SaveBytes(*copy)));
+        EXPECT_FLOAT_EQ(again->mCells[14].mTile->mX, float(CenterX(14)));
+    }
+}
+
 TEST_F(TagKinds, ASavedActivationCountAtTheTopStaysThere)
 {
     auto* tag = MakeAs<TTagObject>(TagBoard());

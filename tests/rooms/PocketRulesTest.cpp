@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using PocketRules = RoomTest;
@@ -27,12 +29,63 @@ TEST_F(PocketRules, PocketObjectsTakeTheRoomsEffectors)
           <pocket name="inner"><object id="gem" effector="sway"/></pocket></pocket></pockets>
         <effector name="swing"><key id="x" time="0" value="1"/></effector>
         <effector name="sway"><key id="x" time="0" value="1"/></effector></room>)");
-    TEffector* swing = room.GetEffector(0);
-    TEffector* sway = room.GetEffector(1);
-    ASSERT_TRUE(swing && sway);
-    EXPECT_EQ(room.FindObject("door")->mEffector, swing);
-    EXPECT_EQ(room.FindObject("lid")->mEffector, sway) << "a pocket binds against its room's list";
-    EXPECT_EQ(room.FindObject("gem")->mEffector, sway) << "and so does a nested one";
+    ASSERT_EQ(room.GetEffectorCount(), 3) << "one copy for the second object naming \"sway\"";
+    EXPECT_EQ(room.FindObject("door")->mEffector, room.GetEffector(0));
+    // A pocket binds against its room's list, and so does a nested one; each
+    // object naming one effector keeps a copy of its own.
+    EXPECT_EQ(room.FindObject("lid")->mEffector, room.GetEffector(1));
+    EXPECT_EQ(room.FindObject("lid")->mEffectorName, "sway_2");
+    EXPECT_EQ(room.FindObject("gem")->mEffector, room.GetEffector(2));
+    EXPECT_EQ(room.FindObject("gem")->mEffectorName, "sway");
+}
+
+// A room object and pocket objects naming one effector: none takes another's
+// over, and each still moves by its own.
+TEST_F(PocketRules, EveryObjectNamingAnEffectorKeepsItsOwn)
+{
+    struct Row
+    {
+        const char* name;
+        std::string pockets;
+        std::vector<const char*> objects;
+    };
+    const Row rows[] = {
+        {"a room object and a pocket object",
+         R"(<pocket name="box"><object id="lid" x="0" y="0" effector="slide"/></pocket>)",
+         {"door", "lid"}},
+        {"a room object and a nested pocket's object",
+         R"(<pocket name="box"><pocket name="inner"><object id="gem" x="0" y="0" effector="slide"/></pocket></pocket>)",
+         {"door", "gem"}},
+        {"a room object, a pocket object and a pocket object's child",
+         R"(<pocket name="box"><object id="lid" x="0" y="0" effector="slide">
+              <object id="knob" x="0" y="0" effector="slide"/></object></pocket>)",
+         {"door", "lid", "knob"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects>
+            <object id="door" x="0" y="0" effector="slide"/></Objects><pockets>)" + row.pockets +
+                               R"(</pockets><effector name="slide"><key id="x" time="0" value="0"/>
+            <key id="x" time="1" value="100"/></effector></room>)");
+        ASSERT_EQ(room.GetEffectorCount(), int(row.objects.size()));
+        std::vector<TEffector*> taken;
+        for (const char* name : row.objects)
+        {
+            SCOPED_TRACE(name);
+            TObject* object = room.FindObject(name);
+            ASSERT_TRUE(object && object->mEffector);
+            EXPECT_EQ(object->mEffector->mTarget, object);
+            EXPECT_EQ(std::count(taken.begin(), taken.end(), object->mEffector), 0) << "shared with another";
+            taken.push_back(object->mEffector);
+        }
+        // The room's own object still moves by its effector.
+        TObject* door = room.FindObject("door");
+        door->StartEffector();
+        for (int i = 0; i < 10; ++i)
+            door->Update(0.05f);
+        EXPECT_GT(door->GetX(), 20.0f);
+    }
 }
 
 TEST_F(PocketRules, ANamelessEffectorBindsToNone)

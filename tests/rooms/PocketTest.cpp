@@ -279,6 +279,50 @@ TEST_F(PocketsByTestInput, TheEndOfAnOldShrinkLeavesTheCurrentPocketAlone)
     EXPECT_TRUE(b->mTexturesLoaded);
 }
 
+// The room finds the sub-pockets of its pockets: a nested pocket opened from
+// the room itself reports the end of its shrink to the pocket that holds it,
+// and the room must still let it go.
+TEST_F(PocketsByTestInput, ANestedPocketOpenedFromTheRoomIsLetGoAfterItsShrink)
+{
+    struct Row
+    {
+        const char* name;
+        bool closeAll;
+    };
+    const Row rows[] = {{"closing the deepest", false}, {"closing all", true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SceneMessageRecorder messages;
+        TRoom& room = LoadRoom(R"(<room><Common name="hall"/><Objects>
+            <object id="floor" x="0" y="0" w="400" h="400" checkonlybounds="1"/>
+            <object id="hatch" x="40" y="50" w="40" h="40" checkonlybounds="1" pocket="inner"/>
+            </Objects><pockets><pocket name="box">
+              <object id="panel" x="100" y="100" w="200" h="150" checkonlybounds="1"/>
+              <pocket name="inner"><object id="gem" x="150" y="150" w="30" h="30" checkonlybounds="1"/></pocket>
+            </pocket></pockets></room>)");
+        room.Show();
+        TPocket* inner = room.FindPocketByName("inner");
+        ASSERT_TRUE(inner);
+        ASSERT_TRUE(room.OnMouseDown(PointerAt(60, 70)));
+        ASSERT_EQ(room.mCurrentPocket, inner);
+        RunFor(room, 0.5f);
+        EXPECT_EQ(room.ClosePocket(row.closeAll), !row.closeAll);
+        RunFor(room, 0.5f);
+        EXPECT_EQ(ShowEffector(inner)->mTarget, nullptr);
+        EXPECT_EQ(room.mCurrentPocket, nullptr) << "the shrink has ended";
+        EXPECT_FALSE(inner->mTexturesLoaded);
+
+        // The room takes presses again and opens the pocket anew.
+        EXPECT_TRUE(room.OnMouseDown(PointerAt(10, 10)));
+        EXPECT_TRUE(messages.Pending().empty()) << JoinNames(messages.Pending());
+        ASSERT_TRUE(room.OnMouseDown(PointerAt(60, 70)));
+        EXPECT_EQ(room.mCurrentPocket, inner);
+        EXPECT_TRUE(inner->mOpen);
+        EXPECT_TRUE(room.ClosePocket(false));
+    }
+}
+
 TEST_F(PocketsByTestInput, ARoomHiddenDuringAShrinkEndsIt)
 {
     TRoom& room = LoadRoom(PocketRoom());

@@ -206,4 +206,80 @@ TEST_F(RoomRules, NumbersAtTheEndsOfIntHold)
     EXPECT_EQ(room.mShowCount, INT32_MAX) << "a saved count at the top stays there";
 }
 
+// A pocket fitted around objects far apart spans more than int holds: its
+// size stops at the end of int. The first object has no size, so that no
+// part of the rectangle comes from the reading.
+TEST_F(RoomRules, APocketFittedAroundObjectsFarApartHoldsItsSize)
+{
+    struct Row
+    {
+        const char* name;
+        const char* objects;
+        int32_t x, y, w, h;
+    };
+    // The file's numbers stop at a billion: a billion wide at a billion.
+    const Row rows[] = {
+        {"far apart across",
+         R"(<object id="a" x="-1000000000" y="5" w="1000" h="1000"/>
+            <object id="b" x="1000000000" y="5" w="1000000000" h="1000"/>)",
+         -1000000000, 5, INT32_MAX, 1000},
+        {"far apart down",
+         R"(<object id="a" x="5" y="-1000000000" w="1000" h="1000"/>
+            <object id="b" x="5" y="1000000000" w="1000" h="1000000000"/>)",
+         5, -1000000000, 1000, INT32_MAX},
+        {"both ways",
+         R"(<object id="a" x="-1000000000" y="-1000000000" w="1000" h="1000"/>
+            <object id="b" x="1000000000" y="1000000000" w="1000000000" h="1000000000"/>)",
+         -1000000000, -1000000000, INT32_MAX, INT32_MAX},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TRoom& room = LoadRoom(std::string(R"(<room><Common name="hall"/><pockets><pocket name="box">
+            <object id="anchor" x="0" y="0" w="0" h="0"/>)") + row.objects + "</pocket></pockets></room>");
+        room.Show();
+        TPocket* box = room.FindPocketByName("box");
+        ASSERT_TRUE(box);
+        room.ShowPocket(box, 0.0f, 0.0f);
+        EXPECT_EQ(box->mRectX, row.x);
+        EXPECT_EQ(box->mRectY, row.y);
+        EXPECT_EQ(box->mRectW, row.w);
+        EXPECT_EQ(box->mRectH, row.h);
+    }
+}
+
+// A saved show count anywhere in int: the next hide applies the stage of the
+// visit before, and none below the first.
+TEST_F(RoomRules, AHideAfterASavedShowCountAppliesItsStage)
+{
+    struct Row
+    {
+        int32_t count;
+        std::vector<std::string> locked;
+    };
+    const Row rows[] = {
+        {INT32_MIN, {}},
+        {INT32_MIN + 1, {}},
+        {-1, {}},
+        {0, {}},
+        {1, {"lock //h0"}},
+        {2, {"lock //h1"}},
+        {INT32_MAX, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.count);
+        TRoom& room = LoadRoom(R"(<room><Common name="hall" lockshide="h0;h1"/></room>)");
+        SpaceHostRecorder host;
+        room.SetHost(&host);
+        room.mShowCount = row.count;
+        room.Hide();
+        std::vector<std::string> locked;
+        for (const std::string& call : host.mCalls)
+            if (call.rfind("lock ", 0) == 0)
+                locked.push_back(call);
+        EXPECT_EQ(locked, row.locked);
+    }
+}
+
 } // namespace

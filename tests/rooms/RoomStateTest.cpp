@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using RoomState = RoomTest;
@@ -159,6 +161,144 @@ TEST_F(RoomState, ADamagedRecordLoadsZeroValues)
     cut.LoadState(shorter);
     EXPECT_EQ(cut.mShowCount, 0);
     EXPECT_EQ(cut.mCurrentListIndex, 0);
+}
+
+// Objects that play moved to another parent or reordered: "a" holds "b" and
+// "c", "d" stands alone; the same inside the pocket.
+const char* const kArrangedRoom = R"(<room><Common name="hall"/><Objects>
+    <object id="a" w="10" h="10"><object id="b" w="5" h="5"/><object id="c" w="5" h="5"/></object>
+    <object id="d" w="10" h="10"/><object id="e" w="10" h="10"/>
+    </Objects><pockets><pocket name="box">
+      <object id="pa" w="10" h="10"><object id="pb" w="5" h="5"/></object><object id="pc" w="10" h="10"/>
+    </pocket></pockets></room>)";
+
+std::vector<std::string> NamesOf(const std::vector<TObject*>& objects)
+{
+    std::vector<std::string> names;
+    for (const TObject* object : objects)
+        names.push_back(object->mName);
+    return names;
+}
+
+// Moves an object as play does: the orders are pinned first.
+void MoveUnder(TGameSpace& space, TObject* object, TObject* parent)
+{
+    if (TObject* old = space.FindParentObject(object))
+    {
+        old->KeepSavedOrder();
+        old->RemoveChild(object);
+    }
+    else
+    {
+        space.KeepSavedObjectOrder();
+        space.mObjects.erase(std::find(space.mObjects.begin(), space.mObjects.end(), object));
+    }
+    parent->KeepSavedOrder();
+    parent->AddChild(object);
+    object->mParentObject = parent;
+}
+
+void Play(TRoom& room)
+{
+    TObject* a = room.FindObject("a");
+    a->KeepSavedOrder();
+    std::swap(a->mChildren[0], a->mChildren[1]);
+    MoveUnder(room, room.FindObject("d"), a);
+    room.FindObject("d")->mDrawType = 4;
+    TPocket* box = room.FindPocketByName("box");
+    MoveUnder(*box, box->FindObject("pb"), box->FindObject("pc"));
+}
+
+void ExpectPlayed(TRoom& room)
+{
+    EXPECT_EQ(NamesOf(room.mObjects), (std::vector<std::string>{"a", "e"}));
+    TObject* a = room.FindObject("a");
+    EXPECT_EQ(NamesOf(a->mChildren), (std::vector<std::string>{"c", "b", "d"}));
+    EXPECT_EQ(room.FindObject("d")->mParentObject, a);
+    EXPECT_EQ(room.FindObject("d")->mDrawType, 4) << "its state still reaches it";
+    TPocket* box = room.FindPocketByName("box");
+    EXPECT_TRUE(box->FindObject("pa")->mChildren.empty());
+    EXPECT_EQ(NamesOf(box->FindObject("pc")->mChildren), (std::vector<std::string>{"pb"}));
+    EXPECT_EQ(box->FindObject("pb")->mParentObject, box->FindObject("pc"));
+}
+
+bool LoadRecord(TRoom& room, const std::vector<uint8_t>& bytes)
+{
+    TBufferBin buffer;
+    buffer.mData = bytes;
+    buffer.mWritePos = buffer.mHighWater = int32_t(bytes.size() * 8);
+    room.LoadState(buffer);
+    return buffer.ReadAllExactly();
+}
+
+TEST_F(RoomState, ObjectsPlayMovedOrReorderedComeBackWherePlayLeftThem)
+{
+    TRoom& room = LoadRoom(kArrangedRoom);
+    Play(room);
+    ExpectPlayed(room);
+    const std::vector<uint8_t> saved = RoomRecord(room);
+
+    TRoom& copy = LoadRoom(kArrangedRoom, "copy.xml");
+    EXPECT_TRUE(LoadRecord(copy, saved));
+    ExpectPlayed(copy);
+    EXPECT_EQ(RoomRecord(copy), saved) << "saved again, the same bytes";
+    // Loaded twice, the second load finds everything in place already.
+    EXPECT_TRUE(LoadRecord(copy, saved));
+    ExpectPlayed(copy);
+    EXPECT_EQ(RoomRecord(copy), saved);
+}
+
+// An arrangement that would lose, repeat or loop objects is refused whole:
+// the file's order stays and the rest of the record is read.
+TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
+{
+    // Saved indexes: a 0, b 1, c 2, d 3, e 4.
+    struct Row
+    {
+        const char* name;
+        std::vector<int32_t> words;
+        const char* log;
+    };
+    const Row rows[] = {
+        {"not an arrangement", {0x00020003}, "no arrangement"},
+        {"an owner past the objects", {1, 5, 0}, "does not fit"},
+        {"an owner below the space", {1, -2, 0}, "does not fit"},
+        {"a child past the objects", {1, 0, 1, 9}, "does not fit"},
+        {"a child given twice", {2, 0, 1, 3, 4, 1, 3}, "does not fit"},
+        {"an owner listed twice", {2, 0, 0, 0, 0}, "does not fit"},
+        {"an object under its own child", {1, 1, 1, 0}, "does not fit"},
+        {"every object left out", {1, -1, 0}, "does not fit"},
+        {"more lists than bytes", {1000000}, "does not fit"},
+        {"more children than bytes", {1, 0, 1000000}, "does not fit"},
+    };
+    TRoom& room = LoadRoom(kArrangedRoom);
+    room.FindObject("e")->mDrawType = 6;
+    const std::vector<uint8_t> plain = RoomRecord(room);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TBufferBin block;
+        if (std::string(row.name) != "not an arrangement")
+        {
+            block.WriteInt16(-1);
+            block.WriteInt16(1);
+        }
+        for (int32_t word : row.words)
+            block.WriteInt32(word);
+        TBufferBin record;
+        record.mData = plain;
+        record.mWritePos = record.mHighWater = int32_t(plain.size() * 8);
+        record.WriteBuffer(block);
+
+        TRoom& copy = LoadRoom(kArrangedRoom, std::string("copy") + std::to_string(&row - rows) + ".xml");
+        const size_t mark = Log().size();
+        LoadRecord(copy, record.mData);
+        EXPECT_EQ(NamesOf(copy.mObjects), (std::vector<std::string>{"a", "d", "e"}));
+        EXPECT_EQ(NamesOf(copy.FindObject("a")->mChildren), (std::vector<std::string>{"b", "c"}));
+        EXPECT_EQ(copy.FindObject("e")->mDrawType, 6);
+        EXPECT_NE(Log().find(row.log, mark), std::string::npos) << Log().substr(mark);
+        EXPECT_EQ(RoomRecord(copy), plain) << "nothing was pinned";
+    }
 }
 
 } // namespace
