@@ -59,7 +59,8 @@ bool ParseDictionaryWord(const std::string& line, std::string& word)
             word.push_back(line[++pos]);
             continue;
         }
-        if (pos + 3 <= right && line[pos + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(line[pos + 2])) &&
+        if (pos + 3 <= right && line[pos + 1] == 'x' &&
+            std::isxdigit(static_cast<unsigned char>(line[pos + 2])) &&
             std::isxdigit(static_cast<unsigned char>(line[pos + 3])))
         {
             word.push_back(static_cast<char>(std::stoi(line.substr(pos + 2, 2), nullptr, 16)));
