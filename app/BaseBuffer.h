@@ -42,7 +42,7 @@ public:
     // refused with a log line: an empty one is written in its place, so the
     // content stays readable, and mRefusedStrings counts it.
     void WriteString(const std::string& s);
-    // A count of 0 or less (32768 bytes or more when written) reads as "".
+    // A count of 0 or less (one with its top bit set) reads as "", its bytes unread.
     std::string ReadString();
     void WriteBlob(const std::vector<uint8_t>& a);
     // False (and a empty, the rest of the content skipped) when the count is
