@@ -67,6 +67,7 @@ void TBaseBuffer::Clear()
     mReadPos = 0;
     mWritePos = 0;
     mOverrun = false;
+    mRefusedStrings = 0;
 }
 
 void TBaseBuffer::WriteByte(uint8_t b)
@@ -93,6 +94,7 @@ void TBaseBuffer::WriteBuffer(const TBaseBuffer& sub)
 {
     WriteBlob(sub.mData);
     WriteUInt32(sub.Crc32(0));
+    mRefusedStrings += sub.mRefusedStrings;
 }
 
 void TBaseBuffer::ReadBuffer(TBaseBuffer& sub)
@@ -114,9 +116,18 @@ uint32_t TBaseBuffer::Crc32(uint32_t start) const
 
 void TBaseBuffer::WriteString(const std::string& s)
 {
-    const uint16_t count = static_cast<uint16_t>(s.size() & 0xFFFFu);
-    WriteByte(static_cast<uint8_t>(count & 0xFF));
-    WriteByte(static_cast<uint8_t>(count >> 8));
+    // A longer count would read back negative (or wrapped) and every field
+    // after it would be read from the string's bytes.
+    if (s.size() > kMaxStringBytes)
+    {
+        LOG("save data: a string of %zu bytes is longer than the %zu a save can hold; an empty one is "
+            "saved in its place",
+            s.size(), kMaxStringBytes);
+        ++mRefusedStrings;
+        WriteInt16(0);
+        return;
+    }
+    WriteInt16(static_cast<int32_t>(s.size()));
     for (char c : s)
         WriteByte(static_cast<uint8_t>(c));
 }

@@ -36,9 +36,13 @@ public:
     // 0 for an empty content, whatever the start value.
     virtual uint32_t Crc32(uint32_t start) const;
 
-    // A 16-bit byte count, then the bytes as they are.
+    // The longest string the 16-bit count holds (it is read back signed).
+    static constexpr size_t kMaxStringBytes = 32767;
+    // A 16-bit byte count, then the bytes as they are. A longer string is
+    // refused with a log line: an empty one is written in its place, so the
+    // content stays readable, and mRefusedStrings counts it.
     void WriteString(const std::string& s);
-    // A count of 0 or less (32768 bytes or more when written) reads as "".
+    // A count of 0 or less (one with its top bit set) reads as "", its bytes unread.
     std::string ReadString();
     void WriteBlob(const std::vector<uint8_t>& a);
     // False (and a empty, the rest of the content skipped) when the count is
@@ -78,6 +82,9 @@ public:
     // Set when a read wanted more bytes than remained; cleared by Clear.
     // It is how a loader tells a short (older) content from a whole one.
     bool mOverrun = false;
+    // Strings left out as too long, here or in a nested buffer written into
+    // this one; a file saved from such a content reports false. Cleared by Clear.
+    int32_t mRefusedStrings = 0;
 };
 
 // CRC-32, polynomial 0x04C11DB7, most significant bit first, no reflection,

@@ -38,7 +38,9 @@ public:
     // False, profile untouched, for a missing or damaged file; false with the
     // fields read as far as they go for a shorter (older) content.
     virtual bool Load(const std::string& path);
-    // False (old file kept, one log line) when the file could not be written.
+    // False (old file kept, one log line) when the file could not be written;
+    // false too when a pair's string was too long to save and was left out
+    // (the file is written whole, with an empty string in its place).
     virtual bool Save(const std::string& path);
     virtual bool HasKey(const std::string& key) const;
     virtual bool HasPair(const std::string& key, const std::string& value) const;

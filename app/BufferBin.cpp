@@ -42,7 +42,7 @@ bool TBufferBin::Save(const std::string& path, bool checksum, uint32_t start)
     if (real.empty())
         error = "no per-user folder";
     else if (orv::WriteFileAtomically(real, bytes.data(), bytes.size(), error))
-        return true;
+        return mRefusedStrings == 0; // a string was left out: written whole, but not all of it
     LOG("save %s failed (%s); the old file is kept", path.c_str(), error.c_str());
     return false;
 }

@@ -12,6 +12,8 @@ public:
 
     // Writes through a temporary file in the same folder and renames it over
     // the old one. False (old file kept, one log line) when any step fails.
+    // False too, with the file written, when the content left out a string
+    // too long for the format (see WriteString): everything else is saved.
     bool Save(const std::string& path, bool checksum, uint32_t start) override;
     // Replaces the content with the file's. A missing file: false, mError
     // unchanged. A file shorter than the checksum or failing it: false,

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Re-makes every generated file of the bundled content, in order: pictures,
 # puzzle layouts and catalogue, scene levels, screens and their texts, fonts,
-# sounds and videos, the path table and the fuzz seeds. Each tool writes the
-# same bytes for the same input, so on a clean clone `git status` stays
-# clean. Needs Debian's python3-pil, python3-numpy, fonts-dejavu-core and,
+# sounds and videos, the path table, the fuzz seeds and the kinds' record
+# dictionary. Each tool writes the same bytes for the same input, so on a
+# clean clone `git status` stays clean. Needs Debian's python3-pil, python3-numpy, fonts-dejavu-core and,
 # for the sound and video tool, libogg-dev, libvorbis-dev and libtheora-dev.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,5 +27,6 @@ cmake --build "$tools_build" -j3 --target make_media make_trajectories
 # The fuzz seeds copy bundled files, so they come last; the save readers'
 # seeds come from the game's own save code.
 $py tools/make_fuzz_inputs.py
+$py tools/make_kind_state_dict.py
 cmake --build "$tools_build" -j3 --target orv_fuzz_seeds
 "$tools_build"/fuzz/orv_fuzz_seeds fuzz/corpus

@@ -6,6 +6,7 @@
 #include "KindRooms.h"
 #include "SilentRoomSounds.h"
 
+#include "app/BaseUserInfo.h"
 #include "app/BufferBin.h"
 #include "app/GameMessage.h"
 #include "scene/ReactionLists.h"
@@ -50,5 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TToolList::Global().Clear();
     GivenToolRecords().clear();
     ClearPendingGameMessages();
+    // The record names rooms and pockets, and the profile keeps a pair for
+    // each one shown or hidden: it would grow with every input.
+    CurrentUserInfo()->Reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "RoomStateRoom.h"
 #include "SilentRoomSounds.h"
 
+#include "app/BaseUserInfo.h"
 #include "app/BufferBin.h"
 #include "rooms/Pocket.h"
 #include "rooms/Room.h"
@@ -48,5 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     TToolList::Global().Clear();
     GivenToolRecords().clear();
+    // The record names rooms and pockets, and the profile keeps a pair for
+    // each one shown or hidden: it would grow with every input.
+    CurrentUserInfo()->Reset();
     return 0;
 }

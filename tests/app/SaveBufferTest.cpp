@@ -118,9 +118,12 @@ TEST(BaseBuffer, StringsOf32768BytesOrMoreReadAsEmpty)
 {
     for (size_t size : {size_t(32767), size_t(32768), size_t(40000)})
     {
+        // The count and bytes laid by hand: the writer refuses such strings.
         TBaseBuffer b;
         const std::string text(size, 'x');
-        b.WriteString(text);
+        b.WriteInt16(static_cast<int32_t>(size));
+        for (char c : text)
+            b.WriteByte(static_cast<uint8_t>(c));
         const std::string back = b.ReadString();
         if (size <= 32767)
             EXPECT_EQ(back, text);
@@ -301,6 +304,44 @@ TEST_F(BufferBinTest, EveryDamagedByteFailsTheLoadWithAnEmptyBuffer)
         EXPECT_TRUE(b.mError);
         EXPECT_FALSE(fs::exists(User("d.dat"))) << "the damaged file is moved out of the way";
         EXPECT_EQ(ReadUserFile("d.dat.bad"), damaged) << "and kept aside whole";
+    }
+}
+
+// A string longer than its 16-bit count can say would be read back from the
+// wrong bytes: the writer puts an empty one in its place and counts it, in a
+// nested buffer too, and a file saved from it reports false but reads whole.
+TEST_F(BufferBinTest, StringsTooLongForTheCountAreLeftOutAndTheFileStaysWhole)
+{
+    for (size_t size : {size_t(32767), size_t(32768), size_t(65535), size_t(65536), size_t(70000)})
+    {
+        const bool fits = size <= TBaseBuffer::kMaxStringBytes;
+        const std::string text(size, 'n');
+        TBufferBin inner;
+        inner.WriteString(text);
+        inner.WriteInt32(-5);
+        TBufferBin outer;
+        outer.WriteString("before");
+        outer.WriteBuffer(inner);
+        outer.WriteString(text);
+        outer.WriteInt16(-2);
+        EXPECT_EQ(inner.mRefusedStrings, fits ? 0 : 1) << size;
+        EXPECT_EQ(outer.mRefusedStrings, fits ? 0 : 2) << size;
+        EXPECT_EQ(outer.Save("user:strings.dat", true, 0), fits) << size;
+
+        TBufferBin file;
+        ASSERT_TRUE(file.Load("user:strings.dat", true, 0)) << size;
+        EXPECT_EQ(file.ReadString(), "before");
+        TBufferBin back;
+        file.ReadBuffer(back);
+        EXPECT_TRUE(back.ReadString() == (fits ? text : std::string())) << size;
+        EXPECT_EQ(back.ReadInt32(), -5) << size;
+        EXPECT_TRUE(back.ReadAllExactly()) << size;
+        EXPECT_TRUE(file.ReadString() == (fits ? text : std::string())) << size;
+        EXPECT_EQ(file.ReadInt16(), -2) << size;
+        EXPECT_TRUE(file.ReadAllExactly()) << size;
+
+        outer.Clear();
+        EXPECT_EQ(outer.mRefusedStrings, 0) << "a cleared buffer starts afresh";
     }
 }
 

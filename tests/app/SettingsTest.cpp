@@ -376,6 +376,30 @@ TEST_F(SettingsTest, IdsAbove32767ReadBackNegative)
     EXPECT_EQ(back.mNextUserId, 40001 - 65536);
 }
 
+// A name longer than a string's count can hold is saved empty, and the save
+// says so; the players after it keep their names and ids.
+TEST_F(SettingsTest, ANameTooLongForTheFileIsLeftOutAndThePlayersAfterItStay)
+{
+    for (size_t size : {size_t(32767), size_t(32768), size_t(65536)})
+    {
+        TMySettings s;
+        s.AddUser("Ann");
+        s.AddUser("Bob");
+        s.AddUser("Cy");
+        s.mUsers[1].mName = std::string(size, 'b');
+        const bool fits = size <= 32767;
+        EXPECT_EQ(s.SaveSettings(), fits) << size;
+        TMySettings back;
+        ASSERT_TRUE(back.LoadSettings()) << size;
+        ASSERT_EQ(back.GetUserCount(), 3) << size;
+        EXPECT_EQ(back.GetUserName(0), "Ann") << size;
+        EXPECT_EQ(back.GetUserName(1).size(), fits ? size : 0u) << size;
+        EXPECT_EQ(back.GetUserName(2), "Cy") << size;
+        EXPECT_EQ(back.mUsers[2].mId, s.mUsers[2].mId) << size;
+        EXPECT_EQ(back.GetCurrentUserIndex(), 2) << size;
+    }
+}
+
 TEST_F(SettingsTest, DamagedSettingsFileIsKeptAsideAndTheDefaultsStay)
 {
     {

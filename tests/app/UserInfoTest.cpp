@@ -185,6 +185,65 @@ TEST_F(UserInfoTest, FailedSaveReportsFalseAndKeepsTheOldFile)
     EXPECT_EQ(ReadUserFile("user6"), kProfileFile);
 }
 
+// A room with a very long name reaches the profile through its "PH" pair. A
+// string the 16-bit count cannot hold is left out (an empty one in its place)
+// and the save says so; the fields around it and the extension still reload.
+TEST_F(UserInfoTest, StringsTooLongForTheFileAreLeftOutAndTheRestReloads)
+{
+    struct Derived : TBaseUserInfo
+    {
+        int32_t mExtra = 0;
+        void ReadExtra(TBaseBuffer& b) override { mExtra = b.ReadInt32(); }
+        void WriteExtra(TBaseBuffer& b) override { b.WriteInt32(mExtra); }
+    };
+    // Long strings are shown by their size and first bytes in a failure.
+    const auto shown = [](const std::string& s)
+    { return s.size() <= 24 ? s : std::to_string(s.size()) + " bytes " + s.substr(0, 12); };
+    struct Case
+    {
+        size_t size;
+        bool inKey;
+    };
+    const Case cases[] = {{32766, false}, {32767, false}, {32768, false},  {40000, false}, {65535, false},
+                          {65536, false}, {65537, false}, {100000, false}, {32767, true},  {65536, true}};
+    for (const Case& c : cases)
+    {
+        const bool fits = c.size <= 32767;
+        const std::string where =
+            std::to_string(c.size) + (c.inKey ? " bytes in the key" : " bytes in the value");
+        // A value is a room's name, a dot and a pocket's name, c.size bytes in all.
+        const std::string longText =
+            c.inKey ? std::string(c.size, 'r') : std::string(c.size - 7, 'r') + ".pocket";
+        Derived info;
+        info.mCounter = 7;
+        info.AddPair("IHelpShown", "step1");
+        if (c.inKey)
+            info.AddPair(longText, "pocket");
+        else
+            info.AddPair("PH", longText);
+        info.AddPair("difficulty", "relaxed");
+        info.mExtra = 0x01020304;
+        EXPECT_EQ(info.Save("user:user9"), fits) << where << ": the save reports what it left out";
+
+        Derived back;
+        EXPECT_TRUE(back.Load("user:user9")) << where << ": every byte of the file is read";
+        EXPECT_EQ(back.mCounter, 7) << where;
+        ASSERT_EQ(back.mPairs.size(), 3u) << where;
+        EXPECT_EQ(shown(back.mPairs[0].mKey), "IHelpShown") << where;
+        EXPECT_EQ(shown(back.mPairs[0].mValue), "step1") << where;
+        const std::string stored = fits ? longText : std::string();
+        const std::string key = c.inKey ? stored : "PH";
+        const std::string value = c.inKey ? "pocket" : stored;
+        EXPECT_TRUE(back.mPairs[1].mKey == key)
+            << where << ", the key read back: " << shown(back.mPairs[1].mKey);
+        EXPECT_TRUE(back.mPairs[1].mValue == value)
+            << where << ", the value read back: " << shown(back.mPairs[1].mValue);
+        EXPECT_EQ(shown(back.mPairs[2].mKey), "difficulty") << where;
+        EXPECT_EQ(shown(back.mPairs[2].mValue), "relaxed") << where;
+        EXPECT_EQ(back.mExtra, 0x01020304) << where;
+    }
+}
+
 TEST_F(UserInfoTest, PairsAndTheirListenerCalls)
 {
     TBaseUserInfo info;
