@@ -153,7 +153,7 @@ protected:
         const std::string file = CurrentPlayersFile();
         TBoardMahjong* board = TBoardMahjong::Existing();
         auto* complete = board ? dynamic_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow) : nullptr;
-        if (complete && !mCompleteSeen && !file.empty())
+        if (complete && complete->mWon && !mCompleteSeen && !file.empty())
         {
             const int mode = TUserInfo::Instance()->mMode;
             mPlayed.push_back({file, false, mode, GetLevelIndexInMode(board->GetStageIndex(), board->GetLevelIndex(), mode),
