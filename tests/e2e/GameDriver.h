@@ -3,17 +3,28 @@
 // frames on a fake clock moved 16 ms each, SDL events pushed between frames
 // at window pixels, waits that name the step and the window stack when they
 // fail, and the few moves every road needs (a control clicked by name, the
-// picture of a level painted from its solution).
+// picture of a level painted from its solution). The driver owns the game it
+// starts: a case that stops part way leaves no game running for the next.
+// It also keeps a record of what was played (levels won, new games) to hold
+// the per-user files against once the game has shut down.
 #include "support/BoardMahjongPeer.h"
 #include "support/Controls.h"
 #include "support/FakeClock.h"
 
+#include "app/AppEnvironment.h"
+#include "app/BaseUserInfo.h"
 #include "app/DisplayMode.h"
 #include "app/Frame.h"
 #include "app/GameApp.h"
+#include "app/MySettings.h"
 #include "app/Renderer.h"
+#include "app/Settings.h"
+#include "common/ClampToInt.h"
+#include "entry/Game.h"
+#include "entry/Startup.h"
 #include "game/BoardMahjong.h"
 #include "game/GameMenuWindow.h"
+#include "game/LevelCompleteWindow.h"
 #include "game/LogosWindow.h"
 #include "game/MainMenu.h"
 #include "game/MapWindow.h"
@@ -22,6 +33,8 @@
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
 #include "mosaic/MosaicLayout.h"
+#include "mosaic/StageCatalogue.h"
+#include "mosaic/UserInfo.h"
 #include "ui/FlyWindow.h"
 #include "ui/MyImage.h"
 #include "ui/MyWindow.h"
@@ -31,15 +44,64 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 class GameDriver
 {
 public:
-    virtual ~GameDriver() = default;
+    // The last stop of a case that returned early: the game and the files
+    // it opened are closed here at the latest, so the next case starts clean.
+    virtual ~GameDriver() { ShutDown(); }
+
+    // The game's start; a game still running from before is shut down first.
+    bool Start()
+    {
+        ShutDown();
+        mRunning = StartGame();
+        return mRunning;
+    }
+
+    // The game's shut-down and the files' close, each when open; safe to repeat.
+    void ShutDown()
+    {
+        if (mRunning)
+            AppShutdown();
+        mRunning = false;
+        CloseTheFiles();
+    }
+
+    bool Running() const { return mRunning; }
+
+    // The per-user files through the game's own loaders, as the next start
+    // reads them, with no game running.
+    void OpenTheFiles()
+    {
+        ShutDown();
+        TAppEnvironment::CreateInstance();
+        TAppEnvironment::Instance()->mAppFolderName = "Orvalle7";
+        TAppEnvironment::Instance()->mCompanyFolderName = "Korvane";
+        LoadStages();
+        RegisterUserInfoInstance(UserInfoInstance);
+        mFilesOpen = true;
+    }
+    void CloseTheFiles()
+    {
+        if (!mFilesOpen)
+            return;
+        DestroySettings();
+        RegisterUserInfoInstance(nullptr);
+        TUserInfo::Destroy();
+        ReleaseStageCatalogue();
+        TAppEnvironment::Destroy();
+        mFilesOpen = false;
+    }
 
 protected:
     virtual void Frame()
@@ -47,6 +109,137 @@ protected:
         mClock.Advance(16);
         FrameStep();
         ++mFrames;
+        NoteProgress();
+    }
+
+    // One line of the record of play: a level won, as its level complete
+    // window showed it, or a new game, which starts the player's progress
+    // over. Players are told apart by their file, as ids are never reused.
+    struct Played
+    {
+        std::string file;
+        bool newGame = false;
+        int mode = 0;
+        int level = 0; // within the mode's levels
+        int stars = 0;
+        int seconds = 0;
+    };
+
+    // The file the current player's progress goes to; empty with no player.
+    static std::string CurrentPlayersFile()
+    {
+        auto* store = dynamic_cast<TMySettings*>(GetSettings());
+        return store ? store->UserFilePath(store->GetCurrentUserIndex()) : std::string();
+    }
+
+    // Difficulty not chosen and no level ever completed: what a new game
+    // leaves.
+    static bool StartsOver(const TUserInfo& user)
+    {
+        if (user.mDifficulty != 4)
+            return false;
+        for (const TModeProgress& mode : user.mModes)
+            for (const TLevelProgress& level : mode.mLevels)
+                if (level.bestScore != 0 || level.bestStars != 0)
+                    return false;
+        return true;
+    }
+
+    // After every frame: a level complete window that has just come is a
+    // level won; a player whose progress has just started over must have
+    // been given a new game (its difficulty choice opens with it).
+    void NoteProgress()
+    {
+        const std::string file = CurrentPlayersFile();
+        TBoardMahjong* board = TBoardMahjong::Existing();
+        auto* complete = board ? dynamic_cast<TLevelCompleteWindow*>(Inside(board).mLevelCompleteWindow) : nullptr;
+        if (complete && complete->mWon && !mCompleteSeen && !file.empty())
+        {
+            const int mode = TUserInfo::Instance()->mMode;
+            mPlayed.push_back({file, false, mode, GetLevelIndexInMode(board->GetStageIndex(), board->GetLevelIndex(), mode),
+                               complete->mStarCount, ClampToInt32(Inside(board).mElapsed)});
+        }
+        mCompleteSeen = complete != nullptr;
+        const bool over = !file.empty() && StartsOver(*TUserInfo::Instance());
+        if (over && !mStartedOver && file == mWatchedFile)
+        {
+            if (Find(kSelectDifficultyWindowId))
+                mPlayed.push_back({file, true});
+            else
+                ADD_FAILURE() << file << ": the progress started over without a new game (frame " << mFrames << "); "
+                              << Stack();
+        }
+        mWatchedFile = file;
+        mStartedOver = over;
+    }
+
+    // The levels a player's file must hold by the record: stars and seconds
+    // by mode and level.
+    std::map<std::pair<int, int>, std::pair<int, int>> PlayedBy(const std::string& file) const
+    {
+        std::map<std::pair<int, int>, std::pair<int, int>> levels;
+        for (const Played& played : mPlayed)
+        {
+            if (played.file != file)
+                continue;
+            if (played.newGame)
+            {
+                levels.clear();
+                continue;
+            }
+            auto [entry, added] = levels.try_emplace({played.mode, played.level}, played.stars, played.seconds);
+            if (!added)
+                entry->second = {std::max(entry->second.first, played.stars), played.seconds};
+        }
+        return levels;
+    }
+
+    size_t LevelsWon() const
+    {
+        return size_t(std::count_if(mPlayed.begin(), mPlayed.end(), [](const Played& p) { return !p.newGame; }));
+    }
+
+    // Every listed player's file, read by the game's own loader with the
+    // files open, against the record: the levels won are completed with
+    // their best stars and the last win's seconds; no other level is.
+    void ExpectTheFilesHoldWhatWasPlayed(TSettings& settings)
+    {
+        auto* store = dynamic_cast<TMySettings*>(&settings);
+        ASSERT_NE(store, nullptr) << "the settings are not the game's own store";
+        for (int i = 0; i < store->GetUserCount(); ++i)
+        {
+            const std::string file = store->UserFilePath(i);
+            SCOPED_TRACE("player " + std::to_string(i) + " \"" + store->GetUserName(i) + "\", " + file);
+            TUserInfo::Destroy();
+            TUserInfo* read = TUserInfo::Instance();
+            if (!read->Load(file))
+            {
+                ADD_FAILURE() << "the file does not load";
+                continue;
+            }
+            const auto won = PlayedBy(file);
+            for (int mode = 0; mode < int(read->mModes.size()); ++mode)
+            {
+                const std::vector<TLevelProgress>& levels = read->mModes[size_t(mode)].mLevels;
+                for (int level = 0; level < int(levels.size()); ++level)
+                {
+                    const TLevelProgress& saved = levels[size_t(level)];
+                    const auto it = won.find({mode, level});
+                    if (it == won.end())
+                    {
+                        EXPECT_EQ(saved.bestScore, 0) << "mode " << mode << " level " << level << " was never won";
+                        EXPECT_EQ(saved.bestStars, 0) << "mode " << mode << " level " << level << " was never won";
+                        continue;
+                    }
+                    EXPECT_GT(saved.bestScore, 0) << "mode " << mode << " level " << level << " was won";
+                    EXPECT_EQ(saved.bestStars, it->second.first) << "mode " << mode << " level " << level;
+                    EXPECT_EQ(saved.lastTime, it->second.second) << "mode " << mode << " level " << level;
+                }
+            }
+            for (const auto& [level, result] : won)
+                EXPECT_LT(size_t(level.second), read->mModes[size_t(level.first)].mLevels.size())
+                    << "mode " << level.first << " level " << level.second << " was won but the file has no entry";
+        }
     }
 
     // The full screens and overlays, bottom to top, by id and class.
@@ -371,4 +564,12 @@ protected:
 
     FakeClock mClock;
     int mFrames = 0;
+    std::vector<Played> mPlayed;
+
+private:
+    bool mRunning = false;
+    bool mFilesOpen = false;
+    bool mCompleteSeen = false;
+    std::string mWatchedFile;
+    bool mStartedOver = false;
 };

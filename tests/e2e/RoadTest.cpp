@@ -68,6 +68,9 @@ protected:
 
     void TearDown() override
     {
+        // Whatever stopped the case: the game it left is shut down (its
+        // settings saved) before the folder goes.
+        ShutDown();
         setenv("XDG_DATA_HOME", mOldData.c_str(), 1);
         fs::current_path(mOldFolder);
         std::error_code ignored;
@@ -108,7 +111,7 @@ protected:
         ASSERT_TRUE(WaitFor(run + ": exit box", [] { return Landed(kExitBoxId); }));
         ASSERT_TRUE(ClickControl(run + ": exit ok", kExitBoxId, "ok"));
         ASSERT_TRUE(WaitFor(run + ": quit", [] { return gQuit; }, 120));
-        AppShutdown();
+        ShutDown();
     }
 
     // The difficulty window: the normal preset, its OK and the notice's, then the map.
@@ -146,24 +149,6 @@ protected:
         fs::copy_file(folder + "/" + file, folder + "/" + copy, fs::copy_options::overwrite_existing);
     }
 
-    // The game's own loaders, as the next start uses them, outside a run.
-    static void OpenTheFiles()
-    {
-        TAppEnvironment::CreateInstance();
-        TAppEnvironment::Instance()->mAppFolderName = "Orvalle7";
-        TAppEnvironment::Instance()->mCompanyFolderName = "Korvane";
-        LoadStages();
-        RegisterUserInfoInstance(UserInfoInstance);
-    }
-    static void CloseTheFiles()
-    {
-        DestroySettings();
-        RegisterUserInfoInstance(nullptr);
-        TUserInfo::Destroy();
-        ReleaseStageCatalogue();
-        TAppEnvironment::Destroy();
-    }
-
     std::string mData;
     std::string mOldData;
     std::string mOldFolder;
@@ -171,7 +156,7 @@ protected:
 
 TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
 {
-    ASSERT_TRUE(StartGame()) << "the game did not start";
+    ASSERT_TRUE(Start()) << "the game did not start";
     EXPECT_TRUE(TMainMenu::sAnnounceGameName) << "first run: the first menu will not announce the name";
     SkipSplash("first run");
     if (HasFatalFailure())
@@ -275,7 +260,7 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     // A second start in the same process on the same folder: the player is
     // known, so play goes straight to the map, where the first level shows
     // the stars it was painted for and the second none yet.
-    ASSERT_TRUE(StartGame()) << "the game did not start a second time";
+    ASSERT_TRUE(Start()) << "the game did not start a second time";
     EXPECT_TRUE(TMainMenu::sAnnounceGameName) << "second run: the first menu will not announce the name";
     SkipSplash("second run");
     if (HasFatalFailure())
@@ -308,12 +293,29 @@ TEST_F(RoadTest, FromTheSplashToTheSecondLevelAndOutThenBackToTheMap)
     ExitFromTheMenu("second run");
 }
 
-// Deleting the current player in the profiles window and ending the game
-// with the window still open: the next start has a current player, and the
-// level it plays reaches that player's file.
-TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgress)
+// Deleting the current player in the profiles window, then either closing
+// the list or ending the game with it still open and starting again: the
+// menu greets the player who remains, her "not you" link opens the list over
+// the menu and leaves the menu as it was when closed, and the level she then
+// wins is in her own file on disk.
+struct DeleteEnding
 {
-    ASSERT_TRUE(StartGame()) << "the game did not start";
+    const char* name;
+    bool closeTheList;
+};
+
+void PrintTo(const DeleteEnding& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
+class RoadDelete : public RoadTest, public ::testing::WithParamInterface<DeleteEnding>
+{
+};
+
+TEST_P(RoadDelete, TheRemainingPlayerIsGreetedAndHerLevelReachesHerFile)
+{
+    ASSERT_TRUE(Start()) << "the game did not start";
     SkipSplash("first run");
     if (HasFatalFailure())
         return;
@@ -323,6 +325,8 @@ TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgr
     ASSERT_TRUE(WaitFor("difficulty window", [] { return Landed(kSelectDifficultyWindowId); }));
     ASSERT_TRUE(ClickControl("difficulty cancel", kSelectDifficultyWindowId, "cancel"));
     ASSERT_TRUE(WaitFor("main menu", [] { return Top(kMainMenuWindowId) && !Find(kSelectDifficultyWindowId); }));
+    const std::string firstFile = CurrentPlayersFile();
+    ASSERT_FALSE(firstFile.empty());
 
     // A second player, created in the profiles window, becomes current and
     // is deleted there.
@@ -339,6 +343,8 @@ TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgr
     ASSERT_TRUE(ClickControl("second name confirm", kUserNameWindowId, "confirm"));
     ASSERT_TRUE(WaitFor("second player", [] { return !Find(kUserNameWindowId) && GetSettings()->GetUserCount() == 2; }));
     ASSERT_EQ(GetSettings()->GetCurrentUserName(), "Bo");
+    const std::string secondFile = CurrentPlayersFile();
+    ASSERT_NE(secondFile, firstFile);
     const std::string firstName = GetSettings()->GetUserName(0);
     ASSERT_TRUE(ClickControl("delete", kSelectUserWindowId, "delete"));
     constexpr int32_t kDeleteWarning = 1;
@@ -347,49 +353,95 @@ TEST_F(RoadTest, DeletingTheCurrentPlayerAndEndingWithTheListOpenKeepsLaterProgr
     ASSERT_TRUE(WaitFor("deleted", [] { return GetSettings()->GetUserCount() == 1; }));
     ASSERT_NE(Find(kSelectUserWindowId), nullptr) << "the list is still open";
 
-    // The window closed by the system while the list is open.
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 60));
-    AppShutdown();
-
-    // The second start greets the remaining player, and its first level,
-    // played to the end, is in that player's file.
-    ASSERT_TRUE(StartGame()) << "the game did not start a second time";
-    SkipSplash("second run");
-    if (HasFatalFailure())
-        return;
+    if (GetParam().closeTheList)
+    {
+        ASSERT_TRUE(ClickControl("list ok", kSelectUserWindowId, "ok"));
+        ASSERT_TRUE(WaitFor("menu after the list", [] { return !Find(kSelectUserWindowId) && Top(kMainMenuWindowId); }));
+    }
+    else
+    {
+        // The window closed by the system while the list is open, and the
+        // game started again.
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 60));
+        ShutDown();
+        ASSERT_TRUE(Start()) << "the game did not start a second time";
+        SkipSplash("second run");
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(GetSettings()->GetUserCount(), 1);
     ASSERT_EQ(GetSettings()->GetCurrentUserIndex(), 0);
+    ASSERT_EQ(CurrentPlayersFile(), firstFile) << "the remaining player is not current";
     auto* menu = dynamic_cast<TMainMenu*>(Find(kMainMenuWindowId));
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->mNameLabel, nullptr);
     Frame();
-    EXPECT_EQ(TTermins::Instance()->Narrow(menu->mNameLabel->mText), firstName) << "the menu greets nobody";
-    ASSERT_TRUE(ClickControl("second run: play", kMainMenuWindowId, "main_play"));
-    ChooseNormalDifficulty("second run");
-    if (HasFatalFailure())
-        return;
-    PlayTheFirstLevelToItsEnd("second run");
-    if (HasFatalFailure())
-        return;
-    const TLevelProgress* played =
-        TUserInfo::Instance()->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, TUserInfo::Instance()->mMode));
-    ASSERT_NE(played, nullptr);
-    const TLevelProgress level = *played;
-    ASSERT_GT(level.bestStars, 0);
-    SDL_PushEvent(&quit);
-    ASSERT_TRUE(WaitFor("second quit", [] { return gQuit; }, 60));
-    AppShutdown();
+    EXPECT_EQ(TTermins::Instance()->Narrow(menu->mNameLabel->mText), firstName) << "the menu greets someone else";
 
+    // "Not you": the profiles window over the menu, listing her, chosen;
+    // closed, the menu is as it was.
+    ASSERT_TRUE(ClickControl("not you", kMainMenuWindowId, "notyoulbl"));
+    ASSERT_TRUE(WaitFor("profiles from not you", [] { return Landed(kSelectUserWindowId); }));
+    {
+        auto* list = dynamic_cast<TSelectUserWindow*>(Find(kSelectUserWindowId));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetSelected(), 0);
+        ASSERT_NE(list->mRows[0], nullptr);
+        EXPECT_EQ(TTermins::Instance()->Narrow(list->mRows[0]->mText), firstName);
+        ASSERT_NE(list->mRows[1], nullptr);
+        EXPECT_TRUE(list->mRows[1]->mText.empty());
+        EXPECT_EQ(Find(kMainMenuWindowId), menu) << "the list replaced the menu";
+    }
+    ASSERT_TRUE(ClickControl("list close", kSelectUserWindowId, "close"));
+    ASSERT_TRUE(WaitFor("menu after not you", [] { return !Find(kSelectUserWindowId) && Top(kMainMenuWindowId); }));
+    Frame();
+    EXPECT_EQ(TTermins::Instance()->Narrow(menu->mNameLabel->mText), firstName);
+    EXPECT_EQ(CurrentPlayersFile(), firstFile);
+
+    // The menu answers its buttons again: her first game, to the first
+    // level won.
+    ASSERT_TRUE(ClickControl("play", kMainMenuWindowId, "main_play"));
+    ChooseNormalDifficulty("her game");
+    if (HasFatalFailure())
+        return;
+    PlayTheFirstLevelToItsEnd("her game");
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(LevelsWon(), 1u);
+    EXPECT_EQ(mPlayed.back().file, firstFile);
+    EXPECT_EQ(mPlayed.back().level, 0);
+    EXPECT_GT(mPlayed.back().stars, 0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    ASSERT_TRUE(WaitFor("last quit", [] { return gQuit; }, 60));
+    ShutDown();
+
+    // As the next start finds them: she alone, current, and her file holds
+    // the level she won; the deleted player's file is gone.
     OpenTheFiles();
-    ASSERT_TRUE(TUserInfo::Instance()->Load("user:user1.at-complete")) << "the player's file does not load";
-    const TLevelProgress* saved =
-        TUserInfo::Instance()->CurrentMode().GetLevel(GetLevelIndexInMode(0, 0, TUserInfo::Instance()->mMode));
-    ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved->bestStars, level.bestStars) << "the level's progress is not in the player's file";
-    EXPECT_EQ(saved->bestScore, level.bestScore);
+    TSettings* settings = CreateSettings("mysettings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->LoadSettings());
+    ASSERT_EQ(settings->GetUserCount(), 1);
+    EXPECT_EQ(settings->GetUserName(0), firstName);
+    EXPECT_EQ(settings->GetCurrentUserIndex(), 0);
+    ExpectTheFilesHoldWhatWasPlayed(*settings);
+    const std::string folder = TAppEnvironment::Instance()->GetUserFolder() + "/";
+    EXPECT_TRUE(fs::exists(folder + firstFile.substr(firstFile.find(':') + 1)));
+    EXPECT_FALSE(fs::exists(folder + secondFile.substr(secondFile.find(':') + 1))) << "the deleted player's file stays";
     CloseTheFiles();
 }
+
+const DeleteEnding kDeleteEndings[] = {
+    {"TheListClosed", true},
+    {"TheGameEndedWithTheListOpen", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Endings, RoadDelete, ::testing::ValuesIn(kDeleteEndings),
+                         [](const ::testing::TestParamInfo<DeleteEnding>& info) { return info.param.name; });
 
 } // namespace

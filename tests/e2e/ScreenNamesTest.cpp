@@ -71,6 +71,7 @@ protected:
     }
     void TearDown() override
     {
+        ShutDown();
         SetNameProbe(nullptr);
         setenv("XDG_DATA_HOME", mOldData.c_str(), 1);
         std::error_code ignored;
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ScreenNames, EveryNameAScreenAsksOfItsDescriptionIsInTheNamesTable)
 {
-    ASSERT_TRUE(StartGame()) << "the game did not start";
+    ASSERT_TRUE(Start()) << "the game did not start";
     SkipSplash("names");
     if (HasFatalFailure())
         return;
@@ -93,7 +94,7 @@ TEST_F(ScreenNames, EveryNameAScreenAsksOfItsDescriptionIsInTheNamesTable)
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     ASSERT_TRUE(WaitFor("quit", [] { return gQuit; }, 60));
-    AppShutdown();
+    ShutDown();
     SetNameProbe(nullptr);
 
     // The probe heard the screens (a name every road asks for).

@@ -6,7 +6,8 @@
 // keys, text (broken UTF-8 too), focus loss and gain and window resizes,
 // pushed into SDL's queue between frames, the platform clock moved 16 ms a
 // frame. Nothing may crash, the sanitizers must stay quiet, every screen
-// must have been on screen, and the per-user files must exist and load.
+// must have been on screen, and the per-user files must exist, load and hold
+// the levels the run won (with their stars and times) and no others.
 // A failure (or a crash, through the sanitizer's death callback and the
 // fatal signals) prints the seed and the last 100 events, so the run can
 // be replayed: ORV_SOAK_SEED=<seed> tests/orv_test_e2e --gtest_filter=Soak.*
@@ -132,8 +133,7 @@ protected:
     }
     void TearDown() override
     {
-        if (mStarted)
-            AppShutdown();
+        ShutDown();
         SetUrlOpener(nullptr);
 #ifdef ORV_SOAK_DEATH_CALLBACK
         __sanitizer_set_death_callback(nullptr);
@@ -152,6 +152,7 @@ protected:
         FrameStep();
         mClock.Advance(16);
         ++mFrames;
+        NoteProgress();
         if (gQuit)
         {
             ++mQuits;
@@ -285,7 +286,6 @@ protected:
     }
 
     std::filesystem::path mHome;
-    bool mStarted = false;
     int mFrame = 0;
     std::set<int32_t> mReached;
     int mQuits = 0;
@@ -295,8 +295,7 @@ protected:
 TEST_F(Soak, RandomInputFromTheMainMenu)
 {
     std::printf("soak seed %u (ORV_SOAK_SEED replays one)\n", unsigned(gTrail.seed));
-    ASSERT_TRUE(StartGame());
-    mStarted = true;
+    ASSERT_TRUE(Start());
     // The walk paints cells, so its window keeps a quarter of the game's
     // size; the random frames then stay cheap on a smaller one. The game's
     // scale follows the window.
@@ -356,15 +355,13 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
     for (const auto& [id, name] : screens)
         EXPECT_TRUE(mReached.count(id)) << "the soak never reached the " << name << " (" << id << ")";
 
-    AppShutdown();
-    mStarted = false;
+    ShutDown();
+    // The walk won its first level; the record must have seen it.
+    EXPECT_GE(LevelsWon(), 1u) << "the record of play holds no level won";
 
     // The per-user files, read back by the game's own loaders.
-    TAppEnvironment::CreateInstance();
+    OpenTheFiles();
     TAppEnvironment* env = TAppEnvironment::Instance();
-    env->mAppFolderName = "Orvalle7";
-    env->mCompanyFolderName = "Korvane";
-    RegisterUserInfoInstance(UserInfoInstance);
     TSettings* settings = CreateSettings("mysettings");
     ASSERT_NE(settings, nullptr);
     // The walk made a player, so the list was saved and its file written.
@@ -375,11 +372,11 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
         settings->SelectUser(i);
         EXPECT_TRUE(settings->LoadCurrentUser()) << "player " << i << " has no file that loads";
     }
-    std::printf("soak: %d players afterwards\n", settings->GetUserCount());
-    DestroySettings();
-    RegisterUserInfoInstance(nullptr);
-    TUserInfo::Destroy();
-    TAppEnvironment::Destroy();
+    // What each player's file holds is what the run played for her.
+    ExpectTheFilesHoldWhatWasPlayed(*settings);
+    std::printf("soak: %d players afterwards; %zu levels won, %zu new games\n", settings->GetUserCount(), LevelsWon(),
+                mPlayed.size() - LevelsWon());
+    CloseTheFiles();
 }
 
 } // namespace
