@@ -5,6 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The viewport as SDL draws it, in whole pixels: SDL answers it in points of
+// the scale in force, cut down, so it is read at scale 1.
+SDL_Rect PixelViewport(SDL_Renderer* renderer)
+{
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderSetScale(renderer, sx, sy);
+    return viewport;
+}
+
+} // namespace
+
 void SetZoomViewport(TRenderer& renderer, float x, float y, float zoomX, float zoomY)
 {
     renderer.mViewportX = int(x);
@@ -14,11 +32,13 @@ void SetZoomViewport(TRenderer& renderer, float x, float y, float zoomX, float z
     // SDL multiplies a viewport by the scale in force when it is set: the
     // origin is in design points, so the plain screen scale must be in force
     // (a zoom left over from an unpaired call would move the origin).
+    const SDL_Rect pixels = PixelViewport(renderer.mRenderer);
     SDL_RenderSetScale(renderer.mRenderer, scalex, scaley);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer.mRenderer, &viewport);
-    viewport.x = renderer.mViewportX;
-    viewport.y = renderer.mViewportY;
+    // The size is kept in pixels: given in whole points, rounded up, it
+    // reaches at least as far as before.
+    SDL_Rect viewport{renderer.mViewportX, renderer.mViewportY,
+                      int(std::ceil(double(pixels.w) / double(scalex))),
+                      int(std::ceil(double(pixels.h) / double(scaley)))};
     SDL_RenderSetViewport(renderer.mRenderer, &viewport);
     SDL_RenderSetScale(renderer.mRenderer, scalex * zoomX, scaley * zoomY);
 }
@@ -42,11 +62,9 @@ void ResetViewport(TRenderer& renderer)
     if (!renderer.mRenderer)
         return;
     SDL_RenderSetScale(renderer.mRenderer, scalex, scaley);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer.mRenderer, &viewport);
-    viewport.x = 0;
-    viewport.y = 0;
-    SDL_RenderSetViewport(renderer.mRenderer, &viewport);
+    // The whole output, in pixels: a size given back in points would be cut
+    // to whole points and lose the last column at a scale such as 0.75.
+    SDL_RenderSetViewport(renderer.mRenderer, nullptr);
 }
 
 void ResetViewport()

@@ -211,10 +211,14 @@ bool DrawKeptStretch(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
     int outH = 0;
     if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0)
         return false;
+    // SDL answers the viewport in points, cut down: read at scale 1 it is in
+    // pixels, so a viewport a fraction of a pixel short of the screen (whose
+    // edge SDL's copy cuts) is told from the whole screen.
     SDL_Rect viewport{};
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     SDL_RenderGetViewport(renderer, &viewport);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != int(std::floor(double(outW) / double(scaleX))) ||
-        viewport.h != int(std::floor(double(outH) / double(scaleY))))
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH)
         return false;
     const SDL_FRect view{0.0f, 0.0f, float(double(outW) / double(scaleX)), float(double(outH) / double(scaleY))};
     if (!SDL_HasIntersectionF(&dst, &view))

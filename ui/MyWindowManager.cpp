@@ -496,6 +496,11 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
     mWaitingWindow = window;
     if (replace)
         mOldTop = GetTopWindow();
+    // Asked for by a screen shown at the cover (a level that cannot start
+    // asks for the map): swapped in under the same cover, and the running
+    // fade uncovers it, so the screen that asked is never seen.
+    if (mSwappingUnderCover)
+        return;
     if (static_cast<size_t>(faderIndex) > mFaders.size())
     {
         // No such fader: the swap happens at once, as at a cover.
@@ -510,24 +515,39 @@ void TMyWindowManager::AddWindow(TMyWindow* window, bool replace, int32_t faderI
 
 void TMyWindowManager::OnFadeCovered(TFader*)
 {
-    TMyWindow* window = mWaitingWindow;
-    TMyWindow* old = mOldTop;
-    mWaitingWindow = nullptr;
-    mOldTop = nullptr;
-    if (window && !Contains(mStack, window))
-        mStack.push_back(window);
-    // The old top may have closed, been removed or been deleted while the
-    // fader ran: only a window still on the stack is touched.
-    const bool oldListed = old && old != window && Contains(mStack, old);
-    if (oldListed)
-        old->Hide();
-    if (window)
-        window->Show();
-    if (oldListed)
+    // Screens that ask for the next one as they are shown are bounded, so a
+    // pair asking for each other costs fades, not a frame without end.
+    constexpr int kMaxSwapsUnderCover = 8;
+    mSwappingUnderCover = true;
+    int swaps = 0;
+    do
     {
-        RemoveWindow(old);
-        if (old->mAutoDelete)
-            delete old;
+        TMyWindow* window = mWaitingWindow;
+        TMyWindow* old = mOldTop;
+        mWaitingWindow = nullptr;
+        mOldTop = nullptr;
+        if (window && !Contains(mStack, window))
+            mStack.push_back(window);
+        // The old top may have closed, been removed or been deleted while the
+        // fader ran: only a window still on the stack is touched.
+        const bool oldListed = old && old != window && Contains(mStack, old);
+        if (oldListed)
+            old->Hide();
+        if (window)
+            window->Show();
+        if (oldListed)
+        {
+            RemoveWindow(old);
+            if (old->mAutoDelete)
+                delete old;
+        }
+    } while (mWaitingWindow && ++swaps < kMaxSwapsUnderCover);
+    mSwappingUnderCover = false;
+    if (mWaitingWindow)
+    {
+        LOG("window %d asked for at every cover: it waits for a fade of its own", mWaitingWindow->mId);
+        if (mCurrentFader)
+            mCurrentFader->Start();
     }
     DropHoverUnlessLive();
     // The old screen is gone, under the cover of the fade.

@@ -101,6 +101,8 @@ private:
     // out of the lists meanwhile: it is deleted once its update returns.
     TMyWindow* mUpdating = nullptr;
     TMyWindow* mDeleteAfterUpdate = nullptr;
+    // Set while the screens are swapped at a fade's cover.
+    bool mSwappingUnderCover = false;
     // Step 1 and 3 of Update: a window whose update answers true ends.
     void UpdateWindow(TMyWindow* window, float dt, const std::vector<TMyWindow*>& list);
     void DropHoverUnlessLive();

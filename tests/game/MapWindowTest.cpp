@@ -5,6 +5,9 @@
 #include "game/MapWindow.h"
 #include "ui/MyButton.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 const char* const kMapUi = R"(<ui>
@@ -238,6 +241,53 @@ TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapCom
     // The game menu's select-level answer leads back to the map.
     Board()->OnFlyWindowClosed(nullptr, kGameMenuWindowId, 9);
     ASSERT_TRUE(RunUntil([&] { return TMyWindowManager::Instance()->GetTopWindow()->mId == kMapWindowId; }, 5.0f));
+}
+
+// A level whose picture file is missing fails to start at the fade's cover;
+// the fade goes on into the map: on no frame does the empty board show
+// through the shadow, and the map is reached with one log line.
+TEST_F(MapWindowTest, ALevelThatCannotStartFadesStraightBackIntoTheMap)
+{
+    std::string stages = kMapStages;
+    const std::string first = "filename=\"level01.xml\"";
+    stages.replace(stages.find(first), first.size(), "filename=\"missing.xml\"");
+    UseStages(stages);
+    mLogBefore = ReadFile(User("log.txt"));
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    ASSERT_EQ(manager->mFaders.size(), 1u);
+    const auto* fader = static_cast<const TFaderShadow*>(manager->mFaders[0]);
+    OpenMap();
+    Pointer(kInputMove, 105, 205);
+    Pointer(kInputLeftDown, 105, 205);
+    Pointer(kInputLeftUp, 105, 205);
+    ASSERT_EQ(manager->GetCurrentFader(), manager->mFaders[0]) << "the click starts the screen change";
+    int frames = 0;
+    int boardFrames = 0;
+    float clearest = 1.0f;
+    for (; frames < 600 && manager->GetCurrentFader(); ++frames)
+    {
+        Step();
+        manager->Draw();
+        const TMyWindow* board = manager->FindWindowById(kBoardWindowId);
+        if (board && board->mVisible && fader->GetValue() < 1.0f)
+        {
+            ++boardFrames;
+            clearest = std::min(clearest, fader->GetValue());
+        }
+    }
+    EXPECT_EQ(boardFrames, 0) << "frames showing the board, the shadow down to " << clearest;
+    EXPECT_EQ(manager->GetCurrentFader(), nullptr) << "the fade ended";
+    ASSERT_NE(manager->GetTopWindow(), nullptr);
+    EXPECT_EQ(manager->GetTopWindow()->mId, kMapWindowId);
+    EXPECT_EQ(manager->mStack.size(), 1u);
+    EXPECT_EQ(manager->FindWindowById(kBoardWindowId), nullptr);
+    EXPECT_EQ(Board()->GetState(), kBoardIdle);
+    const std::string log = NewLogLines();
+    const std::string line = "cannot be read";
+    size_t lines = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST_F(MapWindowTest, NextCityIsLockedUntilTheFirstStageIsDoneAndBackAlwaysWorks)

@@ -3,11 +3,14 @@
 // force when they are set.
 #include "GraphicsFixture.h"
 
+#include "app/DisplayMode.h"
 #include "graphics/ClippingImage.h"
 #include "graphics/ColorARGB.h"
 #include "graphics/RenderHelpers.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -170,6 +173,68 @@ TEST_F(RenderHelpersTest, RectFrameSkipsEdgesStartingAtNegativeCoordinates)
             }
         EXPECT_GT(expectedCount, 0);
     }
+}
+
+// At most window sizes the whole screen is no whole number of design points
+// (1024 pixels at 1024/1366 are 1365.33 points): every way back to the plain
+// mapping, and a zoom of 1 at the origin, still reaches the screen's last
+// pixel column and row.
+TEST(RenderHelpersScreenTest, TheLastColumnAndRowAreDrawnAtEveryScale)
+{
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        float sx, sy;
+    };
+    const Case cases[] = {
+        {"1024x768 at 0.75 x 1", 1024, 768, 0.75f, 1.0f},
+        {"1024x768", 1024, 768, 1024.0f / 1366.0f, 1.0f},
+        {"800x600", 800, 600, 800.0f / 1366.0f, 600.0f / 768.0f},
+        {"1280x720", 1280, 720, 1280.0f / 1366.0f, 720.0f / 768.0f},
+        {"1920x1080", 1920, 1080, 1920.0f / 1366.0f, 1080.0f / 768.0f},
+        {"1366x768 at 1366/1024 x 1", 1366, 768, 1366.0f / 1024.0f, 1.0f},
+        {"1366x768", 1366, 768, 1.0f, 1.0f},
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"reset", [] { ResetViewport(); }},
+        {"reset, drawing, reset", [] {
+             ResetViewport();
+             gRenderer->FillRect(0, 0, 10, 10, 0, 0, 1, 1);
+             ResetViewport();
+         }},
+        {"reset after a zoom", [] {
+             SetZoomViewport(10, 5, 2, 2);
+             ResetViewport();
+         }},
+        {"zoom of 1 at the origin", [] {
+             ResetViewport();
+             SetZoomViewport(0, 0, 1, 1);
+         }},
+    };
+    for (const Case& c : cases)
+        for (const auto& [way, step] : ways)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", " + way);
+            TestCanvas canvas;
+            ASSERT_TRUE(canvas.Open(c.w, c.h));
+            scalex = c.sx;
+            scaley = c.sy;
+            SDL_RenderSetScale(canvas.renderer, scalex, scaley);
+            step();
+            gRenderer->FillRect(0, 0, mDesignWidth, mDesignHeight, 1, 1, 1, 1);
+            SDL_RenderPresent(canvas.renderer);
+            int column = 0;
+            int row = 0;
+            for (int y = 0; y < c.h; ++y)
+                column += canvas.PixelAt(c.w - 1, y) == 0xFFFFFFFFu;
+            for (int x = 0; x < c.w; ++x)
+                row += canvas.PixelAt(x, c.h - 1) == 0xFFFFFFFFu;
+            EXPECT_EQ(column, c.h) << "pixels of the last column drawn";
+            EXPECT_EQ(row, c.w) << "pixels of the last row drawn";
+            ResetViewport();
+            canvas.Close();
+        }
 }
 
 TEST(RenderHelpersPlainTest, UnionRectColourWordSqrtAndDegrees)

@@ -3,11 +3,15 @@
 #include "platform/KeptStretch.h"
 #include "platform/RenderCopyExFloat.h"
 
+#include "app/Renderer.h"
+#include "graphics/RenderHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +41,14 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, Uint32 format, int w, int h, in
     return texture;
 }
 
+// What the copy's frame does to the viewport before the copy.
+enum TViewportStep
+{
+    kViewportWhole,       // left as the frame starts: the whole screen
+    kViewportReset,       // the render helpers' reset to the plain mapping
+    kViewportCutToPoints, // set back to the size SDL answers, in whole points
+};
+
 struct TCase
 {
     const char* name;
@@ -53,6 +65,7 @@ struct TCase
     bool kept;                 // whether the copy is drawn from a kept picture
     int pictureW = 40;
     int pictureH = 30;
+    TViewportStep viewport = kViewportWhole;
 };
 
 void PrintTo(const TCase& c, std::ostream* os)
@@ -101,6 +114,21 @@ const TCase kCases[] = {
      {0, 0, 800, 600}, {-30, -40, 800, 600}, nullptr, false, 800, 600},
     {"Unscaled", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255, 255, 1.0f, 1.0f,
      {0, 0, 40, 30}, {5, 5, 40, 30}, nullptr, false},
+    // The whole screen at scales whose full viewport is no whole number of
+    // points (as after a level, whose drawing resets the viewport).
+    {"OpaqueWholeScreenAfterAViewportReset", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE, 255,
+     255, 0.75f, 1.0f, {0, 0, 40, 30}, {0, 0, 267, 150}, nullptr, true, 40, 30, kViewportReset},
+    {"BlendedWholeScreenAfterAViewportReset", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND,
+     255, 255, 0.75f, 0.7f, {0, 0, 40, 30}, {0, 0, 267, 215}, nullptr, true, 40, 30, kViewportReset},
+    {"PastTheRightAfterAViewportReset", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, 255,
+     255, 0.7f, 1.0f, {0, 0, 40, 30}, {20, 10, 280, 120}, nullptr, true, 40, 30, kViewportReset},
+    // A viewport a fraction of a pixel short of the screen cuts SDL's copy
+    // at its edge: left to SDL.
+    {"OpaqueWholeScreenInAViewportCutToPoints", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE,
+     255, 255, 0.75f, 1.0f, {0, 0, 40, 30}, {0, 0, 267, 150}, nullptr, false, 40, 30, kViewportCutToPoints},
+    {"BlendedWholeScreenInAViewportCutToPoints", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888,
+     SDL_BLENDMODE_BLEND, 255, 255, 0.75f, 0.7f, {0, 0, 40, 30}, {0, 0, 267, 215}, nullptr, false, 40, 30,
+     kViewportCutToPoints},
 };
 
 class KeptStretchTest : public ::testing::TestWithParam<TCase>
@@ -126,6 +154,15 @@ protected:
             return {};
         if (keep)
             orv::KeepStretches(renderer);
+        // The game's holder of this renderer, for the render helpers (it
+        // lets the kept stretches go when it goes, as the game's does).
+        std::unique_ptr<TRenderer> holder;
+        if (c.viewport == kViewportReset)
+        {
+            holder = std::make_unique<TRenderer>(renderer, false);
+            scalex = c.scaleX;
+            scaley = c.scaleY;
+        }
         SDL_Texture* backdrop = MakePicture(renderer, SDL_PIXELFORMAT_RGB888, kWidth, kHeight, 91);
         SDL_Texture* picture = MakePicture(renderer, c.pictureFormat, c.pictureW, c.pictureH, 17);
         SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
@@ -135,9 +172,18 @@ protected:
         for (int frame = 0; frame < frames; ++frame)
         {
             SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+            SDL_RenderSetViewport(renderer, nullptr);
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
             SDL_RenderSetScale(renderer, c.scaleX, c.scaleY);
+            if (holder)
+                ResetViewport(*holder);
+            if (c.viewport == kViewportCutToPoints)
+            {
+                SDL_Rect viewport{};
+                SDL_RenderGetViewport(renderer, &viewport);
+                SDL_RenderSetViewport(renderer, &viewport);
+            }
             SDL_RenderSetClipRect(renderer, c.clip);
             EXPECT_EQ(SDL_RenderCopyExFloat(renderer, picture, float(c.src.x), float(c.src.y), float(c.src.w),
                                             float(c.src.h), c.dst.x, c.dst.y, c.dst.w / float(c.src.w),
@@ -151,6 +197,8 @@ protected:
         for (int y = 0; y < kHeight; ++y)
             std::memcpy(&pixels[size_t(y * kWidth)], static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
                         size_t(kWidth) * 4);
+        holder.reset();
+        scalex = scaley = 1.0f;
         orv::ReleaseKeptStretches();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);

@@ -98,6 +98,8 @@ public:
     {
         ++mShown;
         TMyWindow::Show();
+        if (mOnShow)
+            mOnShow();
     }
     void Hide() override
     {
@@ -120,6 +122,7 @@ public:
     std::function<void()> mOnUpdate;
     std::function<void()> mOnDown;
     std::function<void()> mOnUp;
+    std::function<void()> mOnShow;
 };
 
 class RecordingListener : public TMyWindowListener

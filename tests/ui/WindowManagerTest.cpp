@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -350,6 +352,18 @@ protected:
         return -1;
     }
 
+    // Ticks of 0.1 s until the condition holds.
+    int TicksToCoverOf(const std::function<bool()>& covered)
+    {
+        for (int tick = 1; tick <= 20; ++tick)
+        {
+            mManager->Update(0.1f);
+            if (covered())
+                return tick;
+        }
+        return -1;
+    }
+
     TFaderShadow* mFader = nullptr;
     Probe* mOld = nullptr;
     Probe* mNew = nullptr;
@@ -422,6 +436,60 @@ TEST_F(ScreenChangeTest, ASecondChangeBeforeTheCoverDeletesTheFirstWaitingWindow
         mManager->Update(0.1f);
     EXPECT_EQ(mManager->GetTopWindow(), second);
     EXPECT_EQ(mManager->mStack.size(), 1u);
+}
+
+// A screen that asks for the next one as it is shown (a level that cannot
+// start asks for the map) is replaced under the same cover: it is never seen,
+// and the fade goes on uncovering the next one.
+TEST_F(ScreenChangeTest, AScreenAskingForAnotherAsItIsShownIsReplacedUnderTheSameCover)
+{
+    bool newGone = false;
+    mNew->mDeleted = &newGone;
+    Probe* next = MakeScreen("next");
+    next->mAutoDelete = true;
+    mNew->mOnShow = [&] { mManager->AddWindow(next, true, 1); };
+    mManager->AddWindow(mNew, true, 1);
+    int ticks = 0;
+    while (mManager->GetTopWindow() == mOld && ++ticks <= 20)
+    {
+        mManager->Update(0.1f);
+        EXPECT_EQ(mManager->mStack.size(), 1u);
+    }
+    EXPECT_EQ(mManager->GetTopWindow(), next);
+    EXPECT_EQ(mManager->mStack.size(), 1u);
+    EXPECT_TRUE(mOldGone);
+    EXPECT_TRUE(newGone);
+    EXPECT_EQ(next->mShown, 1);
+    EXPECT_EQ(mFader->mState, TFaderShadow::kUncovering);
+    // The one fade ends as a plain change does, 1.2 s after it began.
+    for (int i = 0; i < 9 && mManager->GetCurrentFader(); ++i)
+        mManager->Update(0.1f);
+    EXPECT_EQ(mManager->GetCurrentFader(), nullptr);
+    EXPECT_EQ(mManager->GetTopWindow(), next);
+}
+
+// Screens that ask for another at every show cost fades, never a frame
+// without end: after a few swaps under one cover the last one asked for
+// waits for a fade of its own.
+TEST_F(ScreenChangeTest, ScreensAskingForAnotherAtEveryShowGetAFadeAfterAFewSwaps)
+{
+    int made = 0;
+    std::function<void()> askAgain = [&] {
+        Probe* again = MakeScreen("again" + std::to_string(++made));
+        again->mAutoDelete = true;
+        again->mOnShow = askAgain;
+        mManager->AddWindow(again, true, 1);
+    };
+    mNew->mOnShow = askAgain;
+    mManager->AddWindow(mNew, true, 1);
+    ASSERT_GT(TicksToCoverOf([&] { return made > 0; }), 0);
+    EXPECT_GT(made, 1);
+    EXPECT_LT(made, 20);
+    EXPECT_EQ(mManager->mStack.size(), 1u);
+    EXPECT_NE(mManager->mWaitingWindow, nullptr);
+    EXPECT_EQ(mManager->GetCurrentFader(), mFader);
+    EXPECT_EQ(mFader->mState, TFaderShadow::kCovering);
+    EXPECT_LT(mFader->GetValue(), 0.5f) << "the next fade starts";
 }
 
 TEST_F(ScreenChangeTest, AFaderIndexBeyondTheListSwapsAtOnce)
