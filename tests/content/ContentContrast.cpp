@@ -75,13 +75,8 @@ Uint32 MedianColour(std::vector<Uint32>& pixels)
 
 // Whether the face a font was made from is a bold one: its description's
 // first line names the face ("# title: ... Sans-Bold.ttf at 30 px").
-bool MadeFromBoldFace(const ImageFont* font)
+bool MadeFromBoldFace(const ImageFont& font)
 {
-    static std::map<const FontData*, bool> known;
-    if (!font)
-        return false;
-    if (auto it = known.find(font->mData); it != known.end())
-        return it->second;
     bool bold = false;
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile("assets/fonts.xml") == tinyxml2::XML_SUCCESS && doc.RootElement())
@@ -91,7 +86,7 @@ bool MadeFromBoldFace(const ImageFont* font)
             const char* id = e->Attribute("id");
             const char* file = e->Attribute("name");
             ImageFont* registered = id && file ? TFontRegistry::Instance()->Find(id) : nullptr;
-            if (!registered || registered->mData != font->mData)
+            if (!registered || registered->mData != font.mData)
                 continue;
             std::ifstream in(std::string("assets/") + file, std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -107,7 +102,6 @@ bool MadeFromBoldFace(const ImageFont* font)
             bold = line.find("Bold") != std::string::npos;
             break;
         }
-    known[font->mData] = bold;
     return bold;
 }
 
@@ -132,13 +126,15 @@ std::string HexColour(Uint32 rgb)
     return buffer;
 }
 
-double WantedContrast(const ImageFont* font)
+double TContrastMeter::Wanted(const ImageFont* font)
 {
     if (!font)
         return kTextContrast;
+    if (auto it = mWanted.find(font->mData); it != mWanted.end())
+        return it->second;
     const int size = font->GetPointSize() > 0 ? font->GetPointSize() : font->GetDefaultPointSize();
-    const bool large = size >= 24 || (size >= 19 && MadeFromBoldFace(font));
-    return large ? kLargeTextContrast : kTextContrast;
+    const bool large = size >= 24 || (size >= 19 && MadeFromBoldFace(*font));
+    return mWanted[font->mData] = large ? kLargeTextContrast : kTextContrast;
 }
 
 TContrastMeter::TContrastMeter(SDL_Surface* screen, std::string prefix) : mScreen(screen), mPrefix(std::move(prefix)) {}

@@ -10,9 +10,11 @@
 #include <SDL.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+class FontData;
 class ImageFont;
 struct TUIColor;
 
@@ -25,9 +27,6 @@ inline constexpr double kLargeTextContrast = 3.0;
 double RelativeLuminance(Uint32 rgb);
 double ContrastRatio(Uint32 a, Uint32 b);
 std::string HexColour(Uint32 rgb);
-// The figure a text in this font must reach (the font's face read from its
-// description: its size and whether it is bold).
-double WantedContrast(const ImageFont* font);
 
 // What to measure and where it is drawn (design points).
 struct TContrastText
@@ -56,6 +55,9 @@ public:
     void MeasureMarks(const std::string& group, const std::function<void()>& draw,
                       const std::function<void()>& drawMarks, const std::vector<TContrastText>& marks);
 
+    // The figure a text in this font must reach: its size, and whether the
+    // face its description names is a bold one.
+    double Wanted(const ImageFont* font);
     // A line of its own (a screen that could not be measured).
     void Problem(const std::string& line) { mProblems.push_back(mPrefix + line); }
     const std::vector<std::string>& Problems() const { return mProblems; }
@@ -90,5 +92,7 @@ private:
     std::vector<Uint32> mDark;
     std::vector<Uint32> mAlone;
     bool mMarks = false;
+    // The figure of each font met (by its shared data).
+    std::map<const FontData*, double> mWanted;
     std::vector<std::string> mProblems;
 };

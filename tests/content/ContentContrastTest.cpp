@@ -6,12 +6,16 @@
 #include "content/ContentContrast.h"
 #include "content/ContentFit.h"
 #include "game/BoardFixture.h"
+#include "mosaic/MosaicColorClues.h"
+#include "mosaic/MosaicLayoutInfo.h"
 #include "platform/KeptStretch.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -55,6 +59,8 @@ protected:
             ReleaseBundledContent();
             LoadBoardContent();
             ApplyEdits();
+            if (mBeforeBoards)
+                mBeforeBoards();
             for (const std::string& line : CheckBoardContrast(desktop, canvas.surface))
                 problems.push_back(line);
             ReleaseBoardContent();
@@ -93,12 +99,95 @@ protected:
     }
 
     std::map<std::string, std::string> mEdits;
+    // Runs with the board's content loaded, before the boards are measured.
+    std::function<void()> mBeforeBoards;
 };
 
 TEST_F(ContentContrast, EveryTextAndClueNumberStandsOutOnEveryDesktop)
 {
     const std::vector<std::string> problems = CheckEverywhere();
     EXPECT_TRUE(problems.empty()) << JoinedContrastLines(problems);
+}
+
+// The back picture of a frame record of the catalogue.
+std::string FrameBackPicture(const std::string& id)
+{
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile((SourceDir() + "/assets/stages.xml").c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return "";
+    const tinyxml2::XMLElement* frames = doc.RootElement()->FirstChildElement("frames");
+    for (const tinyxml2::XMLElement* f = frames ? frames->FirstChildElement("frame") : nullptr; f;
+         f = f->NextSiblingElement("frame"))
+        if (f->Attribute("id", id.c_str()) && f->Attribute("back"))
+            return f->Attribute("back");
+    return "";
+}
+
+// The numbers of a level's first row of clues of its first colour, as the
+// board places them (design points).
+SDL_Rect FirstRowClues(const TLevelInfoMosaic& level, int& count)
+{
+    SDL_Rect out{0, 0, 0, 0};
+    count = 0;
+    MosaicLayout_t layout;
+    if (!layout.Load(level.mFilename, &level, level.mTileset, &FindLayoutInfo(level.mInfo), false) ||
+        layout.mColorClues.empty() || layout.mColorClues[0]->mRowNumbers.empty())
+        return out;
+    for (const TMosaicNumberItem* number : layout.mColorClues[0]->mRowNumbers[0])
+    {
+        if (number->mNumber <= 0)
+            continue;
+        const SDL_Rect box{number->mX, number->mY - 2, number->mWidth, number->mHeight};
+        SDL_UnionRect(count == 0 ? &box : &out, &box, &out);
+        ++count;
+    }
+    return out;
+}
+
+TEST_F(ContentContrast, AFaintTextAndAPalePanelOverAClueAreEachReported)
+{
+    // A label of the options dialog in a pale grey on its pale panel.
+    EditAsset("ui/options.xml", "name=\"musiclbl\" type=\"imagetext\" style=\"label\"",
+              "name=\"musiclbl\" type=\"imagetext\" font=\"body\" color=\"FFD2CCC0\"");
+    // The back picture of the seventh level's frame made clear but for a
+    // pale panel over the first row of its first colour's clues (the clues
+    // elsewhere stand on the bare paper).
+    int covered = 0;
+    mBeforeBoards = [&] {
+        const TFrameInfo* frame = FindFrameInfo("stonewide");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_GE(Stages().size(), 2u);
+        const auto& level = *static_cast<const TLevelInfoMosaic*>(Stages()[1]->mLevels.at(0));
+        ASSERT_EQ(level.mFrame, "stonewide");
+        const SDL_Rect clues = FirstRowClues(level, covered);
+        ASSERT_GT(covered, 0);
+        const std::string picture = FrameBackPicture("stonewide");
+        ASSERT_FALSE(picture.empty());
+        SDL_Surface* shipped = IMG_Load((SourceDir() + "/assets/" + picture + ".png").c_str());
+        ASSERT_NE(shipped, nullptr);
+        const SDL_Rect panel{clues.x - frame->mXBack - 2, clues.y - frame->mYBack - 2, clues.w + 4, clues.h + 4};
+        SDL_Surface* back = GraphicsTest::MakePicture(shipped->w, shipped->h, [&](int x, int y) {
+            const SDL_Point p{x, y};
+            return SDL_PointInRect(&p, &panel) ? 0xDCF4F1EAu : 0x00000000u;
+        });
+        SDL_FreeSurface(shipped);
+        ASSERT_EQ(IMG_SavePNG(back, (mRoot + "/assets/" + picture + ".png").c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(back);
+    };
+    const std::string report = JoinedContrastLines(CheckEverywhere());
+    for (const TDesktopSize& desktop : DesktopSizes())
+    {
+        const std::string at = std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ";
+        EXPECT_NE(report.find(at + "ui/options.xml: musiclbl \"Music\": #"), std::string::npos) << at << "\n" << report;
+        // Exactly the covered numbers of that colour, and the faintest among them.
+        EXPECT_NE(report.find(at + "board: stages stage 2 level 1 layouts/level07.xml \"Sunset\" colour 1 clue numbers: " +
+                              std::to_string(covered) + " of "),
+                  std::string::npos)
+            << at << " " << covered << " covered\n" << report;
+        EXPECT_NE(report.find(" colour 1 clue numbers: " + std::to_string(covered) + " of 20 below 4.5:1, the faintest row 1 clue"),
+                  std::string::npos)
+            << at << "\n" << report;
+    }
 }
 
 } // namespace

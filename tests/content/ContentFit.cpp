@@ -22,6 +22,7 @@
 #include "mosaic/StageInfo.h"
 #include "mosaic/Tileset.h"
 #include "mosaic/UserInfo.h"
+#include "platform/Random.h"
 #include "ui/ClassicWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyButton.h"
@@ -389,10 +390,10 @@ private:
         return swaps;
     }
 
-    static TContrastText Measured(const std::string& where, const DrawnText& text)
+    TContrastText Measured(const std::string& where, const DrawnText& text)
     {
         return TContrastText{where + ": " + text.name + " \"" + WStrToStr(text.widget->mText) + "\"", text.drawn.x,
-                             text.drawn.y, text.drawn.w, text.drawn.h, WantedContrast(text.widget->mFont)};
+                             text.drawn.y, text.drawn.w, text.drawn.h, mMeter->Wanted(text.widget->mFont)};
     }
 
     // The window's texts measured on the screen as draw paints it.
@@ -427,7 +428,7 @@ private:
             const FitBox drawn = TextExtent(*font, text.text, box, text.h >= 2 * font->GetLineSpacing(), text.align);
             measured.push_back(TContrastText{where + ": page " + std::to_string(page) + " \"" + WStrToStr(text.text) +
                                                  "\"",
-                                             drawn.x, drawn.y, drawn.w, drawn.h, WantedContrast(font)});
+                                             drawn.x, drawn.y, drawn.w, drawn.h, mMeter->Wanted(font)});
         }
         std::vector<InkSwap> swaps = Swaps(windowTexts);
         mMeter->MeasureTexts([&] {
@@ -799,6 +800,9 @@ public:
 private:
     void MeasureLevel(const std::string& where)
     {
+        // Each level from the same draw of the game's generator (its backdrop's
+        // particles), whatever was measured before it.
+        orv::SeedRand(1);
         TMyWindowManager* manager = TMyWindowManager::Instance();
         auto* window = new TRoomWindow();
         manager->AddWindow(window, false, 0);
