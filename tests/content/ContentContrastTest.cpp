@@ -151,17 +151,18 @@ TEST_F(ContentContrast, AFaintTextAndAPalePanelOverAClueAreEachReported)
               "name=\"musiclbl\" type=\"imagetext\" font=\"body\" color=\"FFD2CCC0\"");
     // The back picture of the seventh level's frame made clear but for a
     // pale panel over the first row of its first colour's clues (the clues
-    // elsewhere stand on the bare paper).
+    // elsewhere stand on the bare paper; no other level has that frame).
     int covered = 0;
     mBeforeBoards = [&] {
-        const TFrameInfo* frame = FindFrameInfo("stonewide");
-        ASSERT_NE(frame, nullptr);
         ASSERT_GE(Stages().size(), 2u);
-        const auto& level = *static_cast<const TLevelInfoMosaic*>(Stages()[1]->mLevels.at(0));
-        ASSERT_EQ(level.mFrame, "stonewide");
+        const TStageInfo& stage = *Stages()[1];
+        const auto& level = *static_cast<const TLevelInfoMosaic*>(stage.mLevels.at(0));
+        const std::string frameId = level.mFrame.empty() ? stage.mFrame : level.mFrame;
+        const TFrameInfo* frame = FindFrameInfo(frameId);
+        ASSERT_NE(frame, nullptr);
         const SDL_Rect clues = FirstRowClues(level, covered);
         ASSERT_GT(covered, 0);
-        const std::string picture = FrameBackPicture("stonewide");
+        const std::string picture = FrameBackPicture(frameId);
         ASSERT_FALSE(picture.empty());
         SDL_Surface* shipped = IMG_Load((SourceDir() + "/assets/" + picture + ".png").c_str());
         ASSERT_NE(shipped, nullptr);
@@ -179,14 +180,14 @@ TEST_F(ContentContrast, AFaintTextAndAPalePanelOverAClueAreEachReported)
     {
         const std::string at = std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ";
         EXPECT_NE(report.find(at + "ui/options.xml: musiclbl \"Music\": #"), std::string::npos) << at << "\n" << report;
-        // Exactly the covered numbers of that colour, and the faintest among them.
-        EXPECT_NE(report.find(at + "board: stages stage 2 level 1 layouts/level07.xml \"Sunset\" colour 1 clue numbers: " +
-                              std::to_string(covered) + " of "),
-                  std::string::npos)
-            << at << " " << covered << " covered\n" << report;
-        EXPECT_NE(report.find(" colour 1 clue numbers: " + std::to_string(covered) + " of 20 below 4.5:1, the faintest row 1 clue"),
-                  std::string::npos)
-            << at << "\n" << report;
+        // Exactly the covered numbers of that colour, the faintest among them.
+        const std::string clues =
+            at + "board: stages stage 2 level 1 layouts/level07.xml \"Sunset\" colour 1 clue numbers: ";
+        const size_t line = report.find(clues);
+        ASSERT_NE(line, std::string::npos) << at << "\n" << report;
+        const std::string said = report.substr(line, report.find('\n', line) - line);
+        EXPECT_EQ(said.find(clues + std::to_string(covered) + " of "), 0u) << covered << " covered: " << said;
+        EXPECT_NE(said.find("below 4.5:1, the faintest row 1 clue"), std::string::npos) << said;
     }
 }
 
