@@ -4,7 +4,9 @@
 The pictures of the puzzles are small text grids under tools/layouts/ (one
 character a cell: "." empty, 1-6 a colour; a first line "# name=..."). For
 each this writes assets/layouts/<stem>.xml (secrets under
-assets/layouts/secrets/) and a preview assets/textures/layouts/<stem>.png.
+assets/layouts/secrets/), a preview assets/textures/layouts/<stem>.png and
+the back of the frame it plays in, clear over its clues,
+assets/textures/frames/backs/<name>.png (tools/board_frames.py).
 It also draws the clue strips, crosses, highlights, backgrounds and the
 reward overlay, sized for 40x40 cells, 20-point column clues and 28-point
 row clues, each strip as long as the longest run of any layout.
@@ -20,18 +22,13 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_frames import BACKS, centred_start  # noqa: E402
+from board_frames import BACKS, centred_start, frame_id, frame_of, level_back  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "assets")
 CELL = 40
 COL_CLUE = 20
 ROW_CLUE = 28
-# The frame each level's picture stands in (the stage's frame unless the
-# level names its own, tools/make_puzzle_content.py) and its look.
-FRAME_OF = {"level05": ("woodtall", "compact"), "level07": ("stonewide", "small"),
-            # an open secret stands in its level's secret frame
-            "secrets/secret01": ("stone", "default"), "secrets/secret02": ("stone", "small")}
 # Levels played with Roman clues (tools/make_puzzle_content.py)
 ROMAN = {"level06"}
 
@@ -110,9 +107,11 @@ def read_picture(path):
 
 def write_layout(stem, name, lines):
     rows, cols = len(lines), len(lines[0])
-    # Every picture is centred in the frame it is played in.
-    frame, look = FRAME_OF.get(stem, ("wood", "default"))
+    # Every picture is centred in the frame it is played in, whose back
+    # leaves its clues clear.
+    frame, look = frame_of(stem)
     start = ' startx="%d" starty="%d"' % centred_start(frame, lines, CELL, 2, 5, look, stem in ROMAN)
+    save(level_back(stem, lines, CELL, 2, 5, stem in ROMAN), "textures/frames/backs/" + frame_id(stem))
     xml = ['<?xml version="1.0" encoding="utf-8"?>',
            "<!-- Made by tools/make_layout_content.py from tools/layouts/%s.txt -->" % stem,
            "<layout>",

@@ -22,7 +22,8 @@ from pictures.common import PALETTE, shade
 
 def main():
     interface.panel()
-    interface.button("button", shade(PALETTE["accent"], 1.08), PALETTE["accent"])
+    # Their captions are ink: at least 4.5:1 down to the face's bottom row.
+    interface.button("button", shade(PALETTE["accent"], 1.1), shade(PALETTE["accent"], 1.02))
     interface.button("buttonlit", shade(PALETTE["accent"], 1.2), shade(PALETTE["accent"], 1.05))
     interface.star_icon("star", PALETTE["sun"], PALETTE["accentdark"])
     interface.star_icon("stargrey", PALETTE["paper"], PALETTE["stone"])

@@ -20,11 +20,14 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_terms, write_text  # noqa: E402
-from board_frames import BORDER, FRAMES  # noqa: E402
+from board_frames import BACK_ALPHA, BORDER, FRAMES, HERO_SPOT, back_colour, frame_id, frame_of  # noqa: E402
 
 TILE = 40
 # The six colours of a picture, in colour-value order (1..6).
 COLOURS = ["accent", "calm", "leaf", "sun", "rose", "plum"]
+# Every layout a shipped level or secret plays, each in a frame of its own.
+LEVEL_STEMS = ["level%02d" % n for n in range(1, 8)] + ["mystery01", "labyrinth01", "usual01", "usual02",
+                                                         "secrets/secret01", "secrets/secret02"]
 # Every game type a shipped level plays: 0 plain, 1 three colours, 5 Roman
 # numbers, 6 labyrinth, 7 mystery land, 8 mixed colours.
 GAME_TYPES = (0, 1, 5, 6, 7, 8)
@@ -157,21 +160,35 @@ def back_picture(relative, top, bottom, accent):
 
 
 def hero_picture(relative, body, light):
-    """The figure that stands on a back: a lantern on a post, 180 x 320."""
-    w, h = 180, 320
+    """The figure that stands on a back: a lantern on a post. The board draws
+    it from the screen's top-left corner, so the picture reaches down to the
+    free corner below the colour panel and left of every frame, where no
+    control covers it; the lantern stands there on the screen's bottom."""
+    x, y, w, h = HERO_SPOT
+    k = 0.68  # the lantern of a 180 x 320 drawing, scaled down to the corner
     c = Canvas(w, h)
-    c.paint(rounded_rect(c.x, c.y, 84, 120, 96, 318, 4), shade(body, 0.8))
-    c.paint(rounded_rect(c.x, c.y, 50, 300, 130, 318, 6), shade(body, 0.7))
-    c.paint(disc(c.x, c.y, 90, 80, 70), light, 0.18)
-    c.paint(rounded_rect(c.x, c.y, 58, 40, 122, 126, 14), body)
-    c.paint(rounded_rect(c.x, c.y, 66, 50, 114, 116, 10), light)
-    c.paint(rounded_rect(c.x, c.y, 52, 28, 128, 44, 6), shade(body, 0.8))
-    save(c.image(), relative)
+
+    def box(x0, y0, x1, y1, r):
+        return rounded_rect(c.x, c.y, w / 2 + (x0 - 90) * k, h - 4 - (320 - y0) * k, w / 2 + (x1 - 90) * k,
+                            h - 4 - (320 - y1) * k, r * k)
+
+    c.paint(box(84, 120, 96, 318, 4), shade(body, 0.8))
+    c.paint(box(50, 300, 130, 318, 6), shade(body, 0.7))
+    c.paint(disc(c.x, c.y, w / 2, h - 4 - 240 * k, min(w / 2 - 2, 70 * k)), light, 0.18)
+    c.paint(box(58, 40, 122, 126, 14), body)
+    c.paint(box(66, 50, 114, 116, 10), light)
+    c.paint(box(52, 28, 128, 44, 6), shade(body, 0.8))
+    picture = Image.new("RGBA", (x + w, y + h), (0, 0, 0, 0))
+    picture.paste(c.image(), (x, y))
+    save(picture, relative)
 
 
 def thin_back(relative, colour, w, h):
-    """The back picture behind a frame: a pale panel of the frame's size."""
-    c = Image.new("RGBA", (w, h), tuple(int(v) for v in colour) + (200,))
+    """The back picture behind a frame: a pale panel of the frame's size.
+    The shipped levels play in frames of their own, whose backs the layout
+    tools draw clear over each level's clues; these plain ones are the
+    stages' frames for any other level."""
+    c = Image.new("RGBA", (w, h), tuple(int(v) for v in colour) + (BACK_ALPHA,))
     save(c, relative)
 
 
@@ -232,6 +249,13 @@ def stages_xml():
     for frame, (x, y, _w, _h) in FRAMES.items():
         lines.append('    <frame id="%s" frame="textures/frames/%s" back="textures/frames/%sback"'
                      ' x="%d" y="%d" xback="%d" yback="%d"/>' % (frame, frame, frame, x, y, x, y))
+    # Each layout's own frame: its stage's frame picture over a back that is
+    # clear over the layout's clues (tools/board_frames.py).
+    for stem in LEVEL_STEMS:
+        frame = frame_of(stem)[0]
+        x, y = FRAMES[frame][:2]
+        lines.append('    <frame id="%s" frame="textures/frames/%s" back="textures/frames/backs/%s"'
+                     ' x="%d" y="%d" xback="%d" yback="%d"/>' % (frame_id(stem), frame, frame_id(stem), x, y, x, y))
     lines += ["  </frames>",
               '  <stages folder="layouts/">']
 
@@ -248,8 +272,7 @@ def stages_xml():
                 2: ' previewtype="0"',
                 3: ' previewtype="1" secretidx="0"',
                 4: (' secrets="secrets/secret01.xml" secretpoints="2,3" secrettileset="basic2"'
-                    ' framepocket="stone"'),
-                5: ' frame="woodtall"',  # with its own look below
+                    ' framepocket="%s"' % frame_id("secrets/secret01")),
                 6: ' previewtype="2" maxerrors="3" backidx="1"'}.get(n, "")
 
     lines.append('    <stage soundlist="stage1" frame="wood" slideshow="map/stage1slides.xml"'
@@ -257,17 +280,18 @@ def stages_xml():
     lines += sounds("      ")
     for n in range(1, 7):
         laytype = {5: 8, 6: 5}.get(n, 0)
-        lines.append('      <level filename="level%02d.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
-                     ' info="%s" stars="%s"%s/>'
-                     % (n, laytype, "basic" if n % 2 else "basic2", "compact" if n == 5 else "default", STARS,
+        stem = "level%02d" % n
+        lines.append('      <level filename="%s.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
+                     ' info="%s" stars="%s" frame="%s"%s/>'
+                     % (stem, laytype, "basic" if n % 2 else "basic2", frame_of(stem)[1], STARS, frame_id(stem),
                         attrs(n)))
     lines.append("    </stage>")
     # stage 2: the largest picture
     lines.append('    <stage soundlist="stage2" frame="stone" slideshow="map/stage2slides.xml"'
                  ' templeinfo="map/stage2history.ini">')
     lines += sounds("      ")
-    lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="small"'
-                 ' stars="%s" frame="stonewide"/>' % STARS)
+    lines.append('      <level filename="level07.xml" tileset="basic" sound="levelcomplete" info="%s"'
+                 ' stars="%s" frame="%s"/>' % (frame_of("level07")[1], STARS, frame_id("level07")))
     lines.append("    </stage>")
     # stage 3: the scene levels of tools/make_scene_levels.py, mystery land (7)
     # and the labyrinth (6) at level index 2, with three colours (1) between
@@ -277,7 +301,7 @@ def stages_xml():
     for stem, laytype, tileset in (("mystery01", 7, "mystery"), ("level02", 1, "basic"),
                                    ("labyrinth01", 6, "mystery")):
         lines.append('      <level filename="%s.xml" laytype="%d" tileset="%s" sound="levelcomplete"'
-                     ' info="default" stars="%s"/>' % (stem, laytype, tileset, STARS))
+                     ' info="default" stars="%s" frame="%s"/>' % (stem, laytype, tileset, STARS, frame_id(stem)))
     lines.append("    </stage>")
     lines.append('    <back back="textures/backs/meadow" hero="textures/backs/meadowhero"/>')
     lines.append('    <back back="textures/backs/dusk" hero="textures/backs/duskhero"/>')
@@ -290,8 +314,8 @@ def stages_xml():
                  ' templeinfo="map/stageu1history.ini">')
     lines += sounds("      ")
     for n in (1, 2):
-        lines.append('      <level filename="usual%02d.xml" tileset="basic" sound="levelcomplete" stars="%s"/>'
-                     % (n, STARS))
+        lines.append('      <level filename="usual%02d.xml" tileset="basic" sound="levelcomplete" stars="%s" frame="%s"/>'
+                     % (n, STARS, frame_id("usual%02d" % n)))
     lines.append("    </stage>")
     lines.append("  </stagesusual>")
     lines.append('  <mosaicinfo id="default" hintfont="default" drawnumberhints="1"/>')
@@ -307,7 +331,7 @@ def stages_xml():
                  ' colbackline="textures/gui/gamescreen/colbacklinesmall"/>')
     lines.append("  <secrets>")
     lines.append('    <level secrets="secrets/secret02.xml" secretpoints="4,4" secrettileset="basic2"'
-                 ' framepocket="stone" info="small"/>')
+                 ' framepocket="%s" info="%s"/>' % (frame_id("secrets/secret02"), frame_of("secrets/secret02")[1]))
     lines.append("  </secrets>")
     lines.append("</stages>")
     write_text("stages.xml", "\n".join(lines) + "\n")
@@ -356,8 +380,7 @@ def main():
     for frame, (_x, _y, w, h) in FRAMES.items():
         wood = frame.startswith("wood")
         frame_picture("textures/frames/%s.png" % frame, w, h, BORDER, (0x9C, 0x6B, 0x45) if wood else PALETTE["stone"])
-        thin_back("textures/frames/%sback.png" % frame, PALETTE["paper"] if wood else shade(PALETTE["sky"], 1.1),
-                  w, h)
+        thin_back("textures/frames/%sback.png" % frame, back_colour(frame), w, h)
     back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])
     back_picture("textures/backs/dusk.jpg", PALETTE["plum"], PALETTE["calm"], PALETTE["rose"])
     hero_picture("textures/backs/meadowhero.png", PALETTE["calm"], PALETTE["sun"])

@@ -5,7 +5,8 @@ marked and mistaken cells, colour swatches of group 10), the mystery-land
 level "mystery01" (a hill by a lake under a sun, with its sky, clouds, water,
 a turning windmill, a swinging lantern, sparks and a bird) and the labyrinth
 level "labyrinth01" (a hedge maze with a rolling ball and start and end
-markers), each a 10 x 10 picture of 40-point cells over a 400 x 400 picture;
+markers), each a 10 x 10 picture of 40-point cells over a 400 x 400 picture, with
+the back of its own frame, clear over its clues (tools/board_frames.py);
 and the main menu's backdrop room "mainmenu.xml" (the menu picture stretched
 over the screen, with the backdrop scene's objects and effectors on it).
 
@@ -25,7 +26,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.common import PALETTE, ROOT, Canvas, disc, rounded_rect, save, shade, write_text  # noqa: E402
-from board_frames import centred_start  # noqa: E402
+from board_frames import centred_start, frame_id, level_back  # noqa: E402
 
 CELL = 40
 SIZE = 400
@@ -349,6 +350,8 @@ def write_layout(stem, name, lines, x, y, separator, scene, colours):
     xml += scene
     xml.append("</layout>")
     write_text("layouts/%s.xml" % stem, "\n".join(xml) + "\n")
+    # the back of the level's own frame, clear over its clues
+    save(level_back(stem, lines, CELL, separator), "textures/frames/backs/%s.png" % frame_id(stem), optimize=True)
     preview = Image.new("RGB", (40, 40), PALETTE["paper"])
     for r, line in enumerate(lines):
         for c, ch in enumerate(line):

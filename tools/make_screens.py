@@ -72,12 +72,14 @@ def screen_panel(relative, w, h, header=50):
 
 
 def state_strip(relative, w, h, draw_face):
-    """Four frames stacked: normal, under the pointer, pressed, disabled."""
+    """Four frames stacked: normal, under the pointer, pressed, disabled. What
+    they carry is ink, so no face is darker than the accent: ink on each is
+    at least 4.5:1 (pressed is the flattest, sunk)."""
     faces = [
-        (shade(PALETTE["accent"], 1.1), PALETTE["accent"], 0),
+        (shade(PALETTE["accent"], 1.12), shade(PALETTE["accent"], 1.02), 0),
         (shade(PALETTE["accent"], 1.22), shade(PALETTE["accent"], 1.08), 0),
-        (PALETTE["accentdark"], shade(PALETTE["accentdark"], 0.9), 2),
-        (PALETTE["stone"], shade(PALETTE["stone"], 0.9), 0),
+        (shade(PALETTE["accent"], 1.02), PALETTE["accent"], 2),
+        (shade(PALETTE["stone"], 1.15), shade(PALETTE["stone"], 1.05), 0),
     ]
     strip = Image.new("RGBA", (w, h * 4))
     for i, (top, bottom, sink) in enumerate(faces):
@@ -109,7 +111,7 @@ def arrow_buttons():
             c.paint(disc(c.x, c.y, 20, 19 + sink, 18), np.array(top) * (1 - t) + np.array(bottom) * t)
             dx = (c.x - 20) * direction
             tip = (np.abs(c.y - 19 - sink) < (7 - dx) * 0.75) & (dx < 7) & (dx > -8)
-            c.paint(tip, PALETTE["paper"])
+            c.paint(tip, PALETTE["ink"])
         return face
 
     state_strip("textures/gui/screens/arrowleft.png", s, s, make(-1))

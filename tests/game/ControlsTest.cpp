@@ -8,6 +8,7 @@
 #include "ui/MyButton.h"
 #include "ui/MyImage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -316,3 +317,78 @@ TEST_F(BoardTest, MissingDescriptorsAreSkippedWithALogLine)
 }
 
 } // namespace
+
+namespace {
+
+// The box of the pixels a picture draws (alpha above 0); empty when none.
+SDL_Rect DrawnBox(const std::string& picture)
+{
+    SDL_Rect box{0, 0, 0, 0};
+    SDL_Surface* loaded = IMG_Load(("assets/" + picture + ".png").c_str());
+    if (!loaded)
+        return box;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int left = s->w, top = s->h, right = 0, bottom = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3] > 0)
+            {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right > left)
+        box = SDL_Rect{left, top, right - left, bottom - top};
+    SDL_FreeSurface(s);
+    return box;
+}
+
+} // namespace
+
+// The backdrops' hero pictures, drawn from the screen's top-left corner,
+// stand where they are seen on every level: what they draw lies under no
+// control the board shows and outside the level's frame and secret frame.
+TEST_F(BoardTest, TheBackdropsHeroStandsClearOfTheControlsAndTheFrames)
+{
+    TRoomWindow* window = OpenAndPlay();
+    ASSERT_FALSE(BackInfos().empty());
+    std::vector<std::pair<std::string, SDL_Rect>> heroes;
+    for (const TBackInfo& back : BackInfos())
+    {
+        heroes.emplace_back(back.mHero, DrawnBox(back.mHero));
+        ASSERT_GT(heroes.back().second.w, 0) << back.mHero << " draws nothing";
+    }
+    TUserInfo* user = TUserInfo::Instance();
+    for (int mode = 0; mode < 2; ++mode)
+    {
+        user->mMode = mode;
+        TStageList& stages = StagesOfMode(mode);
+        for (size_t s = 0; s < stages.size(); ++s)
+            for (size_t l = 0; l < stages[s]->mLevels.size(); ++l)
+            {
+                SCOPED_TRACE(stages[s]->mLevels[l]->mFilename);
+                Board()->StartLevel(int32_t(s), int32_t(l));
+                ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+                std::vector<std::pair<std::string, SDL_Rect>> taken;
+                for (TMyWindow* child : window->mChildren)
+                {
+                    const SDL_Rect box{child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight()};
+                    if (child->mVisible)
+                        taken.emplace_back(child->mName, box);
+                }
+                for (const auto& [name, frame] : {std::pair{"the frame", &Inside(Board()).mFramePicture.mFrame},
+                                                  std::pair{"the secret frame",
+                                                            &Inside(Board()).mSecretFramePicture.mFrame}})
+                    if (frame->GetTexture())
+                        taken.emplace_back(name, SDL_Rect{int(frame->GetX()), int(frame->GetY()), frame->GetWidth(),
+                                                          frame->GetHeight()});
+                for (const auto& [hero, drawn] : heroes)
+                    for (const auto& [name, box] : taken)
+                        EXPECT_FALSE(SDL_HasIntersection(&drawn, &box))
+                            << hero << " at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h
+                            << " under " << name << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+            }
+    }
+}

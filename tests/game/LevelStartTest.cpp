@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <vector>
 
 namespace {
@@ -404,12 +405,17 @@ TEST_F(BoardTest, OnlyTheFramesOfTheLevelShownAreHeld)
             const std::string secret = level->mSecrets.empty()            ? std::string()
                                        : level->mFramePocket.empty() ? stages[s]->mFrame
                                                                      : level->mFramePocket;
+            // Frame records may share a picture (each level's own frame has
+            // its stage's frame picture): a picture is held exactly when a
+            // frame in use names it.
+            std::set<std::string> held;
             for (const TFrameInfo& frame : FrameInfos())
-            {
-                const bool used = frame.mId == shown || frame.mId == secret;
-                EXPECT_EQ(TTextureCache::HasLiveEntry(frame.mFrameImage.mImageName), used) << frame.mId;
-                EXPECT_EQ(TTextureCache::HasLiveEntry(frame.mBackImage.mImageName), used) << frame.mId;
-            }
+                if (frame.mId == shown || frame.mId == secret)
+                    held.insert({frame.mFrameImage.mImageName, frame.mBackImage.mImageName});
+            for (const TFrameInfo& frame : FrameInfos())
+                for (const std::string& picture : {frame.mFrameImage.mImageName, frame.mBackImage.mImageName})
+                    EXPECT_EQ(TTextureCache::HasLiveEntry(picture), held.count(picture) == 1)
+                        << frame.mId << " " << picture;
         }
 }
 

@@ -208,4 +208,58 @@ TEST_F(XvfbFullSize, HelpFirstAndSecondPage)
     EXPECT_TRUE(ShootScreen("help2"));
 }
 
+// The board of each kind of level a player meets, at its start and in
+// mid-play (some right cells of the first colour painted): the first level,
+// the fourth with its secret open, the mixed colours of the tall frame, the
+// Roman numbers and the largest picture in the wide frame.
+TEST_F(XvfbFullSize, EachKindOfLevelAtTheStartAndMidPlay)
+{
+    struct Case
+    {
+        int32_t stage;
+        int32_t level;
+        const char* name;
+    };
+    TBoardMahjong* board = nullptr;
+    for (const Case& c : {Case{0, 0, "level1"}, Case{0, 3, "level4"}, Case{0, 4, "level5"}, Case{0, 5, "level6"},
+                          Case{1, 0, "level7"}})
+    {
+        SCOPED_TRACE(c.name);
+        if (!board)
+            board = PlayLevel(c.stage, c.level);
+        else
+        {
+            board->StartLevel(c.stage, c.level);
+            for (int i = 0; i < 3000 && board->GetState() != kBoardPlaying; ++i)
+                Step(0.016f);
+        }
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->GetState(), kBoardPlaying);
+        Step(1.0f);
+        EXPECT_TRUE(ShootScreen(std::string(c.name) + "start"));
+        MosaicLayout_t* layout = board->GetLayout();
+        int right = 0;
+        for (auto& row : layout->mGrid)
+            for (MosaicItem_t* cell : row)
+                if (cell->mSolution == 1 && cell->mChainState == 0 && right < 10)
+                {
+                    Click(cell->mX + 20, cell->mY + 20);
+                    ++right;
+                }
+        if (!layout->mSecrets.empty())
+        {
+            // Its chain cell painted, then pressed again: the secret opens.
+            MosaicItem_t* chain = layout->mSecrets[0]->mOpener;
+            ASSERT_NE(chain, nullptr);
+            TMyImage* colour = Inside(board).mColorImages[size_t(chain->mSolution - 1)];
+            Click(colour->mX + 20, colour->mY + 20);
+            Click(chain->mX + 20, chain->mY + 20);
+            Click(chain->mX + 20, chain->mY + 20);
+            ASSERT_EQ(layout->mActiveSecret, layout->mSecrets[0]);
+        }
+        Step(1.0f);
+        EXPECT_TRUE(ShootScreen(std::string(c.name) + "midplay"));
+    }
+}
+
 } // namespace

@@ -91,7 +91,10 @@ TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
     ASSERT_TRUE(TTermins::Instance()->Load("termins.xml"));
     TDeziroVtar::InitStars();
     LoadStages();
-    ASSERT_EQ(FrameInfos().size(), 4u);
+    // The stages' four frames and each layout's own (the campaign's seven
+    // pictures and two scene levels, the two plain pictures, the two
+    // secrets), whose backs leave its clues clear.
+    ASSERT_EQ(FrameInfos().size(), 17u);
     for (const TFrameInfo& frame : FrameInfos())
     {
         EXPECT_TRUE(ImageExists(frame.mFrameImage.mImageName)) << frame.mId;
@@ -120,6 +123,7 @@ TEST_F(PuzzleContentTest, CatalogueNamesOnlyFilesThatExist)
                 EXPECT_EQ(tilesetNames.count(level->mTileset), 1u) << level->mFilename;
                 for (const std::string& name : level->mSecretTileset)
                     EXPECT_EQ(tilesetNames.count(name), 1u) << level->mFilename;
+                EXPECT_NE(FindFrameInfo(level->mFrame), nullptr) << level->mFilename;
                 if (!level->mFramePocket.empty())
                 {
                     EXPECT_NE(FindFrameInfo(level->mFramePocket), nullptr) << level->mFilename;

@@ -132,13 +132,15 @@ def dialog_panel(name, w, h, header=True):
 
 
 def state_strip_button():
-    """A button strip of four frames: normal, under the pointer, pressed, disabled."""
+    """A button strip of four frames: normal, under the pointer, pressed,
+    disabled. Each face is dark enough for the paper caption (4.5:1 and
+    more): the pointer lightens the calm a little, disabled is a dark stone."""
     w, h = 140, 40
     faces = [
         (shade(PALETTE["calm"], 1.15), PALETTE["calm"], 0),
-        (shade(PALETTE["sky"], 1.05), PALETTE["sky"], 0),
+        (shade(PALETTE["calm"], 1.22), shade(PALETTE["calm"], 1.1), 0),
         (PALETTE["calm"], shade(PALETTE["calm"], 0.8), 2),
-        (PALETTE["stone"], shade(PALETTE["stone"], 0.9), 0),
+        (shade(PALETTE["stone"], 0.72), shade(PALETTE["stone"], 0.65), 0),
     ]
     strip = Image.new("RGBA", (w, h * 4))
     for i, (top, bottom, sink) in enumerate(faces):
