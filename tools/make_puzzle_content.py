@@ -382,7 +382,11 @@ def main():
         frame_picture("textures/frames/%s.png" % frame, w, h, BORDER, (0x9C, 0x6B, 0x45) if wood else PALETTE["stone"])
         thin_back("textures/frames/%sback.png" % frame, back_colour(frame), w, h)
     back_picture("textures/backs/meadow.jpg", PALETTE["sky"], PALETTE["leaf"], PALETTE["sun"])
-    back_picture("textures/backs/dusk.jpg", PALETTE["plum"], PALETTE["calm"], PALETTE["rose"])
+    # The board's labels (the game type, the clock, the guide lines' caption)
+    # stand in ink on the backs' top band: the dusk is a light plum there
+    # (5:1 and more against ink) and deepens to the calm blue below.
+    dusk_top = tuple(0.3 * p + 0.7 * q for p, q in zip(PALETTE["plum"], PALETTE["paper"]))
+    back_picture("textures/backs/dusk.jpg", dusk_top, PALETTE["calm"], PALETTE["rose"])
     hero_picture("textures/backs/meadowhero.png", PALETTE["calm"], PALETTE["sun"])
     hero_picture("textures/backs/duskhero.png", PALETTE["plum"], PALETTE["sun"])
     settings_xml()
