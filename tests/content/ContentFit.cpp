@@ -2,6 +2,7 @@
 
 #include "content/BundledScreens.h"
 #include "content/ContentContrast.h"
+#include "support/BoardMahjongPeer.h"
 
 #include "app/StringUtils.h"
 #include "app/Termins.h"
@@ -819,6 +820,11 @@ private:
         for (int i = 0; i < 60; ++i)
             manager->Update(0.016f);
         TBoardMahjong* board = TBoardMahjong::Existing();
+        // The backdrop cross-fades from the level before for a while yet:
+        // the texts stand on the level's own backdrop through play.
+        TBoardCrossFader& backdrop = BoardMahjongPeer(*board).mCrossFader;
+        for (float t = 0.0f; t < backdrop.mCrossFadeTime + 0.5f; t += 0.05f)
+            backdrop.Update(0.05f);
         auto draw = [manager] { manager->Draw(); };
         std::vector<DrawnText> texts;
         CheckControls(where, *window, window->mX, window->mY, WindowBox(*window), texts);
