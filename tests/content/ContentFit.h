@@ -31,3 +31,13 @@ int LanguageCount();
 void UseLanguage(int column);
 
 std::vector<std::string> CheckContentFit(const TDesktopSize& desktop, int language);
+
+// The contrast pass (ContentContrast.h) on the same screens, drawn by a
+// renderer at the desktop's size into screen, with the game's scale set
+// from it: every text of every screen, dialog, tip, history and help page
+// (the bundled content loaded), and every text of the board and every clue
+// number of every level and its secrets in play (the board's content and a
+// player loaded, as tests/game/BoardFixture.h loads them). In the first
+// language. Each problem is one line naming the desktop.
+std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
+std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);

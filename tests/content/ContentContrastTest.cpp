@@ -1,0 +1,194 @@
+// The contrast pass of the content check: the bundled screens and boards
+// drawn on each desktop, every text and clue number measured against what
+// lies around it; and a copy with a faint text and a pale panel over a
+// level's clues names both.
+#include "content/BundledScreens.h"
+#include "content/ContentContrast.h"
+#include "content/ContentFit.h"
+#include "game/BoardFixture.h"
+#include "mosaic/MosaicColorClues.h"
+#include "mosaic/MosaicLayoutInfo.h"
+#include "platform/KeptStretch.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string JoinedContrastLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+class ContentContrast : public TestFolders
+{
+protected:
+    // The whole pass on each desktop, on the bundled assets with the test's
+    // edits.
+    std::vector<std::string> CheckEverywhere(const std::vector<TDesktopSize>& desktops = DesktopSizes())
+    {
+        std::vector<std::string> problems;
+        for (const TDesktopSize& desktop : desktops)
+        {
+            SCOPED_TRACE(std::to_string(desktop.w) + "x" + std::to_string(desktop.h));
+            TestCanvas canvas;
+            EXPECT_TRUE(canvas.Open(desktop.w, desktop.h));
+            if (!canvas.surface)
+                return problems;
+            gRenderer->UpdateScale();
+            SDL_RenderSetScale(canvas.renderer, scalex, scaley);
+            // As the game's renderer: pictures drawn stretched frame after
+            // frame are kept stretched (the same pixels, once).
+            orv::KeepStretches(canvas.renderer);
+            // Each loader copies the bundled assets in first.
+            LoadBundledContent(mRoot);
+            ApplyEdits();
+            for (const std::string& line : CheckScreenContrast(desktop, canvas.surface))
+                problems.push_back(line);
+            ReleaseBundledContent();
+            LoadBoardContent();
+            ApplyEdits();
+            if (mBeforeBoards)
+                mBeforeBoards();
+            for (const std::string& line : CheckBoardContrast(desktop, canvas.surface))
+                problems.push_back(line);
+            ReleaseBoardContent();
+            TTextureCache::Destroy();
+            canvas.Close();
+        }
+        return problems;
+    }
+
+    void ApplyEdits()
+    {
+        for (const auto& [relative, bytes] : mEdits)
+            std::ofstream(fs::path(mRoot) / "assets" / relative, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // Replaces the first match of a pattern in a bundled file, for the
+    // test's copy; fails when the pattern is not there (the case would
+    // prove nothing).
+    void EditAsset(const std::string& relative, const std::string& pattern, const std::string& replacement)
+    {
+        const std::string before = ReadFile(SourceDir() + "/assets/" + relative);
+        const std::string after =
+            std::regex_replace(before, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+        ASSERT_NE(before, after) << relative << " has no " << pattern;
+        mEdits[relative] = after;
+    }
+
+    // A picture of the test's own in place of a bundled one.
+    template <class Fn> void ReplacePicture(const std::string& relative, int w, int h, Fn fn)
+    {
+        SDL_Surface* picture = GraphicsTest::MakePicture(w, h, fn);
+        const std::string path = mRoot + "/planted.png";
+        ASSERT_EQ(IMG_SavePNG(picture, path.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(picture);
+        mEdits[relative] = ReadFile(path);
+    }
+
+    std::map<std::string, std::string> mEdits;
+    // Runs with the board's content loaded, before the boards are measured.
+    std::function<void()> mBeforeBoards;
+};
+
+TEST_F(ContentContrast, EveryTextAndClueNumberStandsOutOnEveryDesktop)
+{
+    const std::vector<std::string> problems = CheckEverywhere();
+    EXPECT_TRUE(problems.empty()) << JoinedContrastLines(problems);
+}
+
+// The back picture of a frame record of the catalogue.
+std::string FrameBackPicture(const std::string& id)
+{
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile((SourceDir() + "/assets/stages.xml").c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return "";
+    const tinyxml2::XMLElement* frames = doc.RootElement()->FirstChildElement("frames");
+    for (const tinyxml2::XMLElement* f = frames ? frames->FirstChildElement("frame") : nullptr; f;
+         f = f->NextSiblingElement("frame"))
+        if (f->Attribute("id", id.c_str()) && f->Attribute("back"))
+            return f->Attribute("back");
+    return "";
+}
+
+// The numbers of a level's first row of clues of its first colour, as the
+// board places them (design points).
+SDL_Rect FirstRowClues(const TLevelInfoMosaic& level, int& count)
+{
+    SDL_Rect out{0, 0, 0, 0};
+    count = 0;
+    MosaicLayout_t layout;
+    if (!layout.Load(level.mFilename, &level, level.mTileset, &FindLayoutInfo(level.mInfo), false) ||
+        layout.mColorClues.empty() || layout.mColorClues[0]->mRowNumbers.empty())
+        return out;
+    for (const TMosaicNumberItem* number : layout.mColorClues[0]->mRowNumbers[0])
+    {
+        if (number->mNumber <= 0)
+            continue;
+        const SDL_Rect box{number->mX, number->mY - 2, number->mWidth, number->mHeight};
+        SDL_UnionRect(count == 0 ? &box : &out, &box, &out);
+        ++count;
+    }
+    return out;
+}
+
+TEST_F(ContentContrast, AFaintTextAndAPalePanelOverAClueAreEachReported)
+{
+    // A label of the options dialog in a pale grey on its pale panel.
+    EditAsset("ui/options.xml", "name=\"musiclbl\" type=\"imagetext\" style=\"label\"",
+              "name=\"musiclbl\" type=\"imagetext\" font=\"body\" color=\"FFD2CCC0\"");
+    // The back picture of the seventh level's frame made clear but for a
+    // pale panel over the first row of its first colour's clues (the clues
+    // elsewhere stand on the bare paper; no other level has that frame).
+    int covered = 0;
+    mBeforeBoards = [&] {
+        ASSERT_GE(Stages().size(), 2u);
+        const TStageInfo& stage = *Stages()[1];
+        const auto& level = *static_cast<const TLevelInfoMosaic*>(stage.mLevels.at(0));
+        const std::string frameId = level.mFrame.empty() ? stage.mFrame : level.mFrame;
+        const TFrameInfo* frame = FindFrameInfo(frameId);
+        ASSERT_NE(frame, nullptr);
+        const SDL_Rect clues = FirstRowClues(level, covered);
+        ASSERT_GT(covered, 0);
+        const std::string picture = FrameBackPicture(frameId);
+        ASSERT_FALSE(picture.empty());
+        SDL_Surface* shipped = IMG_Load((SourceDir() + "/assets/" + picture + ".png").c_str());
+        ASSERT_NE(shipped, nullptr);
+        const SDL_Rect panel{clues.x - frame->mXBack - 2, clues.y - frame->mYBack - 2, clues.w + 4, clues.h + 4};
+        SDL_Surface* back = GraphicsTest::MakePicture(shipped->w, shipped->h, [&](int x, int y) {
+            const SDL_Point p{x, y};
+            return SDL_PointInRect(&p, &panel) ? 0xDCF4F1EAu : 0x00000000u;
+        });
+        SDL_FreeSurface(shipped);
+        ASSERT_EQ(IMG_SavePNG(back, (mRoot + "/assets/" + picture + ".png").c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(back);
+    };
+    const std::string report = JoinedContrastLines(CheckEverywhere());
+    for (const TDesktopSize& desktop : DesktopSizes())
+    {
+        const std::string at = std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ";
+        EXPECT_NE(report.find(at + "ui/options.xml: musiclbl \"Music\": #"), std::string::npos) << at << "\n" << report;
+        // Exactly the covered numbers of that colour, the faintest among them.
+        const std::string clues =
+            at + "board: stages stage 2 level 1 layouts/level07.xml \"Sunset\" colour 1 clue numbers: ";
+        const size_t line = report.find(clues);
+        ASSERT_NE(line, std::string::npos) << at << "\n" << report;
+        const std::string said = report.substr(line, report.find('\n', line) - line);
+        EXPECT_EQ(said.find(clues + std::to_string(covered) + " of "), 0u) << covered << " covered: " << said;
+        EXPECT_NE(said.find("below 4.5:1, the faintest row 1 clue"), std::string::npos) << said;
+    }
+}
+
+} // namespace
