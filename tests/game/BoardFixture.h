@@ -4,6 +4,7 @@
 // software renderer at the design size and the game's generator reseeded.
 // Helpers step the window manager and play strokes as pointer events.
 #include "graphics/GraphicsFixture.h"
+#include "support/FreshRandom.h"
 
 #include "app/BaseUserInfo.h"
 #include "app/DisplayMode.h"
@@ -71,7 +72,7 @@ inline void LoadBoardContent()
 {
     namespace fs = std::filesystem;
     fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    orv::SeedRand(1);
+    StartRandomAsAFreshProcess();
     EXPECT_TRUE(TTermins::Instance()->Load("termins.xml"));
     TUIInfoHolder::Global().LoadFile("ui/interface.xml");
     if (TXmlElement* root = XmlLoadShared("settings.xml"))

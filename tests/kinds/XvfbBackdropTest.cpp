@@ -6,6 +6,7 @@
 // reader of its own; and the menu's room file through a real room, shot at
 // fixed times as it runs.
 #include "support/XvfbWindow.h"
+#include "support/FreshRandom.h"
 
 #include "app/Xml.h"
 #include "graphics/Trajectory.h"
@@ -178,7 +179,7 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(SourceDir() + "/assets", mRoot + "/assets",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        orv::SeedRand(1);
+        StartRandomAsAFreshProcess();
         // As the start-up loads it: the backdrop's leaf flies a named path.
         TTrajectoryLibrary::Global().Load("trajectories.dat");
         RegisterInteractiveKinds();

@@ -3,6 +3,7 @@
 // clues first, then the cells, at half scale: the mystery-land level half
 // painted, and the labyrinth level in its maze stage.
 #include "support/XvfbWindow.h"
+#include "support/FreshRandom.h"
 
 #include "mosaic/MosaicLayoutLabyrinth.h"
 #include "mosaic/MosaicLayoutMysteryLand.h"
@@ -30,7 +31,7 @@ protected:
         fs::copy(SourceDir() + "/assets", "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         LoadTilesets("tilesets/tilesets.xml");
         TUserInfo::Instance()->mSettings.mSetNumbersNow = 0;
-        orv::SeedRand(1);
+        StartRandomAsAFreshProcess();
     }
     void TearDown() override
     {
