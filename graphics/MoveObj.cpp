@@ -4,9 +4,6 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
-// The walked mode measures a segment in about one step per point of its
-// stored length; a damaged length gets no more steps than this.
-constexpr unsigned kMostWalkedSteps = 100000;
 }
 
 MoveObj_t::MoveObj_t() = default;
@@ -81,6 +78,7 @@ void MoveObj_t::OnMoved() {}
 void MoveObj_t::Advance(float dt)
 {
     mElapsed += dt;
+    mWalkedSteps = 0;
     if (!mTrajectory)
         return;
     float s = mSpeed * mElapsed;
@@ -134,6 +132,7 @@ void MoveObj_t::Advance(float dt)
         float u = 0.0f;
         for (unsigned k = 0; k < steps; ++k, u += step)
         {
+            ++mWalkedSteps;
             const float x0 = cx.At(u);
             const float y0 = cy.At(u);
             const float x1 = cx.At(u + step);

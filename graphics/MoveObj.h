@@ -39,6 +39,10 @@ public:
     // Null leaves the mover without a path: it keeps time and stays put.
     void SetTrajectory(TTrajectory* trajectory);
 
+    // The walked mode measures a segment in about one step per point of its
+    // stored length; a damaged length gets no more steps than this.
+    static constexpr unsigned kMostWalkedSteps = 100000;
+
     TTrajectory* mTrajectory = nullptr;
     bool mFixedAngle = true;
     bool mExact = false;
@@ -49,6 +53,8 @@ public:
     std::vector<TCubic> mCubicsX;
     std::vector<TCubic> mCubicsY;
     bool mPathFinished = false;
+    // The steps the last update walked, over all its segments.
+    unsigned mWalkedSteps = 0;
 
 private:
     void PlaceOnFirstKnot();

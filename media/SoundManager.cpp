@@ -28,19 +28,32 @@ void StopAudioThreadAtExit()
 }
 } // namespace
 
+TAudioThreadPauses& AudioThreadPauses()
+{
+    static TAudioThreadPauses pauses;
+    return pauses;
+}
+
 int AudioThreadMain(void* wake)
 {
+    TAudioThreadPauses& pauses = AudioThreadPauses();
     for (;;)
     {
         TAlStreamManager* streams = TAlStreamManager::Instance();
         if (!streams || !streams->Update())
             return 0;
+        ++pauses.mPasses;
+        const Uint32 ms = Uint32(std::max(pauses.mMilliseconds.load(), 0));
         // The pause between passes ends early when the thread is stopped,
         // so a shut-down does not wait out the rest of it.
-        if (wake)
-            SDL_SemWaitTimeout(static_cast<SDL_sem*>(wake), 100);
-        else
-            SDL_Delay(100);
+        if (!wake)
+            SDL_Delay(ms);
+        else if (SDL_SemWaitTimeout(static_cast<SDL_sem*>(wake), ms) == 0)
+        {
+            ++pauses.mCutShort;
+            continue;
+        }
+        ++pauses.mRanOut;
     }
 }
 

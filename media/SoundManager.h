@@ -6,6 +6,7 @@
 #include "common/SharedPtr.h"
 #include "media/PlayList.h"
 
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -76,6 +77,16 @@ private:
 // The audio thread: one stream pass every 100 milliseconds until the quit
 // flag is set; wake (an SDL_sem, may be null) cuts a pause short.
 int AudioThreadMain(void* wake);
+// The audio thread's pause and how its pauses ended, counted since the
+// program started: tests lengthen the pause to see that a stop ends it.
+struct TAudioThreadPauses
+{
+    std::atomic<int> mMilliseconds{100};
+    std::atomic<int> mPasses{0};
+    std::atomic<int> mCutShort{0};
+    std::atomic<int> mRanOut{0};
+};
+TAudioThreadPauses& AudioThreadPauses();
 // The settings' volumes hook: the current player's music, sound and voice
 // volumes go to the sound manager, in that order.
 void ApplyVolumesToSoundManager(float music, float sound, float voice);

@@ -26,17 +26,25 @@ RendererChoice CreateRenderer(SDL_Window* window)
     return choice;
 }
 
+FrameLimiter::FrameLimiter(uint32_t periodMs, FrameClock clock) : mPeriod(periodMs), mClock(clock)
+{
+    if (!mClock.ticks)
+        mClock.ticks = SDL_GetTicks;
+    if (!mClock.delay)
+        mClock.delay = SDL_Delay;
+}
+
 void FrameLimiter::Wait()
 {
-    const uint32_t now = SDL_GetTicks();
+    const uint32_t now = mClock.ticks();
     if (mStarted)
     {
         const uint32_t spent = now - mLast;
         if (spent < mPeriod)
-            SDL_Delay(mPeriod - spent);
+            mClock.delay(mPeriod - spent);
     }
     mStarted = true;
-    mLast = SDL_GetTicks();
+    mLast = mClock.ticks();
 }
 
 } // namespace orv

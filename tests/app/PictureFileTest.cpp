@@ -1,5 +1,6 @@
 #include "app/PictureFile.h"
 
+#include "app/Log.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,6 +107,49 @@ Bytes Encoded(int w, int h, bool jpeg)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// Counts the allocations SDL makes on this thread while it lives: the
+// decoder's reader and the surface it fills go through them, so a picture
+// refused before decoding makes none. The calls go on to SDL's own functions.
+class SdlAllocationCount
+{
+public:
+    SdlAllocationCount()
+    {
+        SDL_GetMemoryFunctions(&sMalloc, &sCalloc, &sRealloc, &sFree);
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, sFree);
+        sCount = 0;
+    }
+    ~SdlAllocationCount() { SDL_SetMemoryFunctions(sMalloc, sCalloc, sRealloc, sFree); }
+    int Take()
+    {
+        const int count = sCount;
+        sCount = 0;
+        return count;
+    }
+
+private:
+    static void* Malloc(size_t size)
+    {
+        ++sCount;
+        return sMalloc(size);
+    }
+    static void* Calloc(size_t count, size_t size)
+    {
+        ++sCount;
+        return sCalloc(count, size);
+    }
+    static void* Realloc(void* memory, size_t size)
+    {
+        ++sCount;
+        return sRealloc(memory, size);
+    }
+    static inline SDL_malloc_func sMalloc = nullptr;
+    static inline SDL_calloc_func sCalloc = nullptr;
+    static inline SDL_realloc_func sRealloc = nullptr;
+    static inline SDL_free_func sFree = nullptr;
+    static inline thread_local int sCount = 0;
+};
+
 class PictureFileTest : public TestFolders
 {
 protected:
@@ -177,12 +220,20 @@ TEST_F(PictureFileTest, HostilePicturesAreRefusedBeforeDecodingWithOneLine)
          "picture cut.png refused: its PNG header cannot be read"},
     };
     for (const auto& c : cases)
-    {
         Write(c.name, c.bytes);
-        const auto start = std::chrono::steady_clock::now();
+    Write("real.png", Encoded(7, 3, false));
+    // SDL's log makes its lock with its first line: before the count starts.
+    LogMark("hostile pictures");
+    SdlAllocationCount allocations;
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(LoadPictureFile(c.name), nullptr) << c.name;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.name;
+        EXPECT_EQ(allocations.Take(), 0) << c.name << " reached the decoder";
     }
+    // A picture that is decoded makes its reader and its surface.
+    SDL_Surface* real = LoadPictureFile("real.png");
+    EXPECT_GE(allocations.Take(), 2);
+    SDL_FreeSurface(real);
     const std::string log = Log();
     for (const auto& c : cases)
         EXPECT_NE(log.find(std::string(c.line)), std::string::npos) << log;

@@ -407,6 +407,7 @@ TEST_F(SettingsTest, DamagedSettingsFileIsKeptAsideAndTheDefaultsStay)
         AddAll(s, {"A", "B"});
     }
     Bytes damaged = ReadUserFile("settings.dat");
+    ASSERT_GT(damaged.size(), 10u) << "settings.dat was not written or not read";
     damaged[10] ^= 0x40;
     WriteUserFile("settings.dat", damaged);
     TMySettings s;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -130,11 +129,13 @@ TEST(MoveObjTest, WalkedStepsAreBoundedWhateverTheStoredLength)
         path.UpdateLength();
         MoveObj_t mover(1e8f, &path);
         mover.mExact = true;
-        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 3; ++i)
+        {
             mover.Update(1.0f);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 1.0);
+            // The path's two segments, each walked at most in whole.
+            EXPECT_GT(mover.mWalkedSteps, 0u);
+            EXPECT_LE(mover.mWalkedSteps, 2 * MoveObj_t::kMostWalkedSteps);
+        }
         EXPECT_TRUE(std::isfinite(mover.mX));
         EXPECT_TRUE(std::isfinite(mover.mY));
     }

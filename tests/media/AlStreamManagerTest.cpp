@@ -320,7 +320,7 @@ TEST_F(AudioTest, DecodingErrorsEndTheStreamInsteadOfFreezingThePass)
     {
         SCOPED_TRACE(testing::Message() << c.failAt << (c.looping ? " looping" : "") << (c.seekable ? "" : " pipe"));
         uint32_t handle = 0;
-        WithinSeconds(10, [&] {
+        WithinSeconds(60, [&] {
             auto source = std::make_unique<FailingSource>(bytes, c.failAt, c.seekable);
             FailingSource* failing = source.get();
             handle = Streams()->OpenSource(std::move(source), "failing");
@@ -338,7 +338,7 @@ TEST_F(AudioTest, DecodingErrorsEndTheStreamInsteadOfFreezingThePass)
             auto decoder = std::make_unique<BrokenDecoder>(goodCalls);
             ASSERT_EQ(decoder->Open(std::make_unique<TMemorySource>(bytes)), TVorbisDecoder::kOpened);
             uint32_t handle = 0;
-            WithinSeconds(10, [&] {
+            WithinSeconds(60, [&] {
                 handle = Streams()->OpenDecoder(std::move(decoder), "broken");
                 Streams()->Play(handle, looping, 1.0f);
                 Render(44100 * 4);

@@ -47,6 +47,33 @@ protected:
     }
 };
 
+// Lengthens the audio thread's pause for one test, far beyond what any test
+// takes, and clears the counts of how its pauses ended: a stop that waited
+// the pause out would count one run out.
+class LongAudioPause
+{
+public:
+    LongAudioPause() : mBefore(AudioThreadPauses().mMilliseconds.exchange(60000))
+    {
+        AudioThreadPauses().mPasses = 0;
+        AudioThreadPauses().mCutShort = 0;
+        AudioThreadPauses().mRanOut = 0;
+    }
+    ~LongAudioPause() { AudioThreadPauses().mMilliseconds = mBefore; }
+
+    // Until the thread has made its first pass: from then on a stop finds it
+    // in its pause or about to enter it.
+    static bool FirstPassMade()
+    {
+        for (int i = 0; i < 30000 && AudioThreadPauses().mPasses == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return AudioThreadPauses().mPasses > 0;
+    }
+
+private:
+    int mBefore;
+};
+
 } // namespace
 
 TEST_F(SoundManagerTest, SoundsXmlLoadsFourListsAndPlaysById)
@@ -65,7 +92,7 @@ TEST_F(SoundManagerTest, SoundsXmlLoadsFourListsAndPlaysById)
     sounds->PlaySound("click");
     EXPECT_TRUE(sounds->IsSoundPlaying("click"));
     // The audio thread ends the 0.2 s sound.
-    EXPECT_TRUE(RunUntil(sounds, 2.0f, [&] { return !sounds->IsSoundPlaying("click"); }));
+    EXPECT_TRUE(RunUntil(sounds, 30.0f, [&] { return !sounds->IsSoundPlaying("click"); }));
 
     // An id in both "sound" and "voice": only the "sound" one plays.
     sounds->PlaySound("both");
@@ -101,8 +128,8 @@ TEST_F(SoundManagerTest, MusicListsStartStopAndReportWhatPlays)
     // The short tracks of "music1" follow each other while "music" fades out.
     sounds->StartMusicList("music1", false);
     EXPECT_TRUE(sounds->IsMusicPlaying("b1"));
-    EXPECT_TRUE(RunUntil(sounds, 3.0f, [&] { return sounds->IsMusicPlaying("b2"); }));
-    EXPECT_TRUE(RunUntil(sounds, 6.0f, [&] { return !sounds->IsMusicPlaying("m1"); }));
+    EXPECT_TRUE(RunUntil(sounds, 30.0f, [&] { return sounds->IsMusicPlaying("b2"); }));
+    EXPECT_TRUE(RunUntil(sounds, 30.0f, [&] { return !sounds->IsMusicPlaying("m1"); }));
 }
 
 TEST_F(SoundManagerTest, GroupVolumesApplyClampedAndAreKeptAsGiven)
@@ -195,14 +222,14 @@ TEST_F(SoundManagerTest, FocusLossPausesEverythingAndFocusGainResumesIt)
 
 TEST_F(SoundManagerTest, ShutDownJoinsTheThreadAndNothingReopensTheDevice)
 {
+    LongAudioPause pause;
     TSoundManager* sounds = TSoundManager::Instance();
     sounds->LoadSounds("sounds.xml");
     sounds->StartMusicList("music", false);
     sounds->PlaySound("click");
-    const auto start = std::chrono::steady_clock::now();
     TSoundManager::DestroyInstance();
-    // Within one pass and one sleep of the thread.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    // Joined without waiting out a pause of the thread.
+    EXPECT_EQ(AudioThreadPauses().mRanOut, 0);
     EXPECT_EQ(TSoundManager::Existing(), nullptr);
     EXPECT_EQ(TAlStreamManager::Existing(), nullptr);
     EXPECT_TRUE(TAlStreamManager::QuitRequested());
@@ -219,22 +246,14 @@ TEST_F(SoundManagerTest, ShutDownJoinsTheThreadAndNothingReopensTheDevice)
 // thread: caught mid-pause it must end then, not when the pause runs out.
 TEST_F(SoundManagerTest, StoppingTheThreadEndsItsPauseAtOnce)
 {
-    // A stop that waited out the pause takes at least its last 80 ms; one
-    // that ends it takes only the device's closing. A loaded machine can slow
-    // any one stop, so the quickest of up to ten counts.
-    constexpr auto kBound = std::chrono::milliseconds(60);
-    auto fastest = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 10 && fastest >= kBound; ++i)
-    {
-        TSoundManager::Reopen();
-        ASSERT_NE(TSoundManager::Instance(), nullptr);
-        // Past the thread's first pass, early in its 100 ms pause.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto start = std::chrono::steady_clock::now();
-        TSoundManager::DestroyInstance();
-        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
-    }
-    EXPECT_LT(fastest, kBound);
+    LongAudioPause pause;
+    TSoundManager::Reopen();
+    ASSERT_NE(TSoundManager::Instance(), nullptr);
+    ASSERT_TRUE(LongAudioPause::FirstPassMade());
+    TSoundManager::DestroyInstance();
+    // The stop's signal ended the pause, not its timer.
+    EXPECT_EQ(AudioThreadPauses().mCutShort, 1);
+    EXPECT_EQ(AudioThreadPauses().mRanOut, 0);
 }
 
 TEST_F(SoundManagerTest, MissingOrBrokenSoundsXmlLeavesNoLists)

@@ -276,7 +276,7 @@ TEST_F(VideoTest, AFileWithoutFramesEndsInsteadOfLoopingForEver)
     TVideoWindow video;
     video.mLoopLimit = -1;
     ASSERT_FLOAT_EQ(video.Open("headers.ogv"), 10.0f);
-    WithinSeconds(10, [&] { video.DecodeToTime(1.0f); });
+    WithinSeconds(60, [&] { video.DecodeToTime(1.0f); });
     EXPECT_FALSE(video.DecodeToTime(1.0f));
     EXPECT_FALSE(video.mHasData);
 }

@@ -4,9 +4,6 @@
 set -u
 game=$1
 work=$2
-# The CPU check is for optimised builds: sanitised code draws several times
-# slower, and the first screen draws every frame.
-cpu_check=${3:-1}
 rm -rf "$work"
 mkdir -p "$work"
 export XDG_DATA_HOME="$work/data"
@@ -23,17 +20,10 @@ run_once() {
         grep -qE "(^|: )(run mainmenu window|int complete)$" "$work/out-$1.txt" 2>/dev/null && break
         sleep 0.1
     done
-    # Without vsync the loop must wait out each frame, not spin a core. The
-    # first screen loads its pictures during its first frames: measured after.
-    sleep 1
-    local before after
-    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep 1
-    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    if [ "$cpu_check" = 1 ] && [ $((after - before)) -gt $(($(getconf CLK_TCK) / 2)) ]; then
-        echo "run $1: the frame loop used $((after - before)) clock ticks in one second"
-        fail=1
-    fi
+    # A few frames of the first screen before the quit. (That the loop waits
+    # out each frame without vsync is the frame limiter's test, on a clock of
+    # its own: a CPU figure here failed on slow machines.)
+    sleep 2
     kill -TERM "$pid"
     wait "$pid"
     local code=$?

@@ -88,8 +88,8 @@ TEST_F(XvfbCursor, DrawnCursorFollowsThePointerInARealWindow)
     {
         SDL_WarpMouseInWindow(gMainWindow, spot[0], spot[1]);
         // The warp comes back as a motion event; on a loaded machine the
-        // X server can take a while, so wait up to two seconds for it.
-        for (int i = 0; i < 200 && TGameCursors::Instance()->mPointerX != spot[0] * 2; ++i)
+        // X server can take a while: thirty seconds only catch one that never comes.
+        for (int i = 0; i < 3000 && TGameCursors::Instance()->mPointerX != spot[0] * 2; ++i)
         {
             FrameStep();
             SDL_Delay(10);

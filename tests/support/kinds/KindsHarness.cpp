@@ -5,12 +5,14 @@
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "common/ClampToInt.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/TextureCache.h"
 #include "platform/Random.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ToolList.h"
 #include "kinds/InteractiveKinds.h"
+#include "mosaic/UserInfo.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -173,6 +175,14 @@ std::string KindGameMessageRecorder::Text(const TGameMessage& m)
 void KindsTest::SetUp()
 {
     TestFolders::SetUp();
+    // The particles' shared table, its cursor and the rectangle turn live for
+    // the process: every test starts them where a fresh process would. The
+    // table is made on its first use, so it is made before it is refilled.
+    ParticleRandom::Cursor();
+    orv::SeedRand(1);
+    ParticleRandom::Fill();
+    ParticleRandom::SetCursor(0);
+    ParticleSystem::sRectCounter = 0;
     orv::SeedRand(1);
     SetSpaceSounds(&mSounds);
     TObjectFactory::Instance();
@@ -181,6 +191,8 @@ void KindsTest::SetUp()
     ClearPendingGameMessages();
     gGameMessageHandler = &mMessages;
     CurrentUserInfo()->Reset();
+    // The kinds that read the game's own profile find a fresh one.
+    TUserInfo::Destroy();
 }
 
 void KindsTest::TearDown()
@@ -202,6 +214,7 @@ void KindsTest::TearDown()
     TToolList::Global().Clear();
     ClearPendingGameMessages();
     CurrentUserInfo()->Reset();
+    TUserInfo::Destroy();
     TEffectorsFactory::Destroy();
     TObjectFactory::Destroy();
     SetSpaceSounds(nullptr);
