@@ -5,13 +5,13 @@
 #include "app/Renderer.h"
 #include "app/Xml.h"
 #include "common/ClampToInt.h"
-#include "graphics/ParticleSystem.h"
 #include "graphics/TextureCache.h"
 #include "platform/Random.h"
 #include "scene/EffectorsFactory.h"
 #include "scene/ObjectFactory.h"
 #include "scene/ToolList.h"
 #include "kinds/InteractiveKinds.h"
+#include "support/FreshRandom.h"
 #include "mosaic/UserInfo.h"
 
 #include <SDL_image.h>
@@ -175,15 +175,7 @@ std::string KindGameMessageRecorder::Text(const TGameMessage& m)
 void KindsTest::SetUp()
 {
     TestFolders::SetUp();
-    // The particles' shared table, its cursor and the rectangle turn live for
-    // the process: every test starts them where a fresh process would. The
-    // table is made on its first use, so it is made before it is refilled.
-    ParticleRandom::Cursor();
-    orv::SeedRand(1);
-    ParticleRandom::Fill();
-    ParticleRandom::SetCursor(0);
-    ParticleSystem::sRectCounter = 0;
-    orv::SeedRand(1);
+    StartRandomAsAFreshProcess();
     SetSpaceSounds(&mSounds);
     TObjectFactory::Instance();
     TEffectorsFactory::Instance();
