@@ -22,7 +22,7 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board_frames import BACKS, centred_start, frame_id, frame_of, level_back  # noqa: E402
+from board_frames import BACKS, centred_start, frame_id, frame_of, level_back, roman  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "assets")
@@ -71,15 +71,6 @@ def draw_text(draw, text, cx, cy, scale, colour):
                     draw.rectangle([x + i * scale, y + j * scale, x + i * scale + scale - 1,
                                     y + j * scale + scale - 1], fill=colour)
         x += len(rows[0]) * scale + scale
-
-
-def roman(n):
-    out = ""
-    for value, letters in ((10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")):
-        while n >= value:
-            out += letters
-            n -= value
-    return out
 
 
 def strip(w, h, count, label, scale):
