@@ -506,6 +506,9 @@ TEST_F(ScreenChangeTest, AFaderIndexBeyondTheListSwapsAtOnce)
 // the focus back, or the pause window's own close, lets them all run.
 TEST_F(ScreenChangeTest, WindowsThatComeWhileThePauseWindowShowsWaitPausedUnderIt)
 {
+    // The screens here are the test's own: the fixture's waiting one is never added.
+    delete mNew;
+    mNew = nullptr;
     mManager->mPauseWindowFactory = [this] {
         auto* pause = new Probe(nullptr, "pause", 0, 0, 1366, 768, &mLog);
         pause->mId = kPauseWindowId;
