@@ -1,15 +1,13 @@
 #include "content/ContentFit.h"
+#include "content/FitChecker.h"
 
 #include "content/BundledScreens.h"
-#include "content/ContentContrast.h"
-#include "support/BoardMahjongPeer.h"
 
 #include "app/StringUtils.h"
 #include "app/Termins.h"
 #include "app/Xml.h"
 #include "game/BoardMahjong.h"
 #include "game/ContentNames.h"
-#include "game/RoomWindow.h"
 #include "game/PageBook.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/ImageFont.h"
@@ -22,8 +20,6 @@
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/StageInfo.h"
 #include "mosaic/Tileset.h"
-#include "mosaic/UserInfo.h"
-#include "platform/Random.h"
 #include "ui/ClassicWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyButton.h"
@@ -50,16 +46,6 @@ constexpr int kDesignW = 1366;
 constexpr int kDesignH = 768;
 // How far a level's picture may sit off the middle of its frame's opening.
 constexpr int kCentreSlack = 4;
-
-struct FitBox
-{
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    int Right() const { return x + w; }
-    int Bottom() const { return y + h; }
-};
 
 std::string BoxText(const FitBox& b)
 {
@@ -157,740 +143,486 @@ bool FindFrameOpening(const std::string& picture, FitBox& opening)
     return opening.w > 0 && opening.h > 0;
 }
 
-class FitChecker
-{
-public:
-    FitChecker(const TDesktopSize& desktop, int language)
-        : mScaleX(double(desktop.w) / kDesignW), mScaleY(double(desktop.h) / kDesignH),
-          mPrefix(std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + " language " +
-                  std::to_string(language) + ": ")
-    {
-    }
-
-    // The contrast pass: each window is drawn and its texts measured by the
-    // meter; its lines are the meter's.
-    FitChecker(const TDesktopSize& desktop, TContrastMeter& meter) : FitChecker(desktop, 1) { mMeter = &meter; }
-
-    void RunContrast()
-    {
-        CheckScreens();
-        CheckMessageBoxes();
-        CheckTutorialSteps();
-        CheckHistoryPages();
-        CheckHelpPages();
-    }
-
-    std::vector<std::string> Run()
-    {
-        CheckScreens();
-        CheckMessageBoxes();
-        CheckTutorialSteps();
-        CheckHistoryPages();
-        CheckHelpPages();
-        CheckBoards();
-        return mProblems;
-    }
-
-private:
-    void Problem(const std::string& line) { mProblems.push_back(mPrefix + line); }
-
-    // Whether a box lies inside another once both are stretched to the
-    // desktop's pixels (edges rounded outwards for the outer box, inwards
-    // for the inner one, so a point of slack in design space never hides).
-    bool Inside(const FitBox& in, const FitBox& out) const
-    {
-        return std::floor(in.x * mScaleX) >= std::floor(out.x * mScaleX) &&
-               std::floor(in.y * mScaleY) >= std::floor(out.y * mScaleY) &&
-               std::ceil(in.Right() * mScaleX) <= std::ceil(out.Right() * mScaleX) &&
-               std::ceil(in.Bottom() * mScaleY) <= std::ceil(out.Bottom() * mScaleY);
-    }
-
-    // The box a text is drawn in, as the text widget lays it out: one line
-    // centred on the box's height, or a wrapped block centred the same way.
-    FitBox TextExtent(ImageFont& font, const WString& text, const FitBox& box, bool wrapped, int align) const
-    {
-        if (!wrapped)
-        {
-            const int width = font.GetStringWidth(text);
-            const int dx = align == 0 ? (box.w - width) / 2 : align == 1 ? box.w - width : 0;
-            const int baseline = box.y + (font.GetAscent() + box.h) / 2 - 1;
-            const int top = baseline - font.GetAscent() + font.GetAscentPadding();
-            return FitBox{box.x + dx, top, width, baseline + font.GetDescent() - top};
-        }
-        const int height = LayoutWrappedText(font, text, 0, 0, box.w, align, nullptr);
-        int widest = 0;
-        LayoutWrappedText(font, text, 0, 0, box.w, align, [&](const TWrappedLine& line) {
-            widest = std::max(widest, font.GetStringWidth(std::u16string_view(text).substr(line.begin, line.end - line.begin)));
-        });
-        const int dy = (box.h - height) / 2 - 1;
-        return FitBox{box.x + (align == 0 ? (box.w - widest) / 2 : align == 1 ? box.w - widest : 0), box.y + dy + 1,
-                      widest, height};
-    }
-
-    // One text in its box; answers the drawn extent (empty for no text).
-    FitBox CheckText(const std::string& where, const std::string& key, const WString& text, ImageFont* font,
-                     const FitBox& box, bool wrapped, int align)
-    {
-        if (text.empty() || !font)
-            return FitBox{};
-        const FitBox drawn = TextExtent(*font, text, box, wrapped, align);
-        const std::string said = where + ": text " + (key.empty() ? "" : key + " ") + "\"" + WStrToStr(text) + "\"";
-        // A line's descent may hang below a low box (the widget sets the
-        // baseline), so a one-line text is held to its width and its height.
-        const FitBox held = wrapped ? drawn : FitBox{drawn.x, box.y, drawn.w, drawn.h};
-        if (!Inside(held, box))
-            Problem(said + (wrapped ? " (wrapped)" : " (one line)") + " is " + std::to_string(drawn.w) + "x" +
-                    std::to_string(drawn.h) + ", wider or taller than its box " + BoxText(box));
-        return drawn;
-    }
-
-    // ------------------------------------------------------------- windows
-
-    struct DrawnText
-    {
-        std::string name;
-        FitBox box;
-        FitBox drawn;
-        // The widget that draws it, for the contrast pass.
-        TSimpleTextImage* widget = nullptr;
-    };
-
-    void CheckControls(const std::string& where, const TMyWindowContainer& parent, int ox, int oy, const FitBox& window,
-                       std::vector<DrawnText>& texts)
-    {
-        for (const TMyWindow* child : parent.mChildren)
-        {
-            if (!child->mVisible || !child->mDrawable)
-                continue;
-            const int x = child->mAbsolute ? child->mX : ox + child->mX;
-            const int y = child->mAbsolute ? child->mY : oy + child->mY;
-            const FitBox box{x, y, child->mW, child->mH};
-            const std::string name = child->mName.empty() ? std::string("(unnamed)") : child->mName;
-            if (box.w > 0 && box.h > 0 && !Inside(box, window))
-                Problem(where + ": control " + name + " at " + BoxText(box) + " lies outside its window " +
-                        BoxText(window));
-            if (const auto* text = dynamic_cast<const TSimpleTextImage*>(child))
-            {
-                const FitBox drawn = CheckText(where + ": " + name, text->mTextKey, text->mText, text->mFont, box,
-                                               text->mWrapped, text->mTextAlignment);
-                texts.push_back(DrawnText{name, box, drawn, const_cast<TSimpleTextImage*>(text)});
-            }
-            if (const auto* button = dynamic_cast<const TMyButton*>(child); button && button->mCaption &&
-                                                                            !button->mCaptionAsHint)
-            {
-                const TSimpleTextImage& caption = *button->mCaption;
-                const FitBox captionBox{x + button->mTextRect.x, y + button->mTextRect.y, caption.mW, caption.mH};
-                const FitBox drawn = CheckText(where + ": " + name, caption.mTextKey, caption.mText, caption.mFont,
-                                               captionBox, caption.mWrapped, caption.mTextAlignment);
-                if (drawn.w > 0)
-                    texts.push_back(DrawnText{name, captionBox, drawn, button->mCaption});
-            }
-            CheckControls(where, *child, x, y, window, texts);
-        }
-    }
-
-    static FitBox WindowBox(const TClassicWindow& window)
-    {
-        if (window.mW > 0 && window.mH > 0)
-            return FitBox{window.mX, window.mY, window.mW, window.mH};
-        return FitBox{window.mX, window.mY, window.mBackground.GetWidth(), window.mBackground.GetHeight()};
-    }
-
-    // The window on the screen, its controls inside it and their texts in
-    // their boxes; answers the texts found.
-    std::vector<DrawnText> CheckWindow(const std::string& where, const TClassicWindow& window)
-    {
-        const FitBox box = WindowBox(window);
-        if (!Inside(box, FitBox{0, 0, kDesignW, kDesignH}))
-            Problem(where + ": window at " + BoxText(box) + " lies outside the 1366x768 screen");
-        std::vector<DrawnText> texts;
-        CheckControls(where, window, box.x, box.y, box, texts);
-        return texts;
-    }
-
-    // A header band of the window's picture holds a title, drawn inside it.
-    // A text control left empty by its description is filled by the game
-    // (a level's name, say) unless the window was given its texts as the
-    // game gives them (textsAsShown): then an empty one stays empty.
-    void CheckHeaderBand(const std::string& where, const TClassicWindow& window, const std::vector<DrawnText>& texts,
-                         bool textsAsShown)
-    {
-        const std::string picture = window.mWindowInfo ? window.mWindowInfo->mImage : "";
-        Band band;
-        if (picture.empty() || !FindHeaderBand(picture, band))
-            return;
-        const FitBox box = WindowBox(window);
-        const FitBox bandBox{box.x, box.y + band.top, box.w, band.bottom - band.top};
-        bool titled = false;
-        for (const DrawnText& text : texts)
-        {
-            const int middle = text.box.y + text.box.h / 2;
-            if (middle < bandBox.y || middle >= bandBox.Bottom())
-                continue;
-            if (text.drawn.w <= 0)
-            {
-                titled = titled || !textsAsShown;
-                continue;
-            }
-            titled = true;
-            if (!Inside(text.drawn, bandBox))
-                Problem(where + ": title " + text.name + " drawn at " + BoxText(text.drawn) +
-                        " spills out of the header band " + BoxText(bandBox));
-        }
-        if (!titled)
-            Problem(where + ": header band " + BoxText(bandBox) + " of " + picture + " is drawn without a text");
-    }
-
-    // Shows a window as the game does and lets it settle (fly windows end
-    // their flight), then measures it.
-    void ShowAndCheck(const std::string& where, TClassicWindow* window, bool overlay, bool textsAsShown)
-    {
-        TMyWindowManager* manager = TMyWindowManager::Instance();
-        window->mAutoDelete = true;
-        if (overlay)
-            manager->AddOverlay(window, 0.0f);
-        else
-            manager->AddWindow(window, false, 0);
-        for (int i = 0; i < 120; ++i)
-            manager->Update(1.0f / 60.0f);
-        const std::vector<DrawnText> texts = CheckWindow(where, *window);
-        CheckHeaderBand(where, *window, texts, textsAsShown);
-        if (mMeter)
-            MeasureContrast(where, texts, [manager] { manager->Draw(); });
-        TMyWindowManager::Destroy();
-    }
-
-    // ------------------------------------------------------------- contrast
-
-    // A text widget's colours swapped for a probe ink and put back.
-    struct InkSwap
-    {
-        TSimpleTextImage* widget;
-        TUIColor normal;
-        TUIColor hover;
-        TUIColor selected;
-    };
-
-    static void Paint(std::vector<InkSwap>& swaps, const TUIColor* ink)
-    {
-        for (InkSwap& s : swaps)
-        {
-            s.widget->mNormalColor = ink ? *ink : s.normal;
-            s.widget->mHoverColor = ink ? *ink : s.hover;
-            s.widget->mSelectedColor = ink ? *ink : s.selected;
-        }
-    }
-
-    static std::vector<InkSwap> Swaps(const std::vector<DrawnText>& texts)
-    {
-        std::vector<InkSwap> swaps;
-        for (const DrawnText& text : texts)
-            if (text.widget)
-                swaps.push_back(InkSwap{text.widget, text.widget->mNormalColor, text.widget->mHoverColor,
-                                        text.widget->mSelectedColor});
-        return swaps;
-    }
-
-    TContrastText Measured(const std::string& where, const DrawnText& text)
-    {
-        return TContrastText{where + ": " + text.name + " \"" + WStrToStr(text.widget->mText) + "\"", text.drawn.x,
-                             text.drawn.y, text.drawn.w, text.drawn.h, mMeter->Wanted(text.widget->mFont)};
-    }
-
-    // The window's texts measured on the screen as draw paints it.
-    void MeasureContrast(const std::string& where, const std::vector<DrawnText>& texts, const std::function<void()>& draw)
-    {
-        std::vector<TContrastText> measured;
-        for (const DrawnText& text : texts)
-            if (text.widget && text.drawn.w > 0 && text.drawn.h > 0)
-                measured.push_back(Measured(where, text));
-        std::vector<InkSwap> swaps = Swaps(texts);
-        mMeter->MeasureTexts(draw, [&swaps](const TUIColor* ink) { Paint(swaps, ink); }, measured);
-    }
-
-    // A page of a book drawn over its window: the page's texts and the
-    // window's own.
-    void MeasureBook(const std::string& where, PageBook& book, int page, const std::vector<DrawnText>& windowTexts)
-    {
-        TMyWindowManager* manager = TMyWindowManager::Instance();
-        std::vector<TContrastText> measured;
-        for (const DrawnText& text : windowTexts)
-            if (text.widget && text.drawn.w > 0 && text.drawn.h > 0)
-                measured.push_back(Measured(where, text));
-        BookPage& shown = *book.mPages[size_t(page)];
-        std::vector<std::array<float, 3>> colours;
-        for (const BookText& text : shown.texts)
-        {
-            colours.push_back({text.r, text.g, text.b});
-            ImageFont* font = TFontRegistry::Instance()->Find(text.font.empty() ? "default" : text.font);
-            if (!font || text.text.empty())
-                continue;
-            const FitBox box{book.mOriginX + text.x, book.mOriginY + text.y, text.w, text.h};
-            const FitBox drawn = TextExtent(*font, text.text, box, text.h >= 2 * font->GetLineSpacing(), text.align);
-            measured.push_back(TContrastText{where + ": page " + std::to_string(page) + " \"" + WStrToStr(text.text) +
-                                                 "\"",
-                                             drawn.x, drawn.y, drawn.w, drawn.h, mMeter->Wanted(font)});
-        }
-        std::vector<InkSwap> swaps = Swaps(windowTexts);
-        mMeter->MeasureTexts([&] {
-            manager->Draw();
-            book.Draw(1.0f, page);
-        },
-                             [&](const TUIColor* ink) {
-                                 Paint(swaps, ink);
-                                 for (size_t i = 0; i < shown.texts.size(); ++i)
-                                 {
-                                     shown.texts[i].r = ink ? ink->r : colours[i][0];
-                                     shown.texts[i].g = ink ? ink->g : colours[i][1];
-                                     shown.texts[i].b = ink ? ink->b : colours[i][2];
-                                 }
-                             },
-                             measured);
-    }
-
-    void CheckScreens()
-    {
-        for (const TContentScreen& screen : ContentNames().screens)
-        {
-            // The message boxes and the tutorial panel are measured with the
-            // texts the game puts in them, below.
-            if (screen.kind.empty() || screen.file == "ui/mbok.xml" || screen.file == "ui/mbokcancel.xml" ||
-                screen.file == "ui/tutorial.xml")
-                continue;
-            // The help window is measured with its pages, below.
-            if (screen.file == "ui/help.xml")
-                continue;
-            ShowAndCheck(screen.file, BuildScreen(screen), screen.kind == "flywindow", false);
-        }
-    }
-
-    void CheckMessageBoxes()
-    {
-        // Every message box the game opens, with its caption and message.
-        struct Box
-        {
-            bool cancel;
-            const char* caption;
-            const char* message;
-        };
-        const Box boxes[] = {
-            {false, "", "changedifficultytext"}, {false, "", "wrongresolution"},
-            {true, "quit", "sureexit"},          {false, "", "NoMorePlayersAvalible"},
-            {true, "", "DeleteWarning"},         {false, "", "EnterCorrectName"},
-            {false, "", "timeisovermessageMosaic"}, {false, "", "BombMessageMosaic"},
-            {false, "", "ToManyMistakesMosaic"},
-        };
-        for (const Box& b : boxes)
-        {
-            if (TTermins::Instance()->mTexts.count(ToLowerCopy(b.message)) == 0)
-                continue;
-            TClassicWindow* window = b.cancel
-                                         ? static_cast<TClassicWindow*>(new TMessageBoxOkCancelWindow(nullptr, b.caption, b.message, -1))
-                                         : static_cast<TClassicWindow*>(new TMessageBoxOkWindow(nullptr, b.caption, b.message, -1));
-            ShowAndCheck(std::string(b.cancel ? "ui/mbokcancel.xml" : "ui/mbok.xml") + " (" + b.message + ")", window,
-                         true, true);
-        }
-    }
-
-    // The tutorial panel with each step's two texts.
-    void CheckTutorialSteps()
-    {
-        tinyxml2::XMLDocument doc;
-        if (doc.LoadFile("assets/ui/interface.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
-            return;
-        const TContentScreen* panel = FindContentScreen("ui/tutorial.xml");
-        if (!panel)
-            return;
-        for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement("object"); e;
-             e = e->NextSiblingElement("object"))
-        {
-            const char* text1 = e->Attribute("text1");
-            if (!text1)
-                continue;
-            const char* text2 = e->Attribute("text2");
-            TClassicWindow* window = BuildScreen(*panel);
-            if (TSimpleTextImage* first = FindTextChild(*window, "tutorialtext1"))
-                first->SetTextKey(text1);
-            if (TSimpleTextImage* second = FindTextChild(*window, "tutorialtext2"))
-                second->SetTextKey(text2 ? text2 : "");
-            ShowAndCheck(std::string("ui/tutorial.xml (") + (e->Attribute("name") ? e->Attribute("name") : "") + ")",
-                         window, true, true);
-        }
-    }
-
-    // ------------------------------------------------------------- page books
-
-    void CheckBook(const std::string& where, const PageBook& book, const FitBox& area)
-    {
-        for (int p = 0; p < book.PageCount(); ++p)
-        {
-            const BookPage& page = *book.mPages[size_t(p)];
-            const std::string at = where + ": page " + std::to_string(p);
-            for (const BookText& text : page.texts)
-            {
-                ImageFont* font = TFontRegistry::Instance()->Find(text.font.empty() ? "default" : text.font);
-                const FitBox box{book.mOriginX + text.x, book.mOriginY + text.y, text.w, text.h};
-                if (!Inside(box, area))
-                    Problem(at + ": text box " + BoxText(box) + " of \"" + WStrToStr(text.text) + "\" lies outside " +
-                            BoxText(area));
-                // As the book draws it: a box of two lines or more wraps.
-                const bool wrapped = font && text.h >= 2 * font->GetLineSpacing();
-                CheckText(at, "", text.text, font, box, wrapped, text.align);
-            }
-        }
-    }
-
-    void CheckHistoryPages()
-    {
-        tinyxml2::XMLDocument doc;
-        if (doc.LoadFile("assets/stages.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
-            return;
-        for (const char* list : {"stages", "stagesusual"})
-            if (const tinyxml2::XMLElement* stages = doc.RootElement()->FirstChildElement(list))
-                for (const tinyxml2::XMLElement* s = stages->FirstChildElement("stage"); s;
-                     s = s->NextSiblingElement("stage"))
-                    if (const char* file = s->Attribute("templeinfo"))
-                    {
-                        PageBook book;
-                        book.LoadIni(file);
-                        CheckBook(std::string("ui/map.xml: history ") + file, book, FitBox{0, 0, kDesignW, kDesignH});
-                        if (mMeter)
-                            MeasureHistory(std::string("ui/map.xml: history ") + file, book);
-                    }
-    }
-
-    // The history pages as the map shows them, over its window (whose own
-    // texts the screens' pass measures).
-    void MeasureHistory(const std::string& where, PageBook& book)
-    {
-        const TContentScreen* map = FindContentScreen("ui/map.xml");
-        if (!map)
-            return;
-        TMyWindowManager* manager = TMyWindowManager::Instance();
-        TClassicWindow* window = BuildScreen(*map);
-        window->mAutoDelete = true;
-        manager->AddWindow(window, false, 0);
-        for (int i = 0; i < 120; ++i)
-            manager->Update(1.0f / 60.0f);
-        for (int p = 0; p < book.PageCount(); ++p)
-            MeasureBook(where, book, p, {});
-        TMyWindowManager::Destroy();
-    }
-
-    void CheckHelpPages()
-    {
-        const TContentScreen* help = FindContentScreen("ui/help.xml");
-        if (!help)
-            return;
-        TClassicWindow* window = BuildScreen(*help);
-        TMyWindowManager* manager = TMyWindowManager::Instance();
-        window->mAutoDelete = true;
-        manager->AddOverlay(window, 0.0f);
-        for (int i = 0; i < 120; ++i)
-            manager->Update(1.0f / 60.0f);
-        PageBook book;
-        book.LoadXml("help.xml");
-        book.mOriginX = window->GetX();
-        book.mOriginY = window->GetY();
-        // The help window's title is its book's: its band is measured
-        // with each page's texts.
-        CheckWindow("ui/help.xml", *window);
-        CheckBook("ui/help.xml: help.xml", book, WindowBox(*window));
-        for (int p = 0; p < book.PageCount(); ++p)
-        {
-            std::vector<DrawnText> texts;
-            for (const BookText& text : book.mPages[size_t(p)]->texts)
-                if (ImageFont* font = TFontRegistry::Instance()->Find(text.font.empty() ? "default" : text.font))
-                {
-                    const FitBox box{book.mOriginX + text.x, book.mOriginY + text.y, text.w, text.h};
-                    const bool wrapped = text.h >= 2 * font->GetLineSpacing();
-                    texts.push_back(DrawnText{"page " + std::to_string(p) + " \"" + WStrToStr(text.text) + "\"", box,
-                                              text.text.empty() ? FitBox{} : TextExtent(*font, text.text, box, wrapped, text.align)});
-                }
-            CheckHeaderBand("ui/help.xml: page " + std::to_string(p), *window, texts, true);
-        }
-        if (mMeter)
-        {
-            // The help window draws its page over its own picture, under its buttons.
-            const std::vector<DrawnText> own = CheckWindow("ui/help.xml", *window);
-            for (int p = 0; p < book.PageCount(); ++p)
-                MeasureBook("ui/help.xml: help.xml", book, p, p == 0 ? own : std::vector<DrawnText>{});
-        }
-        TMyWindowManager::Destroy();
-    }
-
-    // ------------------------------------------------------------- the board
-
-    // The grid and everything drawn for its clues: the backgrounds, their
-    // lines and every colour's clue numbers.
-    static FitBox PuzzleExtent(const MosaicLayout_t& layout)
-    {
-        FitBox out{layout.mGridX, layout.mGridY, layout.mGridWidth, layout.mGridHeight};
-        for (const std::vector<StaticImage>* images :
-             {&layout.mRowBacks, &layout.mColumnBacks, &layout.mRowLines, &layout.mColumnLines})
-            for (const StaticImage& image : *images)
-                if (image.GetWidth() > 0)
-                    out = Union(out, FitBox{int(std::lround(image.GetX())), int(std::lround(image.GetY())),
-                                            image.GetWidth(), image.GetHeight()});
-        for (const MosaicColorClues_t* clues : layout.mColorClues)
-            for (const auto* lines : {&clues->mRowNumbers, &clues->mColumnNumbers})
-                for (const auto& line : *lines)
-                    for (const TMosaicNumberItem* number : line)
-                        out = Union(out, FitBox{number->mX, number->mY, number->mWidth, number->mHeight});
-        return out;
-    }
-
-    // The board's own controls, made from their shared descriptors as the
-    // board makes them, on a window of the board's size.
-    void MakeBoardControls(TClassicWindow& board)
-    {
-        const char* buttons[] = {"hintbtn", "menubtn", "strelka", "showwhlinesbtn"};
-        for (const char* name : buttons)
-            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
-                info && (info->mType == kUIButton || info->mType == kUIRegenerateButton || info->mType == kUILockButton))
-                TMyButton::CreateFromInfo(static_cast<TUIMyButton*>(info), &board);
-        for (const char* name : {"GameTypeLbl", "TimerValueLbl"})
-            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
-                info && (info->mType == kUIText || info->mType == kUIImageText))
-                TSimpleTextImage::CreateFromInfo(static_cast<TUIText*>(info), &board);
-        std::vector<std::string> images = {"imageback"};
-        for (int n = 1; n <= 6; ++n)
-            images.push_back("mosaiccolor" + std::to_string(n));
-        for (int n = 1; n <= 5; ++n)
-            images.push_back("mosaicerror" + std::to_string(n));
-        for (const std::string& name : images)
-            if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name); info && info->mType == kUIImage)
-                TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), &board);
-    }
-
-    static bool Overlap(const FitBox& a, const FitBox& b)
-    {
-        return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-    }
-
-    // No control of the board stands over the frame a level is played in;
-    // a label by the text it shows for that level.
-    void CheckBoardControls(const std::string& where, TClassicWindow& board, const TLevelInfoMosaic& level,
-                            const std::string& frameId)
-    {
-        const TFrameInfo* frame = FindFrameInfo(frameId);
-        if (!frame)
-            return;
-        SDL_Surface* picture = IMG_Load(("assets/" + frame->mFrame + ".png").c_str());
-        if (!picture)
-            return;
-        const FitBox frameBox{frame->mX, frame->mY, picture->w, picture->h};
-        SDL_FreeSurface(picture);
-        for (TMyWindow* child : board.mChildren)
-        {
-            FitBox box{child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight()};
-            if (auto* label = dynamic_cast<TSimpleTextImage*>(child))
-            {
-                if (label->mName == "GameTypeLbl")
-                    label->SetTextKey(TBoardMahjong::GetGameTypeTerm(level.mLayType));
-                if (label->mText.empty() || !label->mFont)
-                    continue;
-                box = TextExtent(*label->mFont, label->mText, box, label->mWrapped, label->mTextAlignment);
-            }
-            if (box.w > 0 && box.h > 0 && Overlap(box, frameBox))
-                Problem(where + ": control " + child->mName + " at " + BoxText(box) + " stands over the frame " +
-                        frameId + " at " + BoxText(frameBox));
-        }
-    }
-
-    void CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId,
-                    const std::string& secretFrameId)
-    {
-        std::unique_ptr<MosaicLayout_t> layout(level.mLayType == 5 ? new MosaicLayoutRome_t() : new MosaicLayout_t());
-        if (!layout->Load(level.mFilename, &level, level.mTileset, nullptr, false))
-        {
-            Problem(where + ": layout does not load");
-            return;
-        }
-        CheckFramed(where, *layout, frameId);
-        // An open secret stands in the level's secret frame.
-        for (size_t i = 0; i < layout->mSecrets.size(); ++i)
-            CheckFramed(where + " secret " + std::to_string(i + 1) + " " + layout->mSecrets[i]->mFileName,
-                        *layout->mSecrets[i], secretFrameId);
-    }
-
-    void CheckFramed(const std::string& where, const MosaicLayout_t& puzzleLayout, const std::string& frameId)
-    {
-        const MosaicLayout_t* layout = &puzzleLayout;
-        const TFrameInfo* frame = FindFrameInfo(frameId);
-        FitBox opening;
-        if (!frame || !FindFrameOpening(frame->mFrame, opening))
-        {
-            Problem(where + ": no frame picture for frame " + frameId);
-            return;
-        }
-        opening.x += frame->mX;
-        opening.y += frame->mY;
-        const FitBox puzzle = PuzzleExtent(*layout);
-        const std::string said = where + " \"" + layout->mDisplayName + "\" (" + std::to_string(layout->mRows) + "x" +
-                                 std::to_string(layout->mCols) + ")";
-        if (!Inside(puzzle, opening))
-        {
-            Problem(said + ": grid with clues at " + BoxText(puzzle) + " lies outside its frame's opening " +
-                    BoxText(opening));
-            return;
-        }
-        const double offX = ((puzzle.x - opening.x) - (opening.Right() - puzzle.Right())) * 0.5 * mScaleX;
-        const double offY = ((puzzle.y - opening.y) - (opening.Bottom() - puzzle.Bottom())) * 0.5 * mScaleY;
-        if (std::fabs(offX) > kCentreSlack || std::fabs(offY) > kCentreSlack)
-            Problem(said + ": grid with clues at " + BoxText(puzzle) + " sits off the middle of its frame's opening " +
-                    BoxText(opening) + " by " + std::to_string(int(std::lround(offX))) + "," +
-                    std::to_string(int(std::lround(offY))) + " pixels");
-    }
-
-    void CheckBoards()
-    {
-        TDeziroVtar::InitStars();
-        LoadStages();
-        LoadTilesets("tilesets/tilesets.xml");
-        TClassicWindow board("board");
-        MakeBoardControls(board);
-        for (const TStageList* list : {&Stages(), &StagesUsual()})
-            for (size_t s = 0; s < list->size(); ++s)
-            {
-                const TStageInfo& stage = *(*list)[s];
-                for (size_t l = 0; l < stage.mLevels.size(); ++l)
-                {
-                    const auto& level = *static_cast<const TLevelInfoMosaic*>(stage.mLevels[l]);
-                    const std::string where = std::string("board: ") + (list == &Stages() ? "stages" : "stagesusual") +
-                                              " stage " + std::to_string(s + 1) + " level " + std::to_string(l + 1) +
-                                              " " + level.mFilename;
-                    const std::string& frame = level.mFrame.empty() ? stage.mFrame : level.mFrame;
-                    CheckBoard(where, level, frame, level.mFramePocket.empty() ? stage.mFrame : level.mFramePocket);
-                    CheckBoardControls(where, board, level, frame);
-                }
-            }
-        ReleaseStageCatalogue();
-        FreeTilesets();
-        TDeziroVtar::ReleaseStars();
-    }
-
-public:
-    // ------------------------------------------------------------- boards in play
-
-    // Every level of every campaign started as the map starts it and
-    // played up to its first stroke, then drawn: the board window's texts,
-    // and every colour's clue numbers of the level and of each of its
-    // secrets opened, on the board as it shows them in play.
-    void RunBoardContrast()
-    {
-        TUserInfo* user = TUserInfo::Instance();
-        for (int mode : {0, 1})
-        {
-            user->mMode = mode;
-            const TStageList& stages = StagesOfMode(mode);
-            for (size_t s = 0; s < stages.size(); ++s)
-                for (size_t l = 0; l < stages[s]->mLevels.size(); ++l)
-                {
-                    const auto& level = *static_cast<const TLevelInfoMosaic*>(stages[s]->mLevels[l]);
-                    TModeProgress& progress = user->CurrentMode();
-                    progress.mStage = int32_t(s);
-                    progress.mLevel = int32_t(l);
-                    MeasureLevel(std::string("board: ") + (mode == 0 ? "stages" : "stagesusual") + " stage " +
-                                 std::to_string(s + 1) + " level " + std::to_string(l + 1) + " " + level.mFilename);
-                }
-        }
-        user->mMode = 0;
-    }
-
-private:
-    void MeasureLevel(const std::string& where)
-    {
-        // Each level from the same draw of the game's generator (its backdrop's
-        // particles), whatever was measured before it.
-        orv::SeedRand(1);
-        TMyWindowManager* manager = TMyWindowManager::Instance();
-        auto* window = new TRoomWindow();
-        manager->AddWindow(window, false, 0);
-        auto playing = [] { return TBoardMahjong::Existing() && TBoardMahjong::Existing()->GetState() == kBoardPlaying; };
-        for (int i = 0; i < 3000 && !playing(); ++i)
-            manager->Update(0.016f);
-        if (!playing())
-        {
-            mMeter->Problem(where + ": the level never comes to play");
-            TMyWindowManager::Destroy();
-            return;
-        }
-        // Past the fade-in: the board as it stands through play.
-        for (int i = 0; i < 60; ++i)
-            manager->Update(0.016f);
-        TBoardMahjong* board = TBoardMahjong::Existing();
-        // The backdrop cross-fades from the level before for a while yet:
-        // the texts stand on the level's own backdrop through play.
-        TBoardCrossFader& backdrop = BoardMahjongPeer(*board).mCrossFader;
-        for (float t = 0.0f; t < backdrop.mCrossFadeTime + 0.5f; t += 0.05f)
-            backdrop.Update(0.05f);
-        auto draw = [manager] { manager->Draw(); };
-        std::vector<DrawnText> texts;
-        CheckControls(where, *window, window->mX, window->mY, WindowBox(*window), texts);
-        MeasureContrast(where, texts, draw);
-        MosaicLayout_t* layout = board->GetLayout();
-        MeasureClues(where, *layout, draw);
-        for (size_t i = 0; i < layout->mSecrets.size(); ++i)
-        {
-            // Opened as a click on its cell opens it.
-            MosaicLayout_t* secret = layout->mSecrets[i];
-            layout->mActiveSecret = secret;
-            secret->OpenSecret();
-            board->OnActiveLayoutChanged(secret);
-            for (int k = 0; k < 60; ++k)
-                manager->Update(0.016f);
-            MeasureClues(where + " secret " + std::to_string(i + 1) + " " + secret->mFileName, *secret, draw);
-        }
-        TMyWindowManager::Destroy();
-    }
-
-    // Each colour's clue numbers, that colour chosen.
-    void MeasureClues(const std::string& where, MosaicLayout_t& layout, const std::function<void()>& draw)
-    {
-        const int32_t chosen = layout.mColorIndex;
-        for (size_t c = 0; c < layout.mColorClues.size(); ++c)
-        {
-            layout.mColorIndex = int32_t(c);
-            std::vector<TContrastText> marks;
-            std::vector<TMosaicNumberItem*> numbers;
-            const MosaicColorClues_t& clues = *layout.mColorClues[c];
-            for (const auto* lines : {&clues.mRowNumbers, &clues.mColumnNumbers})
-                for (size_t line = 0; line < lines->size(); ++line)
-                    for (size_t k = 0; k < (*lines)[line].size(); ++k)
-                    {
-                        TMosaicNumberItem* number = (*lines)[line][k];
-                        if (number->mNumber <= 0)
-                            continue;
-                        numbers.push_back(number);
-                        // Drawn from its strip two points above its place.
-                        marks.push_back(TContrastText{std::string(lines == &clues.mRowNumbers ? "row " : "column ") +
-                                                          std::to_string(line + 1) + " clue " + std::to_string(k + 1) +
-                                                          " \"" + number->mText + "\"",
-                                                      number->mX, number->mY - 2, number->mWidth, number->mHeight,
-                                                      kTextContrast});
-                    }
-            mMeter->MeasureMarks(where + " \"" + layout.mDisplayName + "\" colour " + std::to_string(c + 1) +
-                                     " clue numbers",
-                                 draw,
-                                 [&numbers] {
-                                     ResetViewport();
-                                     for (TMosaicNumberItem* number : numbers)
-                                         number->Draw(1.0f);
-                                 },
-                                 marks);
-        }
-        layout.mColorIndex = chosen;
-    }
-
-    double mScaleX;
-    double mScaleY;
-    std::string mPrefix;
-    std::vector<std::string> mProblems;
-    TContrastMeter* mMeter = nullptr;
-};
-
 } // namespace
+
+FitChecker::FitChecker(const TDesktopSize& desktop, int language)
+    : mScaleX(double(desktop.w) / kDesignW), mScaleY(double(desktop.h) / kDesignH),
+      mPrefix(std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + " language " +
+              std::to_string(language) + ": ")
+{
+}
+
+std::vector<std::string> FitChecker::Run()
+{
+    CheckScreens();
+    CheckMessageBoxes();
+    CheckTutorialSteps();
+    CheckHistoryPages();
+    CheckHelpPages();
+    CheckBoards();
+    return mProblems;
+}
+
+// Whether a box lies inside another once both are stretched to the
+// desktop's pixels (edges rounded outwards for the outer box, inwards
+// for the inner one, so a point of slack in design space never hides).
+bool FitChecker::Inside(const FitBox& in, const FitBox& out) const
+{
+    return std::floor(in.x * mScaleX) >= std::floor(out.x * mScaleX) &&
+           std::floor(in.y * mScaleY) >= std::floor(out.y * mScaleY) &&
+           std::ceil(in.Right() * mScaleX) <= std::ceil(out.Right() * mScaleX) &&
+           std::ceil(in.Bottom() * mScaleY) <= std::ceil(out.Bottom() * mScaleY);
+}
+
+// The box a text is drawn in, as the text widget lays it out: one line
+// centred on the box's height, or a wrapped block centred the same way.
+FitBox FitChecker::TextExtent(ImageFont& font, const WString& text, const FitBox& box, bool wrapped, int align) const
+{
+    if (!wrapped)
+    {
+        const int width = font.GetStringWidth(text);
+        const int dx = align == 0 ? (box.w - width) / 2 : align == 1 ? box.w - width : 0;
+        const int baseline = box.y + (font.GetAscent() + box.h) / 2 - 1;
+        const int top = baseline - font.GetAscent() + font.GetAscentPadding();
+        return FitBox{box.x + dx, top, width, baseline + font.GetDescent() - top};
+    }
+    const int height = LayoutWrappedText(font, text, 0, 0, box.w, align, nullptr);
+    int widest = 0;
+    LayoutWrappedText(font, text, 0, 0, box.w, align, [&](const TWrappedLine& line) {
+        widest = std::max(widest, font.GetStringWidth(std::u16string_view(text).substr(line.begin, line.end - line.begin)));
+    });
+    const int dy = (box.h - height) / 2 - 1;
+    return FitBox{box.x + (align == 0 ? (box.w - widest) / 2 : align == 1 ? box.w - widest : 0), box.y + dy + 1,
+                  widest, height};
+}
+
+// One text in its box; answers the drawn extent (empty for no text).
+FitBox FitChecker::CheckText(const std::string& where, const std::string& key, const WString& text, ImageFont* font,
+                             const FitBox& box, bool wrapped, int align)
+{
+    if (text.empty() || !font)
+        return FitBox{};
+    const FitBox drawn = TextExtent(*font, text, box, wrapped, align);
+    const std::string said = where + ": text " + (key.empty() ? "" : key + " ") + "\"" + WStrToStr(text) + "\"";
+    // A line's descent may hang below a low box (the widget sets the
+    // baseline), so a one-line text is held to its width and its height.
+    const FitBox held = wrapped ? drawn : FitBox{drawn.x, box.y, drawn.w, drawn.h};
+    if (!Inside(held, box))
+        Problem(said + (wrapped ? " (wrapped)" : " (one line)") + " is " + std::to_string(drawn.w) + "x" +
+                std::to_string(drawn.h) + ", wider or taller than its box " + BoxText(box));
+    return drawn;
+}
+
+// ------------------------------------------------------------- windows
+
+void FitChecker::CheckControls(const std::string& where, const TMyWindowContainer& parent, int ox, int oy,
+                               const FitBox& window, std::vector<DrawnText>& texts)
+{
+    for (const TMyWindow* child : parent.mChildren)
+    {
+        if (!child->mVisible || !child->mDrawable)
+            continue;
+        const int x = child->mAbsolute ? child->mX : ox + child->mX;
+        const int y = child->mAbsolute ? child->mY : oy + child->mY;
+        const FitBox box{x, y, child->mW, child->mH};
+        const std::string name = child->mName.empty() ? std::string("(unnamed)") : child->mName;
+        if (box.w > 0 && box.h > 0 && !Inside(box, window))
+            Problem(where + ": control " + name + " at " + BoxText(box) + " lies outside its window " +
+                    BoxText(window));
+        if (const auto* text = dynamic_cast<const TSimpleTextImage*>(child))
+        {
+            const FitBox drawn = CheckText(where + ": " + name, text->mTextKey, text->mText, text->mFont, box,
+                                           text->mWrapped, text->mTextAlignment);
+            texts.push_back(DrawnText{name, box, drawn, const_cast<TSimpleTextImage*>(text)});
+        }
+        if (const auto* button = dynamic_cast<const TMyButton*>(child); button && button->mCaption &&
+                                                                        !button->mCaptionAsHint)
+        {
+            const TSimpleTextImage& caption = *button->mCaption;
+            const FitBox captionBox{x + button->mTextRect.x, y + button->mTextRect.y, caption.mW, caption.mH};
+            const FitBox drawn = CheckText(where + ": " + name, caption.mTextKey, caption.mText, caption.mFont,
+                                           captionBox, caption.mWrapped, caption.mTextAlignment);
+            if (drawn.w > 0)
+                texts.push_back(DrawnText{name, captionBox, drawn, button->mCaption});
+        }
+        CheckControls(where, *child, x, y, window, texts);
+    }
+}
+
+FitBox FitChecker::WindowBox(const TClassicWindow& window)
+{
+    if (window.mW > 0 && window.mH > 0)
+        return FitBox{window.mX, window.mY, window.mW, window.mH};
+    return FitBox{window.mX, window.mY, window.mBackground.GetWidth(), window.mBackground.GetHeight()};
+}
+
+// The window on the screen, its controls inside it and their texts in
+// their boxes; answers the texts found.
+std::vector<FitChecker::DrawnText> FitChecker::CheckWindow(const std::string& where, const TClassicWindow& window)
+{
+    const FitBox box = WindowBox(window);
+    if (!Inside(box, FitBox{0, 0, kDesignW, kDesignH}))
+        Problem(where + ": window at " + BoxText(box) + " lies outside the 1366x768 screen");
+    std::vector<DrawnText> texts;
+    CheckControls(where, window, box.x, box.y, box, texts);
+    return texts;
+}
+
+// A header band of the window's picture holds a title, drawn inside it.
+// A text control left empty by its description is filled by the game
+// (a level's name, say) unless the window was given its texts as the
+// game gives them (textsAsShown): then an empty one stays empty.
+void FitChecker::CheckHeaderBand(const std::string& where, const TClassicWindow& window,
+                                 const std::vector<DrawnText>& texts, bool textsAsShown)
+{
+    const std::string picture = window.mWindowInfo ? window.mWindowInfo->mImage : "";
+    Band band;
+    if (picture.empty() || !FindHeaderBand(picture, band))
+        return;
+    const FitBox box = WindowBox(window);
+    const FitBox bandBox{box.x, box.y + band.top, box.w, band.bottom - band.top};
+    bool titled = false;
+    for (const DrawnText& text : texts)
+    {
+        const int middle = text.box.y + text.box.h / 2;
+        if (middle < bandBox.y || middle >= bandBox.Bottom())
+            continue;
+        if (text.drawn.w <= 0)
+        {
+            titled = titled || !textsAsShown;
+            continue;
+        }
+        titled = true;
+        if (!Inside(text.drawn, bandBox))
+            Problem(where + ": title " + text.name + " drawn at " + BoxText(text.drawn) +
+                    " spills out of the header band " + BoxText(bandBox));
+    }
+    if (!titled)
+        Problem(where + ": header band " + BoxText(bandBox) + " of " + picture + " is drawn without a text");
+}
+
+// Shows a window as the game does and lets it settle (fly windows end
+// their flight), then measures it.
+void FitChecker::ShowAndCheck(const std::string& where, TClassicWindow* window, bool overlay, bool textsAsShown)
+{
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    window->mAutoDelete = true;
+    if (overlay)
+        manager->AddOverlay(window, 0.0f);
+    else
+        manager->AddWindow(window, false, 0);
+    for (int i = 0; i < 120; ++i)
+        manager->Update(1.0f / 60.0f);
+    const std::vector<DrawnText> texts = CheckWindow(where, *window);
+    CheckHeaderBand(where, *window, texts, textsAsShown);
+    if (mMeter)
+        MeasureContrast(where, texts, [manager] { manager->Draw(); });
+    TMyWindowManager::Destroy();
+}
+
+void FitChecker::CheckScreens()
+{
+    for (const TContentScreen& screen : ContentNames().screens)
+    {
+        // The message boxes and the tutorial panel are measured with the
+        // texts the game puts in them, below.
+        if (screen.kind.empty() || screen.file == "ui/mbok.xml" || screen.file == "ui/mbokcancel.xml" ||
+            screen.file == "ui/tutorial.xml")
+            continue;
+        // The help window is measured with its pages, below.
+        if (screen.file == "ui/help.xml")
+            continue;
+        ShowAndCheck(screen.file, BuildScreen(screen), screen.kind == "flywindow", false);
+    }
+}
+
+void FitChecker::CheckMessageBoxes()
+{
+    // Every message box the game opens, with its caption and message.
+    struct Box
+    {
+        bool cancel;
+        const char* caption;
+        const char* message;
+    };
+    const Box boxes[] = {
+        {false, "", "changedifficultytext"}, {false, "", "wrongresolution"},
+        {true, "quit", "sureexit"},          {false, "", "NoMorePlayersAvalible"},
+        {true, "", "DeleteWarning"},         {false, "", "EnterCorrectName"},
+        {false, "", "timeisovermessageMosaic"}, {false, "", "BombMessageMosaic"},
+        {false, "", "ToManyMistakesMosaic"},
+    };
+    for (const Box& b : boxes)
+    {
+        if (TTermins::Instance()->mTexts.count(ToLowerCopy(b.message)) == 0)
+            continue;
+        TClassicWindow* window = b.cancel
+                                     ? static_cast<TClassicWindow*>(new TMessageBoxOkCancelWindow(nullptr, b.caption, b.message, -1))
+                                     : static_cast<TClassicWindow*>(new TMessageBoxOkWindow(nullptr, b.caption, b.message, -1));
+        ShowAndCheck(std::string(b.cancel ? "ui/mbokcancel.xml" : "ui/mbok.xml") + " (" + b.message + ")", window,
+                     true, true);
+    }
+}
+
+// The tutorial panel with each step's two texts.
+void FitChecker::CheckTutorialSteps()
+{
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile("assets/ui/interface.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return;
+    const TContentScreen* panel = FindContentScreen("ui/tutorial.xml");
+    if (!panel)
+        return;
+    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement("object"); e;
+         e = e->NextSiblingElement("object"))
+    {
+        const char* text1 = e->Attribute("text1");
+        if (!text1)
+            continue;
+        const char* text2 = e->Attribute("text2");
+        TClassicWindow* window = BuildScreen(*panel);
+        if (TSimpleTextImage* first = FindTextChild(*window, "tutorialtext1"))
+            first->SetTextKey(text1);
+        if (TSimpleTextImage* second = FindTextChild(*window, "tutorialtext2"))
+            second->SetTextKey(text2 ? text2 : "");
+        ShowAndCheck(std::string("ui/tutorial.xml (") + (e->Attribute("name") ? e->Attribute("name") : "") + ")",
+                     window, true, true);
+    }
+}
+
+// ------------------------------------------------------------- page books
+
+void FitChecker::CheckBook(const std::string& where, const PageBook& book, const FitBox& area)
+{
+    for (int p = 0; p < book.PageCount(); ++p)
+    {
+        const BookPage& page = *book.mPages[size_t(p)];
+        const std::string at = where + ": page " + std::to_string(p);
+        for (const BookText& text : page.texts)
+        {
+            ImageFont* font = TFontRegistry::Instance()->Find(text.font.empty() ? "default" : text.font);
+            const FitBox box{book.mOriginX + text.x, book.mOriginY + text.y, text.w, text.h};
+            if (!Inside(box, area))
+                Problem(at + ": text box " + BoxText(box) + " of \"" + WStrToStr(text.text) + "\" lies outside " +
+                        BoxText(area));
+            // As the book draws it: a box of two lines or more wraps.
+            const bool wrapped = font && text.h >= 2 * font->GetLineSpacing();
+            CheckText(at, "", text.text, font, box, wrapped, text.align);
+        }
+    }
+}
+
+void FitChecker::CheckHistoryPages()
+{
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile("assets/stages.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return;
+    for (const char* list : {"stages", "stagesusual"})
+        if (const tinyxml2::XMLElement* stages = doc.RootElement()->FirstChildElement(list))
+            for (const tinyxml2::XMLElement* s = stages->FirstChildElement("stage"); s;
+                 s = s->NextSiblingElement("stage"))
+                if (const char* file = s->Attribute("templeinfo"))
+                {
+                    PageBook book;
+                    book.LoadIni(file);
+                    CheckBook(std::string("ui/map.xml: history ") + file, book, FitBox{0, 0, kDesignW, kDesignH});
+                    if (mMeter)
+                        MeasureHistory(std::string("ui/map.xml: history ") + file, book);
+                }
+}
+
+void FitChecker::CheckHelpPages()
+{
+    const TContentScreen* help = FindContentScreen("ui/help.xml");
+    if (!help)
+        return;
+    TClassicWindow* window = BuildScreen(*help);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    window->mAutoDelete = true;
+    manager->AddOverlay(window, 0.0f);
+    for (int i = 0; i < 120; ++i)
+        manager->Update(1.0f / 60.0f);
+    PageBook book;
+    book.LoadXml("help.xml");
+    book.mOriginX = window->GetX();
+    book.mOriginY = window->GetY();
+    // The help window's title is its book's: its band is measured
+    // with each page's texts.
+    CheckWindow("ui/help.xml", *window);
+    CheckBook("ui/help.xml: help.xml", book, WindowBox(*window));
+    for (int p = 0; p < book.PageCount(); ++p)
+    {
+        std::vector<DrawnText> texts;
+        for (const BookText& text : book.mPages[size_t(p)]->texts)
+            if (ImageFont* font = TFontRegistry::Instance()->Find(text.font.empty() ? "default" : text.font))
+            {
+                const FitBox box{book.mOriginX + text.x, book.mOriginY + text.y, text.w, text.h};
+                const bool wrapped = text.h >= 2 * font->GetLineSpacing();
+                texts.push_back(DrawnText{"page " + std::to_string(p) + " \"" + WStrToStr(text.text) + "\"", box,
+                                          text.text.empty() ? FitBox{} : TextExtent(*font, text.text, box, wrapped, text.align)});
+            }
+        CheckHeaderBand("ui/help.xml: page " + std::to_string(p), *window, texts, true);
+    }
+    if (mMeter)
+    {
+        // The help window draws its page over its own picture, under its buttons.
+        const std::vector<DrawnText> own = CheckWindow("ui/help.xml", *window);
+        for (int p = 0; p < book.PageCount(); ++p)
+            MeasureBook("ui/help.xml: help.xml", book, p, p == 0 ? own : std::vector<DrawnText>{});
+    }
+    TMyWindowManager::Destroy();
+}
+
+// ------------------------------------------------------------- the board
+
+// The grid and everything drawn for its clues: the backgrounds, their
+// lines and every colour's clue numbers.
+FitBox FitChecker::PuzzleExtent(const MosaicLayout_t& layout)
+{
+    FitBox out{layout.mGridX, layout.mGridY, layout.mGridWidth, layout.mGridHeight};
+    for (const std::vector<StaticImage>* images :
+         {&layout.mRowBacks, &layout.mColumnBacks, &layout.mRowLines, &layout.mColumnLines})
+        for (const StaticImage& image : *images)
+            if (image.GetWidth() > 0)
+                out = Union(out, FitBox{int(std::lround(image.GetX())), int(std::lround(image.GetY())),
+                                        image.GetWidth(), image.GetHeight()});
+    for (const MosaicColorClues_t* clues : layout.mColorClues)
+        for (const auto* lines : {&clues->mRowNumbers, &clues->mColumnNumbers})
+            for (const auto& line : *lines)
+                for (const TMosaicNumberItem* number : line)
+                    out = Union(out, FitBox{number->mX, number->mY, number->mWidth, number->mHeight});
+    return out;
+}
+
+// The board's own controls, made from their shared descriptors as the
+// board makes them, on a window of the board's size.
+void FitChecker::MakeBoardControls(TClassicWindow& board)
+{
+    const char* buttons[] = {"hintbtn", "menubtn", "strelka", "showwhlinesbtn"};
+    for (const char* name : buttons)
+        if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
+            info && (info->mType == kUIButton || info->mType == kUIRegenerateButton || info->mType == kUILockButton))
+            TMyButton::CreateFromInfo(static_cast<TUIMyButton*>(info), &board);
+    for (const char* name : {"GameTypeLbl", "TimerValueLbl"})
+        if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name);
+            info && (info->mType == kUIText || info->mType == kUIImageText))
+            TSimpleTextImage::CreateFromInfo(static_cast<TUIText*>(info), &board);
+    std::vector<std::string> images = {"imageback"};
+    for (int n = 1; n <= 6; ++n)
+        images.push_back("mosaiccolor" + std::to_string(n));
+    for (int n = 1; n <= 5; ++n)
+        images.push_back("mosaicerror" + std::to_string(n));
+    for (const std::string& name : images)
+        if (TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(name); info && info->mType == kUIImage)
+            TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), &board);
+}
+
+bool FitChecker::Overlap(const FitBox& a, const FitBox& b)
+{
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// No control of the board stands over the frame a level is played in;
+// a label by the text it shows for that level.
+void FitChecker::CheckBoardControls(const std::string& where, TClassicWindow& board, const TLevelInfoMosaic& level,
+                                    const std::string& frameId)
+{
+    const TFrameInfo* frame = FindFrameInfo(frameId);
+    if (!frame)
+        return;
+    SDL_Surface* picture = IMG_Load(("assets/" + frame->mFrame + ".png").c_str());
+    if (!picture)
+        return;
+    const FitBox frameBox{frame->mX, frame->mY, picture->w, picture->h};
+    SDL_FreeSurface(picture);
+    for (TMyWindow* child : board.mChildren)
+    {
+        FitBox box{child->GetX(), child->GetY(), child->GetWidth(), child->GetHeight()};
+        if (auto* label = dynamic_cast<TSimpleTextImage*>(child))
+        {
+            if (label->mName == "GameTypeLbl")
+                label->SetTextKey(TBoardMahjong::GetGameTypeTerm(level.mLayType));
+            if (label->mText.empty() || !label->mFont)
+                continue;
+            box = TextExtent(*label->mFont, label->mText, box, label->mWrapped, label->mTextAlignment);
+        }
+        if (box.w > 0 && box.h > 0 && Overlap(box, frameBox))
+            Problem(where + ": control " + child->mName + " at " + BoxText(box) + " stands over the frame " +
+                    frameId + " at " + BoxText(frameBox));
+    }
+}
+
+void FitChecker::CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId,
+                            const std::string& secretFrameId)
+{
+    std::unique_ptr<MosaicLayout_t> layout(level.mLayType == 5 ? new MosaicLayoutRome_t() : new MosaicLayout_t());
+    if (!layout->Load(level.mFilename, &level, level.mTileset, nullptr, false))
+    {
+        Problem(where + ": layout does not load");
+        return;
+    }
+    CheckFramed(where, *layout, frameId);
+    // An open secret stands in the level's secret frame.
+    for (size_t i = 0; i < layout->mSecrets.size(); ++i)
+        CheckFramed(where + " secret " + std::to_string(i + 1) + " " + layout->mSecrets[i]->mFileName,
+                    *layout->mSecrets[i], secretFrameId);
+}
+
+void FitChecker::CheckFramed(const std::string& where, const MosaicLayout_t& puzzleLayout, const std::string& frameId)
+{
+    const MosaicLayout_t* layout = &puzzleLayout;
+    const TFrameInfo* frame = FindFrameInfo(frameId);
+    FitBox opening;
+    if (!frame || !FindFrameOpening(frame->mFrame, opening))
+    {
+        Problem(where + ": no frame picture for frame " + frameId);
+        return;
+    }
+    opening.x += frame->mX;
+    opening.y += frame->mY;
+    const FitBox puzzle = PuzzleExtent(*layout);
+    const std::string said = where + " \"" + layout->mDisplayName + "\" (" + std::to_string(layout->mRows) + "x" +
+                             std::to_string(layout->mCols) + ")";
+    if (!Inside(puzzle, opening))
+    {
+        Problem(said + ": grid with clues at " + BoxText(puzzle) + " lies outside its frame's opening " +
+                BoxText(opening));
+        return;
+    }
+    const double offX = ((puzzle.x - opening.x) - (opening.Right() - puzzle.Right())) * 0.5 * mScaleX;
+    const double offY = ((puzzle.y - opening.y) - (opening.Bottom() - puzzle.Bottom())) * 0.5 * mScaleY;
+    if (std::fabs(offX) > kCentreSlack || std::fabs(offY) > kCentreSlack)
+        Problem(said + ": grid with clues at " + BoxText(puzzle) + " sits off the middle of its frame's opening " +
+                BoxText(opening) + " by " + std::to_string(int(std::lround(offX))) + "," +
+                std::to_string(int(std::lround(offY))) + " pixels");
+}
+
+void FitChecker::CheckBoards()
+{
+    TDeziroVtar::InitStars();
+    LoadStages();
+    LoadTilesets("tilesets/tilesets.xml");
+    TClassicWindow board("board");
+    MakeBoardControls(board);
+    for (const TStageList* list : {&Stages(), &StagesUsual()})
+        for (size_t s = 0; s < list->size(); ++s)
+        {
+            const TStageInfo& stage = *(*list)[s];
+            for (size_t l = 0; l < stage.mLevels.size(); ++l)
+            {
+                const auto& level = *static_cast<const TLevelInfoMosaic*>(stage.mLevels[l]);
+                const std::string where = std::string("board: ") + (list == &Stages() ? "stages" : "stagesusual") +
+                                          " stage " + std::to_string(s + 1) + " level " + std::to_string(l + 1) +
+                                          " " + level.mFilename;
+                const std::string& frame = level.mFrame.empty() ? stage.mFrame : level.mFrame;
+                CheckBoard(where, level, frame, level.mFramePocket.empty() ? stage.mFrame : level.mFramePocket);
+                CheckBoardControls(where, board, level, frame);
+            }
+        }
+    ReleaseStageCatalogue();
+    FreeTilesets();
+    TDeziroVtar::ReleaseStars();
+}
 
 const std::vector<TDesktopSize>& DesktopSizes()
 {
@@ -946,18 +678,4 @@ void UseLanguage(int column)
 std::vector<std::string> CheckContentFit(const TDesktopSize& desktop, int language)
 {
     return FitChecker(desktop, language).Run();
-}
-
-std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, SDL_Surface* screen)
-{
-    TContrastMeter meter(screen, std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ");
-    FitChecker(desktop, meter).RunContrast();
-    return meter.Problems();
-}
-
-std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, SDL_Surface* screen)
-{
-    TContrastMeter meter(screen, std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ");
-    FitChecker(desktop, meter).RunBoardContrast();
-    return meter.Problems();
 }

@@ -1,0 +1,118 @@
+#pragma once
+// The measurer behind ContentFit.h: its fit checks live in ContentFit.cpp,
+// its contrast pass in ContentFitContrast.cpp. Included by those two alone.
+#include "content/ContentContrast.h"
+#include "content/ContentFit.h"
+
+#include "app/StringUtils.h"
+#include "ui/UIStyle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ImageFont;
+class MosaicLayout_t;
+class PageBook;
+class TClassicWindow;
+class TLevelInfoMosaic;
+class TMyWindowContainer;
+class TSimpleTextImage;
+
+struct FitBox
+{
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int Right() const { return x + w; }
+    int Bottom() const { return y + h; }
+};
+
+class FitChecker
+{
+public:
+    FitChecker(const TDesktopSize& desktop, int language);
+    FitChecker(const TDesktopSize& desktop, TContrastMeter& meter);
+
+    void RunContrast();
+    std::vector<std::string> Run();
+    void RunBoardContrast();
+
+private:
+    void Problem(const std::string& line) { mProblems.push_back(mPrefix + line); }
+
+    bool Inside(const FitBox& in, const FitBox& out) const;
+    FitBox TextExtent(ImageFont& font, const WString& text, const FitBox& box, bool wrapped, int align) const;
+    FitBox CheckText(const std::string& where, const std::string& key, const WString& text, ImageFont* font,
+                     const FitBox& box, bool wrapped, int align);
+
+    // ------------------------------------------------------------- windows
+
+    struct DrawnText
+    {
+        std::string name;
+        FitBox box;
+        FitBox drawn;
+        // The widget that draws it, for the contrast pass.
+        TSimpleTextImage* widget = nullptr;
+    };
+
+    void CheckControls(const std::string& where, const TMyWindowContainer& parent, int ox, int oy, const FitBox& window,
+                       std::vector<DrawnText>& texts);
+    static FitBox WindowBox(const TClassicWindow& window);
+    std::vector<DrawnText> CheckWindow(const std::string& where, const TClassicWindow& window);
+    void CheckHeaderBand(const std::string& where, const TClassicWindow& window, const std::vector<DrawnText>& texts,
+                         bool textsAsShown);
+    void ShowAndCheck(const std::string& where, TClassicWindow* window, bool overlay, bool textsAsShown);
+    void CheckScreens();
+    void CheckMessageBoxes();
+    void CheckTutorialSteps();
+
+    // ------------------------------------------------------------- page books
+
+    void CheckBook(const std::string& where, const PageBook& book, const FitBox& area);
+    void CheckHistoryPages();
+    void CheckHelpPages();
+
+    // ------------------------------------------------------------- the board
+
+    static FitBox PuzzleExtent(const MosaicLayout_t& layout);
+    void MakeBoardControls(TClassicWindow& board);
+    static bool Overlap(const FitBox& a, const FitBox& b);
+    void CheckBoardControls(const std::string& where, TClassicWindow& board, const TLevelInfoMosaic& level,
+                            const std::string& frameId);
+    void CheckBoard(const std::string& where, const TLevelInfoMosaic& level, const std::string& frameId,
+                    const std::string& secretFrameId);
+    void CheckFramed(const std::string& where, const MosaicLayout_t& puzzleLayout, const std::string& frameId);
+    void CheckBoards();
+
+    // ------------------------------------------------------------- contrast
+
+    // A text widget's colours swapped for a probe ink and put back.
+    struct InkSwap
+    {
+        TSimpleTextImage* widget;
+        TUIColor normal;
+        TUIColor hover;
+        TUIColor selected;
+    };
+
+    static void Paint(std::vector<InkSwap>& swaps, const TUIColor* ink);
+    static std::vector<InkSwap> Swaps(const std::vector<DrawnText>& texts);
+    TContrastText Measured(const std::string& where, const DrawnText& text);
+    void MeasureContrast(const std::string& where, const std::vector<DrawnText>& texts, const std::function<void()>& draw);
+    void MeasureBook(const std::string& where, PageBook& book, int page, const std::vector<DrawnText>& windowTexts);
+    void MeasureHistory(const std::string& where, PageBook& book);
+
+    // ------------------------------------------------------------- boards in play
+
+    void MeasureLevel(const std::string& where);
+    void MeasureClues(const std::string& where, MosaicLayout_t& layout, const std::function<void()>& draw);
+
+    double mScaleX;
+    double mScaleY;
+    std::string mPrefix;
+    std::vector<std::string> mProblems;
+    TContrastMeter* mMeter = nullptr;
+};
