@@ -250,6 +250,31 @@ protected:
         Step();
     }
 
+    // The active layout's brush turned to a colour (the colour list wraps).
+    void Brush(int32_t colour)
+    {
+        MosaicLayout_t* layout = Board()->GetActiveLayout();
+        for (int i = 0; i < 16 && layout->GetCurrentBrushValue().value != colour; ++i)
+            Board()->SelectNextColor(layout, true);
+    }
+
+    // The level's only secret opened as a player opens it: its chain cell
+    // painted, then pressed again. Null (with a failure) when it does not open.
+    MosaicLayout_t* OpenTheSecret()
+    {
+        MosaicLayout_t* layout = Layout();
+        EXPECT_EQ(layout->mSecrets.size(), 1u);
+        if (layout->mSecrets.size() != 1u || !layout->mSecrets[0]->mOpener)
+            return nullptr;
+        MosaicLayout_t* secret = layout->mSecrets[0];
+        MosaicItem_t* chain = secret->mOpener;
+        Brush(chain->mSolution);
+        Click(chain);
+        Click(chain);
+        EXPECT_EQ(layout->mActiveSecret, secret);
+        return layout->mActiveSecret == secret ? secret : nullptr;
+    }
+
     // A visible cell whose solution is not the current colour (painting it is a mistake).
     MosaicItem_t* WrongCell(int skip = 0)
     {

@@ -315,13 +315,6 @@ namespace {
 class SecretTipsTest : public BoardTest
 {
 protected:
-    void Brush(int32_t colour)
-    {
-        MosaicLayout_t* layout = Board()->GetActiveLayout();
-        for (int i = 0; i < 16 && layout->GetCurrentBrushValue().value != colour; ++i)
-            Board()->SelectNextColor(layout, true);
-    }
-
     // The step on screen, once it has flown in; null when none comes.
     TMyTutorialWindow* StepUp()
     {
@@ -357,15 +350,8 @@ TEST_F(SecretTipsTest, ClickToGoOnOverAnOpenSecretLeavesTheSecretOpen)
     progress.mLevel = 3;
     OpenAndPlay();
     MosaicLayout_t* layout = Layout();
-    ASSERT_EQ(layout->mSecrets.size(), 1u);
-    MosaicLayout_t* secret = layout->mSecrets[0];
-    MosaicItem_t* chain = secret->mOpener;
-    ASSERT_NE(chain, nullptr);
-    // Painted, then pressed again: the secret opens.
-    Brush(chain->mSolution);
-    Click(chain);
-    Click(chain);
-    ASSERT_EQ(layout->mActiveSecret, secret);
+    MosaicLayout_t* secret = OpenTheSecret();
+    ASSERT_NE(secret, nullptr);
 
     for (const char* step : {"TipLogicMode", "TipClickToCloseBoard"})
     {

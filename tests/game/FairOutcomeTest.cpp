@@ -41,13 +41,6 @@ protected:
         return left;
     }
 
-    void Brush(int32_t colour)
-    {
-        MosaicLayout_t* layout = Board()->GetActiveLayout();
-        while (layout->GetCurrentBrushValue().value != colour)
-            Board()->SelectNextColor(layout, true);
-    }
-
     static int32_t TopId()
     {
         const TMyWindow* top = TMyWindowManager::Instance()->GetTopWindow();
@@ -138,15 +131,8 @@ TEST_F(FairOutcomeTest, MistakesInASecretCountForTheStars)
     UseStages(stages);
     PlayLevel(0, 0);
     MosaicLayout_t* layout = Layout();
-    ASSERT_EQ(layout->mSecrets.size(), 1u);
-    MosaicLayout_t* secret = layout->mSecrets[0];
-    MosaicItem_t* chain = secret->mOpener;
-    ASSERT_NE(chain, nullptr);
-    // Painted, then pressed again: the secret opens.
-    Brush(chain->mSolution);
-    Click(chain);
-    Click(chain);
-    ASSERT_EQ(layout->mActiveSecret, secret);
+    MosaicLayout_t* secret = OpenTheSecret();
+    ASSERT_NE(secret, nullptr);
     RunFor(0.5f);
     MosaicItem_t* wrong = nullptr;
     for (auto& row : secret->mGrid)
