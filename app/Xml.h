@@ -10,6 +10,10 @@
 using TXmlDocument = tinyxml2::XMLDocument;
 using TXmlElement = tinyxml2::XMLElement;
 
+// The deepest an element of a file that loads can stand, its root at 1: the
+// parser counts the document as one more level and stops at its limit.
+constexpr int kXmlMaxElementDepth = TINYXML2_MAX_ELEMENT_DEPTH - 2;
+
 // One shared document slot: a loader reads it, then frees it.
 extern TXmlDocument* gSharedDocument;
 

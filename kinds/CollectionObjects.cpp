@@ -6,6 +6,7 @@
 #include "app/BaseUserInfo.h"
 #include "rooms/GameSoundPlayer.h"
 #include "rooms/Collections.h"
+#include "rooms/Pocket.h"
 #include "scene/RoomServices.h"
 #include "ui/SimpleTextImage.h"
 
@@ -38,16 +39,63 @@ void LoadNoteTextures(TObject& object, float factor, float& undimmed, bool& appl
         ApplyNoteAlpha(object, factor, undimmed, undimmed, applied);
 }
 
-// The record holds the alpha as shown: dimmed, also when it is saved before
-// the first texture load has dimmed it.
-void SaveNoteState(TObject& object, TBaseBuffer& buffer, float factor, bool applied)
+// Whether the space that saves or loads the note has shown it, and so
+// dimmed it: the record of a space never shown holds the alpha undimmed (as
+// records always did), that of one shown holds it dimmed. A pocket whose
+// pictures load with its room's goes by the room. A note in no space is
+// taken as shown.
+bool NoteSpaceShown(const TObject& object)
+{
+    const auto* space = dynamic_cast<const TGameSpace*>(object.mOwnerSpace);
+    if (!space)
+        return true;
+    // Pockets nest no deeper than a room file's elements.
+    for (int hops = 0; space && hops <= kRoomMaxObjectDepth; ++hops)
+    {
+        if (space->mShowCount != 0)
+            return true;
+        const auto* pocket = dynamic_cast<const TPocket*>(space);
+        if (!pocket || !pocket->mLoadTexturesOnLoadOwner)
+            return false;
+        space = pocket->mOwnerRoom;
+    }
+    return false;
+}
+
+void SaveNoteState(TObject& object, TBaseBuffer& buffer, float factor, float undimmed, bool applied)
 {
     const float kept = object.mAlpha;
-    const float dimmed = factor * kept;
-    if (!applied && dimmed >= 0.0f && dimmed <= 1.0f)
-        object.mAlpha = dimmed;
+    if (NoteSpaceShown(object))
+    {
+        // Saved before its pictures dimmed it: as they would.
+        const float dimmed = factor * kept;
+        if (!applied && dimmed >= 0.0f && dimmed <= 1.0f)
+            object.mAlpha = dimmed;
+    }
+    else if (applied)
+    {
+        object.mAlpha = undimmed;
+    }
     object.TObject::SaveState(buffer);
     object.mAlpha = kept;
+}
+
+// The record's alpha, dimmed or not as its space tells; one not dimmed yet
+// is dimmed now if the pictures are loaded already, else by their load.
+void LoadNoteState(TObject& object, TBaseBuffer& buffer, float factor, float& undimmed, bool& applied)
+{
+    object.TObject::LoadState(buffer);
+    applied = NoteSpaceShown(object);
+    if (!applied)
+    {
+        undimmed = object.mAlpha;
+        if (object.mImage)
+            ApplyNoteAlpha(object, factor, undimmed, undimmed, applied);
+    }
+    else if (object.mImage)
+    {
+        object.TObject::SetAlpha(object.mAlpha);
+    }
 }
 
 } // namespace
@@ -135,13 +183,12 @@ void TNoteCollectionObject::SetAlpha(float alpha)
 
 void TNoteCollectionObject::LoadState(TBaseBuffer& buffer)
 {
-    TObject::LoadState(buffer);
-    mAlphaDimmed = true;
+    LoadNoteState(*this, buffer, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 void TNoteCollectionObject::SaveState(TBaseBuffer& buffer)
 {
-    SaveNoteState(*this, buffer, mAlphaFactor, mAlphaDimmed);
+    SaveNoteState(*this, buffer, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 TNoteCollectionItemObject::TNoteCollectionItemObject() : mPointsText(std::make_unique<TSimpleTextImage>())
@@ -194,13 +241,12 @@ void TNoteCollectionItemObject::SetAlpha(float alpha)
 
 void TNoteCollectionItemObject::LoadState(TBaseBuffer& buffer)
 {
-    TObject::LoadState(buffer);
-    mAlphaDimmed = true;
+    LoadNoteState(*this, buffer, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 void TNoteCollectionItemObject::SaveState(TBaseBuffer& buffer)
 {
-    SaveNoteState(*this, buffer, mAlphaFactor, mAlphaDimmed);
+    SaveNoteState(*this, buffer, mAlphaFactor, mUndimmedAlpha, mAlphaDimmed);
 }
 
 void TNoteCollectionItemObject::PlayMouseEnterSound(int, int)

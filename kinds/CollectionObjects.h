@@ -42,7 +42,7 @@ public:
     // The alpha before the factor: as read, then as last set.
     float mUndimmedAlpha = 1.0f;
     // Whether the alpha already holds the factor: set by the first dimming,
-    // and by a saved record, which holds the alpha as it was shown.
+    // and by the record of a space that was shown, which holds it dimmed.
     bool mAlphaDimmed = false;
 };
 

@@ -125,6 +125,14 @@ void TGameSpace::KeepSavedObjectOrder()
     mSavedObjectsKept = true;
 }
 
+void TGameSpace::RestoreSavedObjectOrder()
+{
+    if (!mSavedObjectsKept)
+        return;
+    mObjects = std::move(mSavedObjects);
+    ForgetSavedObjectOrder();
+}
+
 void TGameSpace::ForgetSavedObjectOrder()
 {
     mSavedObjects.clear();

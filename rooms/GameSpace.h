@@ -114,6 +114,8 @@ public:
     // takes an object out of the list or reorders it.
     const std::vector<TObject*>& SavedObjects() const { return mSavedObjectsKept ? mSavedObjects : mObjects; }
     void KeepSavedObjectOrder();
+    // Back to the pinned list, unpinned.
+    void RestoreSavedObjectOrder();
     virtual void OnLoaded();
     virtual void Show();
     virtual void Hide();

@@ -2,6 +2,7 @@
 // A room read from a room description file: objects, nested pockets, item
 // lists, its tools and global tools, effectors, sounds; drawn in layers with
 // the open pocket above it.
+#include "app/Xml.h"
 #include "rooms/BaseRoom.h"
 
 #include <array>
@@ -13,6 +14,11 @@ class TFaderShadow;
 class TPocket;
 class TTool;
 class TToolList;
+
+// How deep a room file can nest objects: as deep as an anim file's elements,
+// whose root stands in for the room's object that takes them. A saved record
+// that would nest objects deeper is refused.
+constexpr int32_t kRoomMaxObjectDepth = kXmlMaxElementDepth;
 
 class TRoom : public TBaseRoom
 {

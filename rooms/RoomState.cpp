@@ -4,7 +4,8 @@
 // same file, and a length that does not fit what remains reads as nothing.
 // Play that moves objects between parents or reorders children (weights put
 // on a plate, a child brought to the top) adds one more nested block at the
-// end; records without it load as before.
+// end; records without it load as before. A load first puts back the file's
+// order, so that what an earlier load or play moved does not outlive it.
 #include "app/BaseBuffer.h"
 #include "app/BufferBin.h"
 #include "app/Log.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -50,112 +52,224 @@ bool IndexNodes(const std::vector<TObject*>& nodes, std::unordered_map<const TOb
     return true;
 }
 
+// The pockets whose records this room's record holds, each followed by its
+// own: a pocket's place here names it in the block.
+void CollectPockets(const TRoom& room, std::vector<TPocket*>& pockets)
+{
+    for (TPocket* pocket : room.mPockets)
+    {
+        pockets.push_back(pocket);
+        CollectPockets(*pocket, pockets);
+    }
+}
+
+// Every pinned list and every object back in the file's tree.
+void RestoreFileOrder(TRoom& room)
+{
+    room.RestoreSavedObjectOrder();
+    std::vector<TObject*> pending(room.mObjects.begin(), room.mObjects.end());
+    for (TObject* object : pending)
+        object->mParentObject = nullptr;
+    while (!pending.empty())
+    {
+        TObject* object = pending.back();
+        pending.pop_back();
+        object->RestoreSavedOrder();
+        for (TObject* child : object->mChildren)
+        {
+            child->mParentObject = object;
+            pending.push_back(child);
+        }
+    }
+    for (TPocket* pocket : room.mPockets)
+        RestoreFileOrder(*pocket);
+}
+
 struct TArrangedList
 {
     int32_t mOwner = kSpaceOwner;
     std::vector<int32_t> mChildren;
 };
 
-// The owners whose order play has pinned, with their children as they are
-// now; false when one of them holds an object that is not in the saved tree
-// (it came from another space) and the arrangement cannot be told.
-bool CollectArrangement(const TGameSpace& space, std::vector<TArrangedList>& lists)
+// An object of one of the room's pockets that play put into a list of the
+// room: the list's owner, its place there, the pocket and its index in it.
+struct TBroughtIn
 {
-    const std::vector<TObject*> nodes = SavedNodes(space);
+    int32_t mOwner = kSpaceOwner;
+    int32_t mPlace = 0;
+    int32_t mPocket = 0;
+    int32_t mObject = 0;
+};
+
+struct TArrangement
+{
+    std::vector<TArrangedList> mLists;
+    std::vector<TBroughtIn> mBroughtIn;
+};
+
+// The owners whose order play has pinned, with their children as they are
+// now. A child that came from another space is left out of its list: one
+// from the room's pockets is kept as brought in, one from anywhere else is
+// counted in strays and goes back to its own place when loaded. False when
+// an object stands twice in the saved tree.
+bool CollectArrangement(const TRoom& room, TArrangement& arrangement, int& strays)
+{
+    const std::vector<TObject*> nodes = SavedNodes(room);
     std::unordered_map<const TObject*, int32_t> index;
     if (!IndexNodes(nodes, index))
         return false;
+    std::vector<TPocket*> pockets;
+    CollectPockets(room, pockets);
+    std::unordered_map<const TObject*, std::pair<int32_t, int32_t>> elsewhere;
+    for (size_t p = 0; p < pockets.size(); ++p)
+    {
+        const std::vector<TObject*> held = SavedNodes(*pockets[p]);
+        for (size_t i = 0; i < held.size(); ++i)
+            elsewhere.emplace(held[i], std::pair{int32_t(p), int32_t(i)});
+    }
     auto add = [&](int32_t owner, const std::vector<TObject*>& children) {
         TArrangedList list;
         list.mOwner = owner;
+        int32_t place = 0;
         for (const TObject* child : children)
         {
-            const auto it = index.find(child);
-            if (it == index.end())
-                return false;
-            list.mChildren.push_back(it->second);
+            if (const auto it = index.find(child); it != index.end())
+                list.mChildren.push_back(it->second);
+            else if (const auto from = elsewhere.find(child); from != elsewhere.end())
+                arrangement.mBroughtIn.push_back({owner, place, from->second.first, from->second.second});
+            else
+            {
+                ++strays;
+                continue;
+            }
+            ++place;
         }
-        lists.push_back(std::move(list));
-        return true;
+        arrangement.mLists.push_back(std::move(list));
     };
-    if (space.mSavedObjectsKept && !add(kSpaceOwner, space.mObjects))
-        return false;
+    if (room.mSavedObjectsKept)
+        add(kSpaceOwner, room.mObjects);
     for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i]->mSavedOrderKept && !add(int32_t(i), nodes[i]->mChildren))
-            return false;
+        if (nodes[i]->mSavedOrderKept)
+            add(int32_t(i), nodes[i]->mChildren);
     return true;
 }
 
-void SaveArrangement(const TGameSpace& space, TBaseBuffer& buffer)
+void SaveArrangement(const TRoom& room, TBaseBuffer& buffer)
 {
-    std::vector<TArrangedList> lists;
-    if (!CollectArrangement(space, lists))
+    TArrangement arrangement;
+    int strays = 0;
+    if (!CollectArrangement(room, arrangement, strays))
     {
-        LOG("room %s: objects moved in from elsewhere; their places are not saved", space.mName.c_str());
+        LOG("room %s: an object stands twice in the room; the places play gave are not saved", room.mName.c_str());
         return;
     }
-    if (lists.empty())
+    if (strays > 0)
+        LOG("room %s: objects moved in from elsewhere; their places are not saved", room.mName.c_str());
+    if (arrangement.mLists.empty())
         return;
     TBufferBin block;
     block.WriteInt16(kArrangementMark);
     block.WriteInt16(kArrangementVersion);
-    block.WriteInt32(int32_t(lists.size()));
-    for (const TArrangedList& list : lists)
+    block.WriteInt32(int32_t(arrangement.mLists.size()));
+    for (const TArrangedList& list : arrangement.mLists)
     {
         block.WriteInt32(list.mOwner);
         block.WriteInt32(int32_t(list.mChildren.size()));
         for (int32_t child : list.mChildren)
             block.WriteInt32(child);
     }
+    // Only when something crossed: a block without it reads as none.
+    if (!arrangement.mBroughtIn.empty())
+    {
+        block.WriteInt32(int32_t(arrangement.mBroughtIn.size()));
+        for (const TBroughtIn& in : arrangement.mBroughtIn)
+        {
+            block.WriteInt32(in.mOwner);
+            block.WriteInt32(in.mPlace);
+            block.WriteInt32(in.mPocket);
+            block.WriteInt32(in.mObject);
+        }
+    }
     buffer.WriteBuffer(block);
 }
 
-// Reads the block and works out every object's new parent; false, changing
-// nothing, unless the result is a whole tree of the same objects.
-bool ReadArrangement(TBaseBuffer& block, const std::vector<TObject*>& nodes,
-                     std::vector<std::vector<int32_t>>& children, std::vector<int32_t>& parents,
-                     std::vector<bool>& listed, const TGameSpace& space)
+// The room's tree as the block gives it, slot 0 being the space's list.
+struct TArrangedTree
 {
+    std::vector<TObject*> mNodes;
+    std::vector<std::vector<int32_t>> mChildren;
+    std::vector<int32_t> mParents;
+    std::vector<bool> mListed;
+    // Brought in from the pockets, in the order to put them in.
+    std::vector<TBroughtIn> mBroughtIn;
+    std::vector<TObject*> mBroughtObjects;
+    std::vector<TPocket*> mPockets;
+};
+
+// How many levels the object and its children take (1 for one alone).
+int32_t Height(const TObject* object)
+{
+    int32_t height = 0;
+    std::vector<std::pair<const TObject*, int32_t>> pending{{object, 1}};
+    while (!pending.empty())
+    {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        // Far past what any file holds: stop rather than go on.
+        if (level > kRoomMaxObjectDepth)
+            break;
+        for (const TObject* child : node->mChildren)
+            pending.push_back({child, level + 1});
+    }
+    return height;
+}
+
+// Where the object stands in the space's tree now; false when it is not there.
+bool HeldBy(TGameSpace& space, TObject* object, TObject*& parent)
+{
+    parent = space.FindParentObject(object);
+    return parent || std::find(space.mObjects.begin(), space.mObjects.end(), object) != space.mObjects.end();
+}
+
+// Reads the block and works out every object's new parent; false, changing
+// nothing, unless the result is a whole tree of the same objects no deeper
+// than a room file can nest them. An object no list names stays under its
+// parent from the file, at its place there as far as the list allows.
+bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
+{
+    tree.mNodes = SavedNodes(room);
+    const std::vector<TObject*>& nodes = tree.mNodes;
     const int32_t count = int32_t(nodes.size());
     std::unordered_map<const TObject*, int32_t> index;
     if (!IndexNodes(nodes, index))
         return false;
-    // Where every object is now (slot 0 of children is the space's list).
-    children.assign(size_t(count) + 1, {});
-    parents.assign(size_t(count), -2);
-    std::vector<std::pair<int32_t, const std::vector<TObject*>*>> pending{{kSpaceOwner, &space.mObjects}};
-    while (!pending.empty())
-    {
-        const auto [owner, kids] = pending.back();
-        pending.pop_back();
-        for (TObject* kid : *kids)
+    // The file's tree: the load put it back before reading the record.
+    std::vector<std::vector<int32_t>> file(size_t(count) + 1);
+    std::vector<int32_t> fileParents(size_t(count), kSpaceOwner);
+    for (TObject* object : room.SavedObjects())
+        file[0].push_back(index.at(object));
+    for (int32_t i = 0; i < count; ++i)
+        for (TObject* child : nodes[size_t(i)]->SavedChildren())
         {
-            const auto it = index.find(kid);
-            if (it == index.end() || parents[size_t(it->second)] != -2)
-                return false;
-            parents[size_t(it->second)] = owner;
-            children[size_t(owner + 1)].push_back(it->second);
-            pending.push_back({it->second, &kid->mChildren});
+            file[size_t(i) + 1].push_back(index.at(child));
+            fileParents[size_t(index.at(child))] = i;
         }
-    }
-    for (int32_t parent : parents)
-        if (parent == -2)
-            return false;
 
     const int32_t lists = block.ReadInt32();
     if (lists < 0 || !block.CheckCount(lists, 8, "arranged lists"))
         return false;
-    listed.assign(size_t(count) + 1, false);
+    tree.mListed.assign(size_t(count) + 1, false);
     std::vector<bool> claimed(size_t(count), false);
     std::vector<std::vector<int32_t>> given(size_t(count) + 1);
     for (int32_t l = 0; l < lists; ++l)
     {
         const int32_t owner = block.ReadInt32();
         const int32_t size = block.ReadInt32();
-        if (owner < kSpaceOwner || owner >= count || listed[size_t(owner + 1)] || size < 0 ||
+        if (owner < kSpaceOwner || owner >= count || tree.mListed[size_t(owner + 1)] || size < 0 ||
             !block.CheckCount(size, 4, "arranged children"))
             return false;
-        listed[size_t(owner + 1)] = true;
+        tree.mListed[size_t(owner + 1)] = true;
         for (int32_t c = 0; c < size; ++c)
         {
             const int32_t child = block.ReadInt32();
@@ -167,38 +281,91 @@ bool ReadArrangement(TBaseBuffer& block, const std::vector<TObject*>& nodes,
     }
     if (block.mOverrun)
         return false;
+
+    // What the room's pockets gave to its lists, when anything did.
+    CollectPockets(room, tree.mPockets);
+    if (block.Remaining() > 0)
+    {
+        const int32_t brought = block.ReadInt32();
+        if (brought < 0 || !block.CheckCount(brought, 16, "objects brought in"))
+            return false;
+        std::vector<std::vector<TObject*>> held(tree.mPockets.size());
+        for (size_t p = 0; p < tree.mPockets.size(); ++p)
+            held[p] = SavedNodes(*tree.mPockets[p]);
+        for (int32_t b = 0; b < brought; ++b)
+        {
+            TBroughtIn in;
+            in.mOwner = block.ReadInt32();
+            in.mPlace = block.ReadInt32();
+            in.mPocket = block.ReadInt32();
+            in.mObject = block.ReadInt32();
+            if (in.mOwner < kSpaceOwner || in.mOwner >= count || in.mPlace < 0 || in.mPocket < 0 ||
+                size_t(in.mPocket) >= held.size() || in.mObject < 0 ||
+                size_t(in.mObject) >= held[size_t(in.mPocket)].size())
+                return false;
+            TObject* object = held[size_t(in.mPocket)][size_t(in.mObject)];
+            TObject* parent = nullptr;
+            if (std::find(tree.mBroughtObjects.begin(), tree.mBroughtObjects.end(), object) !=
+                    tree.mBroughtObjects.end() ||
+                !HeldBy(*tree.mPockets[size_t(in.mPocket)], object, parent))
+                return false;
+            tree.mBroughtIn.push_back(in);
+            tree.mBroughtObjects.push_back(object);
+        }
+        if (block.mOverrun)
+            return false;
+    }
+
+    tree.mChildren.assign(size_t(count) + 1, {});
+    tree.mParents = fileParents;
     for (size_t slot = 0; slot < given.size(); ++slot)
     {
-        if (listed[slot])
+        auto& kids = tree.mChildren[slot];
+        if (tree.mListed[slot])
         {
-            children[slot] = given[slot];
-            for (int32_t child : given[slot])
-                parents[size_t(child)] = int32_t(slot) - 1;
-            continue;
+            kids = given[slot];
+            for (int32_t child : kids)
+                tree.mParents[size_t(child)] = int32_t(slot) - 1;
         }
-        // An owner the block does not list keeps the children nobody took.
-        auto& kept = children[slot];
-        kept.erase(std::remove_if(kept.begin(), kept.end(), [&](int32_t c) { return claimed[size_t(c)]; }),
-                   kept.end());
+        // Unnamed children stay with their parent from the file.
+        for (size_t place = 0; place < file[slot].size(); ++place)
+        {
+            const int32_t child = file[slot][place];
+            if (!claimed[size_t(child)])
+                kids.insert(kids.begin() + std::ptrdiff_t(std::min(place, kids.size())), child);
+        }
     }
-    // Every object reached once from the space's list: no cycle, none lost.
-    std::vector<bool> seen(size_t(count), false);
-    std::vector<int32_t> stack(children[0].begin(), children[0].end());
+    // Every object reached once from the space's list: no cycle, none lost,
+    // none deeper than a room file allows, also with what is brought in.
+    std::vector<int32_t> depth(size_t(count), 0);
+    std::vector<std::pair<int32_t, int32_t>> stack;
+    for (int32_t child : tree.mChildren[0])
+        stack.push_back({child, 1});
     int32_t reached = 0;
     while (!stack.empty())
     {
-        const int32_t node = stack.back();
+        const auto [node, level] = stack.back();
         stack.pop_back();
-        if (seen[size_t(node)])
+        if (depth[size_t(node)] != 0 || level > kRoomMaxObjectDepth)
             return false;
-        seen[size_t(node)] = true;
+        depth[size_t(node)] = level;
         ++reached;
-        stack.insert(stack.end(), children[size_t(node + 1)].begin(), children[size_t(node + 1)].end());
+        for (int32_t child : tree.mChildren[size_t(node) + 1])
+            stack.push_back({child, level + 1});
     }
-    return reached == count;
+    if (reached != count)
+        return false;
+    for (size_t b = 0; b < tree.mBroughtIn.size(); ++b)
+    {
+        const int32_t owner = tree.mBroughtIn[b].mOwner;
+        const int32_t above = owner == kSpaceOwner ? 0 : depth[size_t(owner)];
+        if (int64_t(above) + Height(tree.mBroughtObjects[b]) > kRoomMaxObjectDepth)
+            return false;
+    }
+    return true;
 }
 
-void LoadArrangement(TGameSpace& space, TBaseBuffer& buffer)
+void LoadArrangement(TRoom& room, TBaseBuffer& buffer)
 {
     if (buffer.Remaining() == 0)
         return;
@@ -207,42 +374,79 @@ void LoadArrangement(TGameSpace& space, TBaseBuffer& buffer)
     if (block.ReadInt16() != kArrangementMark || block.ReadInt16() != kArrangementVersion)
     {
         LOG("room %s: the record ends with bytes that are no arrangement; the file's order is kept",
-            space.mName.c_str());
+            room.mName.c_str());
         return;
     }
-    const std::vector<TObject*> nodes = SavedNodes(space);
-    std::vector<std::vector<int32_t>> children;
-    std::vector<int32_t> parents;
-    std::vector<bool> listed;
-    if (!ReadArrangement(block, nodes, children, parents, listed, space))
+    TArrangedTree tree;
+    if (!ReadArrangement(block, room, tree))
     {
-        LOG("room %s: the saved arrangement does not fit the room; the file's order is kept", space.mName.c_str());
+        LOG("room %s: the saved arrangement does not fit the room; the file's order is kept", room.mName.c_str());
         return;
     }
+    const std::vector<TObject*>& nodes = tree.mNodes;
     auto objectsOf = [&](size_t slot) {
         std::vector<TObject*> out;
-        for (int32_t child : children[slot])
+        for (int32_t child : tree.mChildren[slot])
             out.push_back(nodes[size_t(child)]);
         return out;
     };
     // Pinned first, so that the record keeps the file's order.
     std::vector<TObject*> top = objectsOf(0);
-    if (listed[0] || top != space.mObjects)
+    if (tree.mListed[0] || top != room.mObjects)
     {
-        space.KeepSavedObjectOrder();
-        space.mObjects = std::move(top);
+        room.KeepSavedObjectOrder();
+        room.mObjects = std::move(top);
     }
     for (size_t i = 0; i < nodes.size(); ++i)
     {
         std::vector<TObject*> kids = objectsOf(i + 1);
-        if (listed[i + 1] || kids != nodes[i]->mChildren)
+        if (tree.mListed[i + 1] || kids != nodes[i]->mChildren)
         {
             nodes[i]->KeepSavedOrder();
             nodes[i]->mChildren = std::move(kids);
         }
     }
     for (size_t i = 0; i < nodes.size(); ++i)
-        nodes[i]->mParentObject = parents[i] == kSpaceOwner ? nullptr : nodes[size_t(parents[i])];
+        nodes[i]->mParentObject = tree.mParents[i] == kSpaceOwner ? nullptr : nodes[size_t(tree.mParents[i])];
+
+    // Then what came from the pockets, each out of its pocket and into its
+    // place, by owner and place as written.
+    std::vector<size_t> order(tree.mBroughtIn.size());
+    for (size_t b = 0; b < order.size(); ++b)
+        order[b] = b;
+    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
+        const TBroughtIn& a = tree.mBroughtIn[l];
+        const TBroughtIn& c = tree.mBroughtIn[r];
+        return a.mOwner != c.mOwner ? a.mOwner < c.mOwner : a.mPlace < c.mPlace;
+    });
+    for (size_t b : order)
+    {
+        const TBroughtIn& in = tree.mBroughtIn[b];
+        TObject* object = tree.mBroughtObjects[b];
+        TPocket& from = *tree.mPockets[size_t(in.mPocket)];
+        if (TObject* parent = from.FindParentObject(object))
+        {
+            parent->KeepSavedOrder();
+            parent->RemoveChild(object);
+        }
+        else
+        {
+            from.KeepSavedObjectOrder();
+            from.mObjects.erase(std::remove(from.mObjects.begin(), from.mObjects.end(), object), from.mObjects.end());
+        }
+        std::vector<TObject*>* list = &room.mObjects;
+        TObject* owner = nullptr;
+        if (in.mOwner == kSpaceOwner)
+            room.KeepSavedObjectOrder();
+        else
+        {
+            owner = nodes[size_t(in.mOwner)];
+            owner->KeepSavedOrder();
+            list = &owner->mChildren;
+        }
+        list->insert(list->begin() + std::ptrdiff_t(std::min(size_t(in.mPlace), list->size())), object);
+        object->mParentObject = owner;
+    }
 }
 
 } // namespace
@@ -266,6 +470,7 @@ void TRoom::SaveState(TBaseBuffer& buffer)
 
 void TRoom::LoadState(TBaseBuffer& buffer)
 {
+    RestoreFileOrder(*this);
     TGameSpace::LoadState(buffer);
     mMapFlag = buffer.ReadByte() != 0;
     mNotEntered = buffer.ReadByte() != 0;

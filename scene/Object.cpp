@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 TObject::TObject() = default;
 
 TObject::~TObject()
@@ -470,6 +472,15 @@ void TObject::KeepSavedOrder()
         return;
     mSavedChildren = mChildren;
     mSavedOrderKept = true;
+}
+
+void TObject::RestoreSavedOrder()
+{
+    if (!mSavedOrderKept)
+        return;
+    mChildren = std::move(mSavedChildren);
+    mSavedChildren.clear();
+    mSavedOrderKept = false;
 }
 
 bool TObject::RemoveChild(TObject* child)

@@ -144,6 +144,8 @@ public:
     // children, so that a record still loads into an object read anew.
     const std::vector<TObject*>& SavedChildren() const { return mSavedOrderKept ? mSavedChildren : mChildren; }
     void KeepSavedOrder();
+    // Back to the pinned order, unpinned; the children's parents are not set.
+    void RestoreSavedOrder();
     virtual void SetAlpha(float alpha);
     virtual void AnchorAtCenter();
     virtual void SetOffset(int x, int y);

@@ -30,10 +30,11 @@ std::string Weight(const std::string& id, int value, int size = 10)
 
 // A system at (100, 50) with arms of 50: the right plate hangs at (150, 50),
 // the left at (50, 50); each plate is 40 x 10 and carries weights on y 10.
-std::string Scales(const std::string& keys, const std::string& leftWeights = "", const std::string& rightWeights = "")
+std::string Scales(const std::string& keys, const std::string& leftWeights = "", const std::string& rightWeights = "",
+                   const std::string& tools = "w1,w1b,w5,w5b,w7,w12")
 {
     const std::string plate = "w=\"40\" h=\"10\" checkonlybounds=\"1\" maxclickstool=\"99\" platex=\"0\" "
-                              "platey=\"10\" platew=\"40\" tool=\"w1,w1b,w5,w5b,w7,w12\"";
+                              "platey=\"10\" platew=\"40\" tool=\"" + tools + "\"";
     return "<object type=\"weight_system\" id=\"scales\" x=\"100\" y=\"50\" sholder=\"50\" soundtool=\"drop\" " + keys +
            ">"
            "<object type=\"weight_part\" id=\"left\" x=\"50\" y=\"50\" " +
@@ -312,16 +313,74 @@ TEST_F(ScalesKinds, AWeightFromAPocketLeavesThePocket)
     EXPECT_TRUE(Find(room, "shelf")->mChildren.empty());
     EXPECT_EQ(ScalesNames(scales->mRight->mChildren), std::vector<std::string>{"w5"});
     EXPECT_EQ(ScalesNames(scales->mLeft->mChildren), std::vector<std::string>{"w1"});
-    // Saved and loaded: the places are not kept across spaces, every state still loads.
+    // Saved and loaded: the weights come back on the plates, out of the pocket.
     const std::vector<uint8_t> saved = SaveRoomBytes(room);
     TRoom& again = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
                                 R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
                                 R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
                                 "</object></pocket></pockets></room>",
                             "again.xml");
+    const size_t mark = LogMark();
     EXPECT_TRUE(LoadRoomBytes(again, saved));
-    EXPECT_EQ(ScalesNames(again.FindPocketByName("box")->mObjects), (std::vector<std::string>{"w5", "shelf"}));
+    EXPECT_EQ(LogSince(mark), "");
+    EXPECT_EQ(ScalesNames(again.FindPocketByName("box")->mObjects), std::vector<std::string>{"shelf"});
+    EXPECT_TRUE(Find(again, "shelf")->mChildren.empty());
+    EXPECT_EQ(ScalesNames(Find(again, "right")->mChildren), std::vector<std::string>{"w5"});
+    EXPECT_EQ(ScalesNames(Find(again, "left")->mChildren), std::vector<std::string>{"w1"});
+    EXPECT_EQ(SaveRoomBytes(again), saved);
     // Each weight is deleted once, with the room.
+    mRooms.clear();
+}
+
+// One weight from the room and one from a pocket on the same plate: both
+// come back on it after a load, where the plate's stage counts them, so the
+// total can still be reached.
+TEST_F(ScalesKinds, WeightsFromTheRoomAndFromAPocketComeBackOnTheirPlateTogether)
+{
+    const std::string file = R"(<room><Common name="kinds"/><Objects>)" +
+                             Scales(R"(completevalue="4")", "", "", "wa,wb,wc") + Weight("wa", 1) + Weight("wc", 1) +
+                             R"(</Objects><pockets><pocket name="box">)" + Weight("wb", 2) +
+                             "</pocket></pockets></room>";
+    TRoom& room = LoadRoom(file);
+    mRoom = &room;
+    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    ASSERT_NE(scales, nullptr);
+    scales->SetListener(&mListener);
+    ShowRoom(room);
+    scales->LoadTextures();
+    Step(room, 1);
+    const int32_t unused = scales->mLeft->mToolStage;
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wa")));
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wb")));
+    ASSERT_EQ(ScalesNames(scales->mLeft->mChildren), (std::vector<std::string>{"wa", "wb"}));
+    EXPECT_EQ(scales->mLeft->mToolStage, unused + 2);
+    Run(room, 1.5f);
+    const float tilt = scales->mBeam.mCurrent;
+    const std::vector<uint8_t> saved = SaveRoomBytes(room);
+
+    TRoom& again = LoadRoom(file, "again.xml");
+    const size_t mark = LogMark();
+    ASSERT_TRUE(LoadRoomBytes(again, saved));
+    EXPECT_EQ(LogSince(mark), "");
+    EXPECT_EQ(SaveRoomBytes(again), saved) << "saved again, the same record";
+    auto* loaded = FindAs<TWeightSystemObject>(again, "scales");
+    ASSERT_NE(loaded, nullptr);
+    loaded->SetListener(&mListener);
+    ShowRoom(again);
+    loaded->LoadTextures();
+    ASSERT_TRUE(loaded->mLeft && loaded->mRight);
+    EXPECT_EQ(ScalesNames(loaded->mLeft->mChildren), (std::vector<std::string>{"wa", "wb"}));
+    EXPECT_EQ(loaded->mLeft->mToolStage, unused + 2) << "the stage counts what stands on the plate";
+    EXPECT_EQ(Find(again, "wb")->mParentObject, loaded->mLeft);
+    EXPECT_TRUE(again.FindPocketByName("box")->mObjects.empty());
+    EXPECT_EQ(std::count(again.mObjects.begin(), again.mObjects.end(), Find(again, "wa")), 0);
+    Run(again, 1.5f);
+    EXPECT_NEAR(loaded->mBeam.mCurrent, tilt, 1e-4f);
+    EXPECT_FALSE(loaded->IsSolved());
+    EXPECT_TRUE(Press(*loaded, int(loaded->mRight->GetX()) + 5, int(loaded->mRight->GetY()) + 5, WeightTool("wc")));
+    Run(again, 2.0f);
+    EXPECT_TRUE(loaded->IsSolved()) << "1 + 2 + 1 reaches the total";
+    // Each weight is deleted once, with its room.
     mRooms.clear();
 }
 

@@ -336,4 +336,57 @@ TEST_F(RoomFile, ObjectLoadersMayUseTheSharedDocument)
     XmlFreeShared();
 }
 
+
+// The deepest one chain of objects from a room file goes is the limit its
+// saved records are held to: reached through an anim file hung on an object
+// of the room. One element more and the file does not read.
+TEST_F(RoomFile, ObjectsNestAsDeepAsTheLimitOfTheSavedRecordsAndNoDeeper)
+{
+    auto chain = [](int depth) {
+        std::string open;
+        std::string close;
+        for (int i = 0; i < depth; ++i)
+        {
+            open += "<object id=\"n" + std::to_string(i) + "\">";
+            close += "</object>";
+        }
+        return open + close;
+    };
+    auto depthOf = [](const TRoom& room) {
+        int depth = 0;
+        for (TObject* object = room.mObjects.empty() ? nullptr : room.mObjects[0]; object;
+             object = object->mChildren.empty() ? nullptr : object->mChildren[0])
+            ++depth;
+        return depth;
+    };
+    struct Row
+    {
+        const char* what;
+        int inRoom;
+        int inAnim;
+        int depth;
+    };
+    const Row rows[] = {
+        {"in the room's objects", kRoomMaxObjectDepth - 2, -1, kRoomMaxObjectDepth - 2},
+        {"one deeper there", kRoomMaxObjectDepth - 1, -1, 0},
+        {"in an anim file", 0, kRoomMaxObjectDepth - 1, kRoomMaxObjectDepth},
+        {"one deeper there", 0, kRoomMaxObjectDepth, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.what) + ": " + std::to_string(row.depth));
+        std::string objects = chain(row.inRoom);
+        std::string common = R"(<Common name="deep"/>)";
+        if (row.inAnim >= 0)
+        {
+            WriteFile("assets/deepanim.xml", "<a>" + chain(row.inAnim) + "</a>");
+            common = R"(<Common name="deep" animfiles="deepanim.xml"/>)";
+            objects = R"(<object type="animfile" id="f"/>)";
+        }
+        TRoom& room = LoadRoom("<room>" + common + "<Objects>" + objects + "</Objects></room>",
+                               "deep" + std::to_string(&row - rows) + ".xml");
+        EXPECT_EQ(depthOf(room), row.depth);
+    }
+}
+
 } // namespace

@@ -248,8 +248,8 @@ TEST_F(RoomState, ObjectsPlayMovedOrReorderedComeBackWherePlayLeftThem)
     EXPECT_EQ(RoomRecord(copy), saved);
 }
 
-// An arrangement that would lose, repeat or loop objects is refused whole:
-// the file's order stays and the rest of the record is read.
+// An arrangement that would repeat or loop objects is refused whole: the
+// file's order stays and the rest of the record is read.
 TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
 {
     // Saved indexes: a 0, b 1, c 2, d 3, e 4.
@@ -267,7 +267,6 @@ TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
         {"a child given twice", {2, 0, 1, 3, 4, 1, 3}, "does not fit"},
         {"an owner listed twice", {2, 0, 0, 0, 0}, "does not fit"},
         {"an object under its own child", {1, 1, 1, 0}, "does not fit"},
-        {"every object left out", {1, -1, 0}, "does not fit"},
         {"more lists than bytes", {1000000}, "does not fit"},
         {"more children than bytes", {1, 0, 1000000}, "does not fit"},
     };
@@ -298,6 +297,180 @@ TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
         EXPECT_EQ(copy.FindObject("e")->mDrawType, 6);
         EXPECT_NE(Log().find(row.log, mark), std::string::npos) << Log().substr(mark);
         EXPECT_EQ(RoomRecord(copy), plain) << "nothing was pinned";
+    }
+}
+
+
+// The record with the arrangement block written from words after the mark.
+std::vector<uint8_t> WithBlock(const std::vector<uint8_t>& plain, const std::vector<int32_t>& words,
+                               bool marked = true)
+{
+    TBufferBin block;
+    if (marked)
+    {
+        block.WriteInt16(-1);
+        block.WriteInt16(1);
+    }
+    for (int32_t word : words)
+        block.WriteInt32(word);
+    TBufferBin record;
+    record.mData = plain;
+    record.mWritePos = record.mHighWater = int32_t(plain.size() * 8);
+    record.WriteBuffer(block);
+    return record.mData;
+}
+
+// An object that no list names stays with its parent from the file, at its
+// place there as far as the list allows; the rest of the block is taken.
+TEST_F(RoomState, AnObjectNoListNamesStaysWithItsParentFromTheFile)
+{
+    // Saved indexes: a 0, b 1, c 2, d 3, e 4.
+    struct Row
+    {
+        const char* name;
+        std::vector<int32_t> words;
+        std::vector<std::string> top;
+        std::vector<std::string> underA;
+    };
+    const Row rows[] = {
+        {"every object left out", {1, -1, 0}, {"a", "d", "e"}, {"b", "c"}},
+        {"d left out of a reordered list", {1, -1, 2, 4, 0}, {"e", "d", "a"}, {"b", "c"}},
+        {"a left out, d moved under it", {2, -1, 1, 4, 0, 1, 3}, {"a", "e"}, {"b", "c", "d"}},
+        {"b left out of its own list", {1, 0, 1, 2}, {"a", "d", "e"}, {"b", "c"}},
+    };
+    TRoom& room = LoadRoom(kArrangedRoom);
+    const std::vector<uint8_t> plain = RoomRecord(room);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TRoom& copy = LoadRoom(kArrangedRoom, std::string("kept") + std::to_string(&row - rows) + ".xml");
+        const size_t mark = Log().size();
+        EXPECT_TRUE(LoadRecord(copy, WithBlock(plain, row.words)));
+        EXPECT_EQ(Log().substr(mark), "");
+        EXPECT_EQ(NamesOf(copy.mObjects), row.top);
+        EXPECT_EQ(NamesOf(copy.FindObject("a")->mChildren), row.underA);
+        for (const char* name : {"b", "c"})
+            EXPECT_EQ(copy.FindObject(name)->mParentObject, copy.FindObject("a")) << name;
+        // Saved and loaded again: the same tree.
+        const std::vector<uint8_t> again = RoomRecord(copy);
+        TRoom& next = LoadRoom(kArrangedRoom, std::string("next") + std::to_string(&row - rows) + ".xml");
+        EXPECT_TRUE(LoadRecord(next, again));
+        EXPECT_EQ(NamesOf(next.mObjects), row.top);
+        EXPECT_EQ(NamesOf(next.FindObject("a")->mChildren), row.underA);
+        EXPECT_EQ(RoomRecord(next), again);
+    }
+}
+
+void ExpectFileOrder(TRoom& room)
+{
+    EXPECT_EQ(NamesOf(room.mObjects), (std::vector<std::string>{"a", "d", "e"}));
+    TObject* a = room.FindObject("a");
+    EXPECT_EQ(NamesOf(a->mChildren), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(room.FindObject("d")->mParentObject, nullptr);
+    EXPECT_EQ(room.FindObject("b")->mParentObject, a);
+    TPocket* box = room.FindPocketByName("box");
+    EXPECT_EQ(NamesOf(box->mObjects), (std::vector<std::string>{"pa", "pc"}));
+    EXPECT_EQ(NamesOf(box->FindObject("pa")->mChildren), std::vector<std::string>{"pb"});
+    EXPECT_TRUE(box->FindObject("pc")->mChildren.empty());
+    EXPECT_EQ(box->FindObject("pb")->mParentObject, box->FindObject("pa"));
+}
+
+// A load starts from the file's order: what an earlier load (or play) moved
+// does not outlive a record that moves nothing, nor one whose block is
+// refused.
+TEST_F(RoomState, ASecondLoadStartsFromTheFilesOrder)
+{
+    TRoom& unplayed = LoadRoom(kArrangedRoom);
+    unplayed.FindObject("e")->mDrawType = 6;
+    const std::vector<uint8_t> plain = RoomRecord(unplayed);
+    TRoom& played = LoadRoom(kArrangedRoom, "played.xml");
+    Play(played);
+    const std::vector<uint8_t> moved = RoomRecord(played);
+    struct Row
+    {
+        const char* name;
+        std::vector<uint8_t> record;
+        const char* log;
+    };
+    const Row rows[] = {
+        {"the unplayed room's record", plain, ""},
+        {"a block that is no arrangement", WithBlock(plain, {0x00020003}, false),
+         "no arrangement; the file's order is kept"},
+        {"a block that does not fit", WithBlock(plain, {1, 5, 0}), "does not fit the room; the file's order is kept"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TRoom& copy = LoadRoom(kArrangedRoom, std::string("copy") + std::to_string(&row - rows) + ".xml");
+        EXPECT_TRUE(LoadRecord(copy, moved));
+        ExpectPlayed(copy);
+        const size_t mark = Log().size();
+        LoadRecord(copy, row.record);
+        if (*row.log)
+            EXPECT_NE(Log().find(row.log, mark), std::string::npos) << Log().substr(mark);
+        else
+            EXPECT_EQ(Log().substr(mark), "");
+        ExpectFileOrder(copy);
+        EXPECT_EQ(copy.FindObject("e")->mDrawType, 6);
+        EXPECT_EQ(copy.FindObject("d")->mDrawType, 0) << "its state from the second record";
+        EXPECT_EQ(RoomRecord(copy), plain);
+        // And the first record still loads over it.
+        EXPECT_TRUE(LoadRecord(copy, moved));
+        ExpectPlayed(copy);
+    }
+}
+
+// A room of flat objects: "o0", "o1", ...
+std::string FlatRoom(int count)
+{
+    std::string text = R"(<room><Common name="flat"/><Objects>)";
+    for (int i = 0; i < count; ++i)
+        text += "<object id=\"o" + std::to_string(i) + "\" w=\"4\" h=\"4\"/>";
+    return text + "</Objects></room>";
+}
+
+// A room file cannot nest objects deeper than kRoomMaxObjectDepth, and no
+// record may either: deleting or walking so deep a tree would overflow the
+// stack. A chain as deep as the limit loads.
+TEST_F(RoomState, ARecordNestsObjectsNoDeeperThanARoomFileCan)
+{
+    const int count = kRoomMaxObjectDepth + 20;
+    struct Row
+    {
+        int chained;
+        bool taken;
+    };
+    for (const Row row : {Row{kRoomMaxObjectDepth, true}, Row{kRoomMaxObjectDepth + 1, false}, Row{count, false}})
+    {
+        SCOPED_TRACE(row.chained);
+        TRoom& room = LoadRoom(FlatRoom(count), "flat" + std::to_string(row.chained) + ".xml");
+        ASSERT_EQ(room.mObjects.size(), size_t(count));
+        const std::vector<uint8_t> plain = RoomRecord(room);
+        const size_t mark = Log().size();
+        // The space keeps o0 and the objects past the chain.
+        std::vector<int32_t> words{row.chained, -1, count - row.chained + 1, 0};
+        for (int i = row.chained; i < count; ++i)
+            words.push_back(i);
+        for (int i = 0; i + 1 < row.chained; ++i)
+            words.insert(words.end(), {i, 1, i + 1});
+        LoadRecord(room, WithBlock(plain, words));
+        const size_t top = size_t(count - row.chained + 1);
+        if (row.taken)
+        {
+            EXPECT_EQ(Log().substr(mark), "");
+            ASSERT_EQ(room.mObjects.size(), top);
+            int depth = 0;
+            for (TObject* object = room.mObjects[0]; object; object = object->mChildren.empty() ? nullptr : object->mChildren[0])
+                ++depth;
+            EXPECT_EQ(depth, kRoomMaxObjectDepth);
+        }
+        else
+        {
+            EXPECT_NE(Log().find("does not fit the room; the file's order is kept", mark), std::string::npos)
+                << Log().substr(mark);
+            EXPECT_EQ(room.mObjects.size(), size_t(count));
+            EXPECT_EQ(RoomRecord(room), plain);
+        }
     }
 }
 
