@@ -266,9 +266,9 @@ TEST_F(CollectionKinds, AFadedNoteKeepsItsAlphaThroughAReloadAndALoad)
     }
 }
 
-// A room saved before its pictures were loaded holds its notes' alpha as
-// they show it, dimmed, and loads back to that.
-TEST_F(CollectionKinds, ANoteSavedBeforeItsPicturesIsSavedDimmed)
+// A room saved before its pictures were loaded, never shown, holds its
+// notes' alpha undimmed, and loads back to the alpha they show once dimmed.
+TEST_F(CollectionKinds, ANoteSavedBeforeItsPicturesLoadsBackDimmedOnce)
 {
     const char* element = R"(<object type="note_collection_item" id="conch" w="8" h="8" a="0.5"/>)";
     TRoom& room = LoadRoom(element);
