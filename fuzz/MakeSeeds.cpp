@@ -14,6 +14,7 @@
 #include "app/MyFile.h"
 #include "app/MySettings.h"
 #include "graphics/DrawObject.h"
+#include "kinds/WeightObjects.h"
 #include "media/SoundManager.h"
 #include "mosaic/StageCatalogue.h"
 #include "mosaic/UserInfo.h"
@@ -23,9 +24,11 @@
 #include "scene/ReactionLists.h"
 #include "scene/ToolList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -174,8 +177,9 @@ int main(int argc, char** argv)
         }
     }
     {
-        // Room records of the room_state target's room: as loaded, and as
-        // left after two visits with no item list and a pocket seen.
+        // Room records of the room_state target's room: as loaded, as left
+        // after two visits with no item list and a pocket seen, and after
+        // play moved and reordered objects.
         fs::create_directories(corpus / "room_state");
         TObjectFactory::Instance();
         TEffectorsFactory::Instance();
@@ -206,6 +210,54 @@ int main(int argc, char** argv)
         }
         write(room, "two_visits");
         room.Clear(true);
+        // Play that moves objects as the kinds do: the old parent's order
+        // pinned, then the object under its new one. As weights go on a plate:
+        // one of the room's own, one from a pocket and one from the pocket in
+        // it, all under the chest. Apart, a press that brings the pocket's
+        // first object to the top of its list.
+        auto moveUnder = [](TGameSpace& home, TObject* object, TObject* parent) {
+            if (TObject* old = home.FindParentObject(object))
+            {
+                old->KeepSavedOrder();
+                old->RemoveChild(object);
+            }
+            else
+            {
+                home.KeepSavedObjectOrder();
+                home.mObjects.erase(std::remove(home.mObjects.begin(), home.mObjects.end(), object),
+                                    home.mObjects.end());
+            }
+            parent->KeepSavedOrder();
+            parent->AddChild(object);
+            object->mParentObject = parent;
+        };
+        TRoom played;
+        played.Load("stateroom.xml");
+        TPocket* box = played.FindPocketByName("box");
+        TPocket* inner = box ? box->FindPocketByName("inner") : nullptr;
+        TObject* chest = played.FindObject("chest");
+        if (!box || !inner || !chest)
+        {
+            std::fprintf(stderr, "the state room has no chest, box or inner pocket\n");
+            return 1;
+        }
+        moveUnder(played, played.FindObject("door"), chest);
+        moveUnder(*box, box->FindObject("panel"), chest);
+        moveUnder(*inner, inner->FindObject("gem"), chest);
+        write(played, "weights_moved");
+        played.Clear(true);
+        TRoom pressed;
+        pressed.Load("stateroom.xml");
+        TPocket* shown = pressed.FindPocketByName("box");
+        if (!shown || shown->mObjects.size() < 2)
+        {
+            std::fprintf(stderr, "the state room's box holds fewer than two objects\n");
+            return 1;
+        }
+        shown->KeepSavedObjectOrder();
+        std::rotate(shown->mObjects.begin(), shown->mObjects.begin() + 1, shown->mObjects.end());
+        write(pressed, "brought_to_top");
+        pressed.Clear(true);
         TEffectorsFactory::Destroy();
         TObjectFactory::Destroy();
     }
@@ -233,6 +285,60 @@ int main(int argc, char** argv)
             room.Hide();
             room.Clear(true);
         }
+        // A weight put on a plate, and a card brought to the top by a press:
+        // records that hold the places play gave.
+        auto playKindRoom = [&](const char* name, const std::function<bool(TRoom&)>& play) {
+            size_t index = 0;
+            while (index < kFuzzKindRoomCount && std::string(kFuzzKindRooms[index]) != name)
+                ++index;
+            TRoom room;
+            room.Load(FuzzKindRoomFile(index));
+            room.mOpen = true;
+            room.Show();
+            for (int frame = 0; frame < 10; ++frame)
+                room.Update(0.1f);
+            const bool played = index < kFuzzKindRoomCount && play(room);
+            for (int frame = 0; frame < 20; ++frame)
+                room.Update(0.1f);
+            TBaseBuffer state;
+            state.WriteByte(static_cast<uint8_t>(index));
+            room.SaveState(state);
+            room.Hide();
+            room.Clear(true);
+            if (!played)
+            {
+                std::fprintf(stderr, "%s: play moved nothing\n", name);
+                return false;
+            }
+            writeSeed("kind_state", std::string("state_") + name + "_arranged", state);
+            return true;
+        };
+        const bool weighed = playKindRoom("puzzles_scales", [](TRoom& room) {
+            auto* scales = dynamic_cast<TWeightSystemObject*>(room.FindObject("scales"));
+            if (!scales)
+                return false;
+            scales->BindParts();
+            TTool tool;
+            tool.mId = "weight7";
+            tool.mPartsCollected = tool.mPartsNeeded;
+            return scales->mLeft && scales->MoveWeight(&tool, scales->mLeft);
+        });
+        const bool brought = playKindRoom("pointergroups", [](TRoom& room) {
+            // The cards take their size from pictures, which are not loaded here.
+            for (const char* name : {"card_a", "card_b", "card_c"})
+                if (TObject* card = room.FindObject(name))
+                    card->mW = card->mH = 40.0f;
+            TObject* cards = room.FindObject("cards");
+            TObjectEvent press;
+            press.x = 425;
+            press.y = 125;
+            press.button = 1;
+            room.OnMouseDown(press);
+            room.OnMouseUp(press);
+            return cards && cards->mSavedOrderKept;
+        });
+        if (!weighed || !brought)
+            return 1;
         TToolList::Global().Clear();
         GivenToolRecords().clear();
         ClearPendingGameMessages();

@@ -6,7 +6,8 @@ bytes, and numbers as little-endian int32 (times in thousandths) and int16.
 The words are what the record's readers look names up by, from the fixture
 rooms of tests/kinds/data/rooms: room and pocket names, the objects' ids and
 names (with and without the room's picture folder), hint targets and picture
-file names, each as the record stores a string; then the ends of the numbers.
+file names, each as the record stores a string; then the ends of the numbers
+and the mark that opens the block of the places play gave objects.
 
 Re-run from the source tree after changing the fixture rooms:
   /usr/bin/python3 tools/make_kind_state_dict.py
@@ -77,6 +78,8 @@ def numbers():
     for comment, form, values in rows:
         lines.append("# " + comment)
         lines += [escape(struct.pack(form, value)) for value in values]
+    lines.append("# the block of the places play gave objects opens with int16 -1 and its version 1")
+    lines.append(escape(struct.pack("<hh", -1, 1)))
     return lines
 
 
