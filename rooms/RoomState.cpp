@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -225,11 +226,11 @@ int32_t Height(const TObject* object)
     return height;
 }
 
-// Where the object stands in the space's tree now; false when it is not there.
-bool HeldBy(TGameSpace& space, TObject* object, TObject*& parent)
+// Whether the object stands in the space's tree now.
+bool HeldBy(TGameSpace& space, TObject* object)
 {
-    parent = space.FindParentObject(object);
-    return parent || std::find(space.mObjects.begin(), space.mObjects.end(), object) != space.mObjects.end();
+    return space.FindParentObject(object) ||
+           std::find(space.mObjects.begin(), space.mObjects.end(), object) != space.mObjects.end();
 }
 
 // Reads the block and works out every object's new parent; false, changing
@@ -286,13 +287,14 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
     CollectPockets(room, tree.mPockets);
     if (block.Remaining() > 0)
     {
-        const int32_t brought = block.ReadInt32();
-        if (brought < 0 || !block.CheckCount(brought, 16, "objects brought in"))
+        const int32_t entries = block.ReadInt32();
+        if (entries < 0 || !block.CheckCount(entries, 16, "objects brought in"))
             return false;
+        std::unordered_set<const TObject*> brought;
         std::vector<std::vector<TObject*>> held(tree.mPockets.size());
         for (size_t p = 0; p < tree.mPockets.size(); ++p)
             held[p] = SavedNodes(*tree.mPockets[p]);
-        for (int32_t b = 0; b < brought; ++b)
+        for (int32_t b = 0; b < entries; ++b)
         {
             TBroughtIn in;
             in.mOwner = block.ReadInt32();
@@ -304,16 +306,21 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
                 size_t(in.mObject) >= held[size_t(in.mPocket)].size())
                 return false;
             TObject* object = held[size_t(in.mPocket)][size_t(in.mObject)];
-            TObject* parent = nullptr;
-            if (std::find(tree.mBroughtObjects.begin(), tree.mBroughtObjects.end(), object) !=
-                    tree.mBroughtObjects.end() ||
-                !HeldBy(*tree.mPockets[size_t(in.mPocket)], object, parent))
+            if (!brought.insert(object).second || !HeldBy(*tree.mPockets[size_t(in.mPocket)], object))
                 return false;
             tree.mBroughtIn.push_back(in);
             tree.mBroughtObjects.push_back(object);
         }
         if (block.mOverrun)
             return false;
+        // One brought in with another inside it would stand in two places.
+        for (TObject* object : tree.mBroughtObjects)
+        {
+            int32_t level = 0;
+            for (TObject* above = object->mParentObject; above; above = above->mParentObject)
+                if (brought.count(above) != 0 || ++level > kRoomMaxObjectDepth)
+                    return false;
+        }
     }
 
     tree.mChildren.assign(size_t(count) + 1, {});

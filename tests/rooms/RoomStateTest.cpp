@@ -269,6 +269,16 @@ TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
         {"an object under its own child", {1, 1, 1, 0}, "does not fit"},
         {"more lists than bytes", {1000000}, "does not fit"},
         {"more children than bytes", {1, 0, 1000000}, "does not fit"},
+        // After the lists, the pockets' objects brought in: owner, place,
+        // pocket, object (pa 0, pb 1, pc 2 in the box).
+        {"a pocket past the pockets", {0, 1, 0, 0, 1, 2}, "does not fit"},
+        {"an object past the pocket's", {0, 1, 0, 0, 0, 3}, "does not fit"},
+        {"an owner past the room's objects", {0, 1, 5, 0, 0, 2}, "does not fit"},
+        {"a place before the first", {0, 1, 0, -1, 0, 2}, "does not fit"},
+        {"an object brought in twice", {0, 2, 0, 0, 0, 2, 3, 0, 0, 2}, "does not fit"},
+        {"an object brought in with one inside it", {0, 2, 0, 0, 0, 0, 3, 0, 0, 1}, "does not fit"},
+        {"more brought in than bytes", {0, 1000000}, "does not fit"},
+        {"an entry cut short", {0, 1, 0, 0, 0}, "does not fit"},
     };
     TRoom& room = LoadRoom(kArrangedRoom);
     room.FindObject("e")->mDrawType = 6;
@@ -320,6 +330,54 @@ std::vector<uint8_t> WithBlock(const std::vector<uint8_t>& plain, const std::vec
     return record.mData;
 }
 
+void ExpectFileOrder(TRoom& room)
+{
+    EXPECT_EQ(NamesOf(room.mObjects), (std::vector<std::string>{"a", "d", "e"}));
+    TObject* a = room.FindObject("a");
+    EXPECT_EQ(NamesOf(a->mChildren), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(room.FindObject("d")->mParentObject, nullptr);
+    EXPECT_EQ(room.FindObject("b")->mParentObject, a);
+    TPocket* box = room.FindPocketByName("box");
+    EXPECT_EQ(NamesOf(box->mObjects), (std::vector<std::string>{"pa", "pc"}));
+    EXPECT_EQ(NamesOf(box->FindObject("pa")->mChildren), std::vector<std::string>{"pb"});
+    EXPECT_TRUE(box->FindObject("pc")->mChildren.empty());
+    EXPECT_EQ(box->FindObject("pb")->mParentObject, box->FindObject("pa"));
+}
+
+// What the room's block brings in from a pocket comes out of the pocket and
+// into its place; saved again and loaded, the same tree.
+TEST_F(RoomState, AnObjectBroughtInFromAPocketLeavesItForItsPlace)
+{
+    TRoom& room = LoadRoom(kArrangedRoom);
+    const std::vector<uint8_t> plain = RoomRecord(room);
+    // No list; pc (the box's 2) under a (0) at place 1, pb (1) under e (4).
+    const std::vector<uint8_t> record = WithBlock(plain, {0, 2, 0, 1, 0, 2, 4, 0, 0, 1});
+    TRoom& copy = LoadRoom(kArrangedRoom, "copy.xml");
+    const size_t mark = Log().size();
+    EXPECT_TRUE(LoadRecord(copy, record));
+    EXPECT_EQ(Log().substr(mark), "");
+    auto expectBrought = [](TRoom& loaded) {
+        TPocket* box = loaded.FindPocketByName("box");
+        EXPECT_EQ(NamesOf(loaded.FindObject("a")->mChildren), (std::vector<std::string>{"b", "pc", "c"}));
+        EXPECT_EQ(NamesOf(loaded.FindObject("e")->mChildren), std::vector<std::string>{"pb"});
+        EXPECT_EQ(NamesOf(box->mObjects), std::vector<std::string>{"pa"});
+        EXPECT_TRUE(box->FindObject("pa")->mChildren.empty());
+        EXPECT_EQ(loaded.FindObject("pc")->mParentObject, loaded.FindObject("a"));
+        EXPECT_EQ(loaded.FindObject("pb")->mParentObject, loaded.FindObject("e"));
+    };
+    expectBrought(copy);
+    const std::vector<uint8_t> saved = RoomRecord(copy);
+    TRoom& again = LoadRoom(kArrangedRoom, "again.xml");
+    EXPECT_TRUE(LoadRecord(again, saved));
+    expectBrought(again);
+    EXPECT_EQ(RoomRecord(again), saved);
+    // The unplayed record puts them back into the box.
+    EXPECT_TRUE(LoadRecord(again, plain));
+    ExpectFileOrder(again);
+    EXPECT_EQ(RoomRecord(again), plain);
+    // Each object is deleted once, with its room or pocket.
+}
+
 // An object that no list names stays with its parent from the file, at its
 // place there as far as the list allows; the rest of the block is taken.
 TEST_F(RoomState, AnObjectNoListNamesStaysWithItsParentFromTheFile)
@@ -359,20 +417,6 @@ TEST_F(RoomState, AnObjectNoListNamesStaysWithItsParentFromTheFile)
         EXPECT_EQ(NamesOf(next.FindObject("a")->mChildren), row.underA);
         EXPECT_EQ(RoomRecord(next), again);
     }
-}
-
-void ExpectFileOrder(TRoom& room)
-{
-    EXPECT_EQ(NamesOf(room.mObjects), (std::vector<std::string>{"a", "d", "e"}));
-    TObject* a = room.FindObject("a");
-    EXPECT_EQ(NamesOf(a->mChildren), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(room.FindObject("d")->mParentObject, nullptr);
-    EXPECT_EQ(room.FindObject("b")->mParentObject, a);
-    TPocket* box = room.FindPocketByName("box");
-    EXPECT_EQ(NamesOf(box->mObjects), (std::vector<std::string>{"pa", "pc"}));
-    EXPECT_EQ(NamesOf(box->FindObject("pa")->mChildren), std::vector<std::string>{"pb"});
-    EXPECT_TRUE(box->FindObject("pc")->mChildren.empty());
-    EXPECT_EQ(box->FindObject("pb")->mParentObject, box->FindObject("pa"));
 }
 
 // A load starts from the file's order: what an earlier load (or play) moved
