@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image
 
-from .common import PALETTE, Canvas, disc, down, grid, rounded_rect, save, shade, star
+from .common import PALETTE, Canvas, disc, rounded_rect, save, shade, star
 
 
 def panel():
