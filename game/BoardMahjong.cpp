@@ -203,6 +203,7 @@ void TBoardMahjong::Show()
         if (!mBackImage)
             if (auto* info = TUIInfoHolder::Global().FindInfo("imageback"); info && info->mType == kUIImage)
                 mBackImage = TMyImage::CreateFromInfo(static_cast<TUIMyImage*>(info), window);
+        CollectNumberedImages(mGroundImages, false, "imageground");
         CreateControls();
         CollectNumberedImages(mColorImages, true, "mosaiccolor");
         CollectNumberedImages(mShapeImages, false, "mosaicshape");
@@ -273,6 +274,7 @@ void TBoardMahjong::ForgetControls()
     mShapeImages.clear();
     mErrorImages.clear();
     mTilesetImages.clear();
+    mGroundImages.clear();
     mShapeImage = mChangeColorImage = mChangeColorHint = mChangeColorBack = mBackImage = nullptr;
     mTimerText.fill(0);
 }

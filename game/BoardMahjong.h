@@ -218,6 +218,10 @@ public:
     void TipsAfterSecretCheck();
     void TipsOnHelpClosed();
     void TipsOnActiveLayoutChanged();
+    // The skip tip goes with the skip-secret button: not yet shown, it is
+    // called off; on screen, it is taken away unrecorded.
+    void TipsOnSecretClosed();
+    bool SkipSecretButtonShown() const { return mSkipSecretButton && mSkipSecretButton->mVisible; }
     void ShowFirstPlayHelp();
 
     // What screens read of the level on the board.
@@ -349,6 +353,9 @@ private:
     std::vector<TMyImage*> mShapeImages;
     std::vector<TMyImage*> mErrorImages;
     std::vector<TMyImage*> mTilesetImages;
+    // Grounds under the board's own texts ("imageground1", 2, ...): children
+    // of the window, so a secret's shade lies below them.
+    std::vector<TMyImage*> mGroundImages;
     TMyImage* mShapeImage = nullptr;
     TMyImage* mChangeColorImage = nullptr;
     TMyImage* mChangeColorHint = nullptr;

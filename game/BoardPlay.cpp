@@ -257,6 +257,7 @@ void TBoardMahjong::OnSecretClosed(MosaicLayout_t*)
         mSkipSecretButton->mVisible = false;
         mSkipSecretButton->mHover = false;
     }
+    TipsOnSecretClosed();
 }
 
 void TBoardMahjong::OnEffectGoFinished(EffectGo* effect)

@@ -18,6 +18,13 @@ bool ProfileHas(const std::string& key)
     const TBaseUserInfo* user = CurrentUserInfo();
     return user && user->HasPair("IHelpShown", key);
 }
+
+// The key a step is remembered and shown under.
+std::string StepKey(const std::string& id)
+{
+    const TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(id);
+    return TutorialStepKey(id, info && info->mType == kUITutorial ? static_cast<const TUITutorial*>(info) : nullptr);
+}
 } // namespace
 
 bool TBoardMahjong::RequestTip(const std::string& key)
@@ -26,10 +33,7 @@ bool TBoardMahjong::RequestTip(const std::string& key)
     // player has seen; the board needs to know which happened.
     const TMyTutorialWindow* window = TMyTutorialWindow::Existing();
     const bool busy = window && window->mVisible && window->mAlpha != 0.0f;
-    const TUIBaseBox* info = TUIInfoHolder::Global().FindInfo(key);
-    const bool seen = ProfileHas(TutorialStepKey(key, info && info->mType == kUITutorial
-                                                           ? static_cast<const TUITutorial*>(info)
-                                                           : nullptr));
+    const bool seen = ProfileHas(StepKey(key));
     ShowTutorial(key, true, -1, "showtutorial");
     return !busy && !seen;
 }
@@ -69,8 +73,18 @@ void TBoardMahjong::TipsOnActiveLayoutChanged()
 {
     if (!ProfileHas("TipLogicMode"))
         StartTutorialTimer(2, 1.0f);
-    else if (TUserInfo::Instance()->mLayoutChanges == 2 && !ProfileHas("TipSecretSkip"))
+    else if (SkipSecretButtonShown() && !ProfileHas("TipSecretSkip"))
         StartTutorialTimer(5, 0.5f);
+}
+
+void TBoardMahjong::TipsOnSecretClosed()
+{
+    if (mTutorialTag == 5 && mTutorialTimer.mRunning)
+        mTutorialTimer.SetValue(0.0f);
+    TMyTutorialWindow* window = TMyTutorialWindow::Existing();
+    if (window && window->mVisible && window->mAlpha != 0.0f && !window->mStepDone &&
+        window->mStepName == StepKey("TipSecretSkip"))
+        window->CloseWithResult(0);
 }
 
 void TBoardMahjong::OnTutorialTimerEnd()
@@ -89,9 +103,13 @@ void TBoardMahjong::OnTutorialTimerEnd()
             GetActiveLayout()->SetEnabled(false);
         }
         break;
+    case 5:
+        // The button may have gone since the timer started.
+        if (!SkipSecretButtonShown())
+            break;
+        [[fallthrough]];
     case 3:
     case 4:
-    case 5:
         GetActiveLayout()->SetEnabled(true);
         RequestTip(mTutorialTag == 3 ? "TipClickToCloseBoard"
                                      : (mTutorialTag == 4 ? "TipLabirythmModeSkip" : "TipSecretSkip"));

@@ -45,6 +45,7 @@ TContentScreen Interface()
     AddNumbered(c, "mosaicshape", 3);
     AddNumbered(c, "mosaicerror", 5);
     AddNumbered(c, "mosaictilesets", 2);
+    AddNumbered(c, "imageground", 2);
     c.push_back(Descriptor("SelectTilesetImage"));
     for (const char* step : kTutorialSteps)
         c.push_back(Descriptor(step));

@@ -455,7 +455,7 @@ SCREEN_TERMS = [
     ("MapTitle", "Choose a picture"), ("PrevCity", "Previous"), ("NextCity", "Next"),
     ("ModeMixed", "Campaign"), ("ModeUsual", "Plain pictures"),
     ("TipMapClickToPlay", "Click a picture to play it."),
-    ("TipMapClickToNextStage", "You have solved five pictures: the next stage waits behind Next."),
+    ("TipMapClickToNextStage", "Five pictures solved! Finish the first stage and Next opens the next one."),
     ("TipMapLockedCities", "Finish every picture of the first stage to open the next one."),
     # game menu and the quit question
     ("GameMenuTitle", "Menu"), ("GameMenuContinue", "Continue"), ("GameMenuReplay", "Start again"),

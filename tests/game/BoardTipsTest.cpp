@@ -122,6 +122,10 @@ TEST_F(BoardTipsTest, TimerTagsAskForTheirSteps)
                                                 {4, "TipLabirythmModeSkip"},
                                                 {5, "TipSecretSkip"}};
     TBoardMahjong* board = PlayFresh();
+    // The skip tip speaks of the skip-secret button: it stands here.
+    TMyButton* skip = Inside(board).mSkipSecretButton;
+    ASSERT_NE(skip, nullptr);
+    skip->mVisible = true;
     for (auto [tag, key] : tags)
     {
         ShownSteps();
@@ -135,6 +139,12 @@ TEST_F(BoardTipsTest, TimerTagsAskForTheirSteps)
     }
     board->StartTutorialTimer(9, 0.1f);
     RunTutorialTimer(0.2f);
+    EXPECT_TRUE(ShownSteps().empty());
+    // Gone before its timer ends, the button takes its tip with it.
+    Forget();
+    board->StartTutorialTimer(5, 0.2f);
+    skip->mVisible = false;
+    RunTutorialTimer(0.3f);
     EXPECT_TRUE(ShownSteps().empty());
 }
 
@@ -153,13 +163,14 @@ TEST_F(BoardTipsTest, FirstSecretLocksThePictureUntilTheLogicTipIsDone)
     RunTutorialTimer(0.35f);
     EXPECT_EQ(ShownSteps(), Steps{"TipClickToCloseBoard"});
     Acknowledge();
-    // The second secret of a player who has seen the logic tip.
+    // The return from a player's first secret counts a second change, but
+    // the main picture has no skip button, so no skip tip comes.
     Seen("TipLogicMode");
     TUserInfo::Instance()->mLayoutChanges = 1;
     board->OnActiveLayoutChanged(layout);
     EXPECT_EQ(TUserInfo::Instance()->mLayoutChanges, 2);
     RunTutorialTimer(0.55f);
-    EXPECT_EQ(ShownSteps(), Steps{"TipSecretSkip"});
+    EXPECT_TRUE(ShownSteps().empty());
 }
 
 TEST_F(BoardTipsTest, ARefusedLogicTipNeverLocksThePicture)
@@ -378,6 +389,115 @@ TEST_F(SecretTipsTest, ClickToGoOnOverAnOpenSecretLeavesTheSecretOpen)
     ASSERT_NE(beside, nullptr);
     ClickAt(beside->mX + beside->mWidth / 2, beside->mY + beside->mHeight / 2);
     EXPECT_TRUE(RunUntil([&] { return layout->mActiveSecret == nullptr; }, 2.0f));
+}
+
+// The skip tip is about the skip-secret button: it shows only while the
+// button stands (from a player's second secret on), and a tip still on its
+// way when the secret closes stays away. The fourth level is played again
+// for each row with the player's secrets counter set.
+TEST_F(SecretTipsTest, TheSkipTipShowsOnlyWhileItsButtonDoes)
+{
+    enum Then
+    {
+        kSolve,
+        kWait,
+        kSkipAtOnce,
+        // The stroke that finishes the secret came just before the tip: the
+        // secret closes a moment later with the tip up.
+        kFinishedUnderTheTip
+    };
+    struct Row
+    {
+        const char* name;
+        int32_t secretsBefore;
+        Then then;
+        bool shows;
+    };
+    const Row rows[] = {
+        {"a player's first secret, solved: the button never shows", 0, kSolve, false},
+        {"a later secret: the button stands", 2, kWait, true},
+        {"a later secret skipped before the tip comes", 2, kSkipAtOnce, false},
+        {"a later secret finished with the tip up", 4, kFinishedUnderTheTip, true},
+    };
+    TUserInfo* user = TUserInfo::Instance();
+    TModeProgress& progress = user->CurrentMode();
+    progress.mStage = 0;
+    progress.mLevel = 3;
+    OpenAndPlay();
+    auto skipShown = [this] {
+        const TMyButton* skip = Inside(Board()).mSkipSecretButton;
+        return skip && skip->mVisible;
+    };
+    // Watched every frame: each request the tutorial took, and the step as
+    // it stands on the screen.
+    int shown = 0;
+    int withoutButton = 0;
+    size_t logRead = 0;
+    mAfterStep = [&] {
+        const std::string log = NewLogLines();
+        const std::string line = "show tutorial TipSecretSkip";
+        for (size_t at = log.find(line, logRead); at != std::string::npos; at = log.find(line, at + 1))
+        {
+            ++shown;
+            withoutButton += skipShown() ? 0 : 1;
+            logRead = at + line.size();
+        }
+        const TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+        if (tutorial && tutorial->mVisible && tutorial->mAlpha > 0.0f && !tutorial->mStepDone &&
+            tutorial->mStepName == "TipSecretSkip" && !skipShown())
+            ++withoutButton;
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        if (&row != rows)
+        {
+            ReplayFromTheGameMenu();
+            ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+        }
+        user->mPairs.clear();
+        for (const std::string& key : BoardTipKeys())
+            if (key != "TipSecretSkip")
+                user->AddPair("IHelpShown", key);
+        user->mLayoutChanges = row.secretsBefore;
+        shown = withoutButton = 0;
+        MosaicLayout_t* layout = Layout();
+        MosaicLayout_t* secret = OpenTheSecret();
+        ASSERT_NE(secret, nullptr);
+        EXPECT_EQ(skipShown(), row.secretsBefore > 0) << "the button from the second opening on";
+        if (row.then == kSkipAtOnce)
+        {
+            ASSERT_TRUE(skipShown());
+            const TMyButton* skip = Inside(Board()).mSkipSecretButton;
+            ClickAt(skip->GetCenterX(), skip->GetCenterY());
+        }
+        else if (row.then == kFinishedUnderTheTip)
+        {
+            ASSERT_TRUE(RunUntil([&] { return shown > 0; }, 2.0f));
+            secret->SetSolved();
+            Board()->OnCellsApplied(0);
+        }
+        else if (row.then == kSolve)
+        {
+            for (auto& cells : secret->mGrid)
+                for (MosaicItem_t* cell : cells)
+                    if (cell->mSolution > 0 && cell->mValue != cell->mSolution)
+                    {
+                        Brush(cell->mSolution);
+                        Click(cell);
+                    }
+        }
+        if (row.then != kWait)
+        {
+            EXPECT_TRUE(RunUntil([&] { return layout->mActiveSecret == nullptr; }, 3.0f)) << "the secret closes";
+        }
+        RunFor(2.0f);
+        EXPECT_EQ(withoutButton, 0) << "the tip spoke of a button that is not there";
+        EXPECT_EQ(shown, row.shows ? 1 : 0);
+        if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
+            tutorial->Reset(0.0f);
+    }
+    mAfterStep = nullptr;
 }
 
 } // namespace

@@ -134,6 +134,15 @@ def board_pictures():
     c.paint(rounded_rect(c.x, c.y, 1, 1, w - 4, h - 5, 16), PALETTE["panel"], 0.85)
     save(c.image(), "textures/gui/gamescreen/sidepanel.png")
 
+    # Grounds under the board's own texts, like the side panel: the
+    # countdown's, and one under the mistake lamps and the guide-lines box.
+    # They lie above a secret's shade, so those texts read the same then.
+    for name, w, h in (("timerground", 110, 44), ("statusground", 196, 104)):
+        c = Canvas(w, h)
+        c.paint(rounded_rect(c.x, c.y, 3, 4, w - 1, h - 1, 14), PALETTE["ink"], 0.18)
+        c.paint(rounded_rect(c.x, c.y, 1, 1, w - 3, h - 4, 14), PALETTE["panel"], 0.9)
+        save(c.image(), "textures/gui/gamescreen/%s.png" % name)
+
 
 def pocket_pictures():
     """The back arrow a room's hint shows, and the frame drawn over a pocket."""

@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image
 
-from .common import PALETTE, Canvas, disc, down, grid, rounded_rect, save, shade, star
+from .common import PALETTE, Canvas, disc, rounded_rect, save, shade, star
 
 
 def panel():
@@ -79,21 +79,41 @@ def cell():
 
 def backdrop():
     """A calm landscape as JPEG colour picture, with a PNG mask whose red
-    channel is the alpha (soft vignette with rounded corners)."""
-    w, h = 320, 180
-    x, y = grid(w, h)
-    t = (y / h)[..., None]
-    sky = np.array(PALETTE["sky"]) * (1 - t) + np.array(PALETTE["paper"]) * t
-    c = Canvas(w, h, background=(0, 0, 0))
-    c.rgb = sky.copy()
-    c.paint(disc(x, y, 240, 60, 26), PALETTE["sun"])
-    hills = y > 120 + 18 * np.sin(x / 37.0) + 8 * np.sin(x / 13.0 + 1.0)
-    c.paint(hills, PALETTE["leaf"])
-    far = y > 100 + 14 * np.sin(x / 51.0 + 2.0)
-    c.paint(far & ~hills, shade(PALETTE["calm"], 1.15), 0.55)
-    colour = c.image().convert("RGB")
+    channel is the alpha (soft vignette with rounded corners). Both are made
+    at the size the menu draws them, so no edge is stretched into steps; the
+    shapes are laid out on a 320 x 180 plan and each edge is smoothed over
+    one screen pixel."""
+    w, h = 1366, 768
+    kx, ky = w / 320.0, h / 180.0
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
+    xs += 0.5
+    ys += 0.5
+    u, v = xs / kx, ys / ky
+
+    def below(curve, slope):
+        """Coverage of the ground under a curve of the plan (v > curve(u))."""
+        tilt = np.sqrt(1.0 + (slope * ky / kx) ** 2)
+        return np.clip(0.5 + (v - curve) * ky / tilt, 0, 1)[..., None]
+
+    t = (v / 180.0)[..., None]
+    rgb = np.array(PALETTE["sky"]) * (1 - t) + np.array(PALETTE["paper"]) * t
+    sun = np.clip(0.5 - (np.hypot(xs - 240 * kx, ys - 60 * ky) - 26 * kx), 0, 1)[..., None]
+    rgb = rgb * (1 - sun) + np.array(PALETTE["sun"]) * sun
+    hills = below(120 + 18 * np.sin(u / 37.0) + 8 * np.sin(u / 13.0 + 1.0),
+                  18 / 37.0 * np.cos(u / 37.0) + 8 / 13.0 * np.cos(u / 13.0 + 1.0))
+    far = below(100 + 14 * np.sin(u / 51.0 + 2.0), 14 / 51.0 * np.cos(u / 51.0 + 2.0))
+    rgb = rgb * (1 - hills) + np.array(PALETTE["leaf"]) * hills
+    cover = far * (1 - hills) * 0.55
+    rgb = rgb * (1 - cover) + np.array(shade(PALETTE["calm"], 1.15)) * cover
+    colour = Image.fromarray(np.clip(np.round(rgb), 0, 255).astype(np.uint8), "RGB")
     save(colour, "textures/menu/backdrop.jpg", quality=88, subsampling=0)
-    edge = np.minimum(np.minimum(x, w - x), np.minimum(y, h - y))
-    coverage = rounded_rect(x, y, 0, 0, w, h, 18).astype(np.float64) * np.clip(edge / 10.0, 0, 1)
-    grey = down(coverage) * 255.0
+    # The vignette: clear over 10 plan units inward from the outline, a
+    # rectangle with corners rounded at 18 units, eased at both ends of the
+    # ramp so no line shows where it starts.
+    r = 18 * kx
+    qx = np.abs(xs - w / 2.0) - (w / 2.0 - r)
+    qy = np.abs(ys - h / 2.0) - (h / 2.0 - r)
+    outside = np.hypot(np.maximum(qx, 0), np.maximum(qy, 0)) + np.minimum(np.maximum(qx, qy), 0) - r
+    ramp = np.clip((0.5 - outside) / (10 * kx), 0, 1)
+    grey = ramp * ramp * (3 - 2 * ramp) * 255.0
     save(Image.fromarray(np.round(grey).astype(np.uint8), "L").convert("RGB"), "textures/menu/backdrop.png")
