@@ -216,8 +216,11 @@ bool TWeightSystemObject::MoveWeight(TTool* tool, TWeightPartObject* plate)
     if (!home)
         home = space;
     // The record keeps the weight where the room's file put it: the saved
-    // room must load back into one read from that file.
-    if (TObject* parent = home->FindParentObject(weight))
+    // room must load back into one read from that file. A weight already on
+    // a plate of another space is found by its own parent link, not in the
+    // tree of the space it came from.
+    TObject* parent = weight->mParentObject ? weight->mParentObject : home->FindParentObject(weight);
+    if (parent)
     {
         parent->KeepSavedOrder();
         parent->RemoveChild(weight);

@@ -384,6 +384,36 @@ TEST_F(ScalesKinds, WeightsFromTheRoomAndFromAPocketComeBackOnTheirPlateTogether
     mRooms.clear();
 }
 
+// A weight from a pocket moved on from one plate to the other leaves the
+// first: it stands on one plate only, and the record says so.
+TEST_F(ScalesKinds, AWeightFromAPocketMovedOnToTheOtherPlateLeavesTheFirst)
+{
+    const std::string file = R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "", "wb") +
+                             R"(</Objects><pockets><pocket name="box">)" + Weight("wb", 2) +
+                             "</pocket></pockets></room>";
+    TRoom& room = LoadRoom(file);
+    mRoom = &room;
+    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    ASSERT_NE(scales, nullptr);
+    ShowRoom(room);
+    scales->LoadTextures();
+    Step(room, 1);
+    EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wb")));
+    EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("wb")));
+    EXPECT_TRUE(scales->mLeft->mChildren.empty());
+    EXPECT_EQ(ScalesNames(scales->mRight->mChildren), std::vector<std::string>{"wb"});
+    EXPECT_EQ(Find(room, "wb")->mParentObject, scales->mRight);
+
+    TRoom& again = LoadRoom(file, "again.xml");
+    const size_t mark = LogMark();
+    ASSERT_TRUE(LoadRoomBytes(again, SaveRoomBytes(room)));
+    EXPECT_EQ(LogSince(mark), "");
+    EXPECT_TRUE(Find(again, "left")->mChildren.empty());
+    EXPECT_EQ(ScalesNames(Find(again, "right")->mChildren), std::vector<std::string>{"wb"});
+    // Each weight is deleted once, with its room.
+    mRooms.clear();
+}
+
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
 {
     auto* scales = ShowScales("", "", "");
