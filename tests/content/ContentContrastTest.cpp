@@ -212,8 +212,10 @@ TEST_F(ContentContrast, TextsUnderAControlOrAPalePanelDrawnOverThemAreEachReport
     ReplacePicture("textures/help/plantedpanel.png", 150, 28, [](int, int) { return 0xDCF4F1EAu; });
     EditAsset("help.xml", "(<image x=\"40\" y=\"80\" image=\"textures/help/clues\"/>)",
               "$1\n    <image x=\"330\" y=\"80\" image=\"textures/help/plantedpanel\"/>");
-    const std::string report = JoinedContrastLines(CheckEverywhere(DesktopSizes(), false));
-    for (const TDesktopSize& desktop : DesktopSizes())
+    // The screens alone, on the desktop that stretches the design unevenly.
+    const std::vector<TDesktopSize> desktops = {DesktopSizes().front()};
+    const std::string report = JoinedContrastLines(CheckEverywhere(desktops, false));
+    for (const TDesktopSize& desktop : desktops)
     {
         const std::string at = std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ";
         for (const char* line : {"ui/options.xml: musiclbl \"Music\": covered by plantedmusic at ",

@@ -367,7 +367,7 @@ void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
     for (float t = 0.0f; t < backdrop.mCrossFadeTime + 0.5f; t += 0.05f)
         backdrop.Update(0.05f);
     auto draw = [manager] { manager->Draw(); };
-    MeasureBoardTexts(where, *window);
+    MeasureBoardTexts(where, *window, true);
     MosaicLayout_t* layout = board->GetLayout();
     MeasureClues(where, *layout, draw);
     if (withCombo)
@@ -382,19 +382,24 @@ void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
         for (int k = 0; k < 60; ++k)
             manager->Update(0.016f);
         const std::string open = where + " secret " + std::to_string(i + 1) + " " + secret->mFileName;
-        MeasureBoardTexts(open, *window);
+        // The buttons light on their own pictures, as without the secret.
+        MeasureBoardTexts(open, *window, false);
         MeasureClues(open, *secret, draw);
     }
     TMyWindowManager::Destroy();
 }
 
-void FitChecker::MeasureBoardTexts(const std::string& where, TClassicWindow& window)
+void FitChecker::MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt)
 {
     TMyWindowManager* manager = TMyWindowManager::Instance();
     mControls.clear();
     std::vector<DrawnText> texts;
     CheckControls(where, window, window.mX, window.mY, WindowBox(window), texts);
-    MeasureWindow(where, texts, [manager] { manager->Draw(); });
+    auto draw = [manager] { manager->Draw(); };
+    MeasureContrast(where, texts, draw);
+    CheckCovered(where, texts);
+    if (pointedAt)
+        MeasureHovered(where, texts, draw);
 }
 
 // The level's name window over the board, with the stage, the game type

@@ -145,8 +145,8 @@ private:
     // ------------------------------------------------------------- boards in play
 
     void MeasureLevel(const std::string& where, bool withCombo);
-    // The board's texts as drawn now, measured.
-    void MeasureBoardTexts(const std::string& where, TClassicWindow& window);
+    // The board's texts as drawn now, measured; pointedAt: lit as well.
+    void MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt);
     void MeasureLevelName(const std::string& where);
     void MeasureCombo(const std::string& where, TBoardMahjong& board, TClassicWindow& window);
     // Every tutorial step with an arrow at the moment it shows: its arrow
