@@ -299,7 +299,8 @@ void TContrastMeter::MeasureTexts(const std::function<void()>& draw, const std::
         {
             char share[96];
             std::snprintf(share, sizeof share, "partly hidden: %d%% of its glyphs reach the screen, wants %d%%",
-                          int(std::floor(100.0 * r.shownCoverage / r.aloneCoverage)), int(std::lround(100.0 * kReached)));
+                          int(std::floor(100.0 * r.shownCoverage / r.aloneCoverage)),
+                          int(std::lround(100.0 * kReached)));
             mProblems.push_back(mPrefix + text.where + ": " + share);
         }
     }

@@ -266,7 +266,8 @@ void FitChecker::CheckControls(const std::string& where, const TMyWindowContaine
             // image left it.
             TSimpleTextImage* typed = edit->mTextImage;
             const FitBox typedBox{x + 4, y, typed->mW, typed->mH};
-            const WString shown = edit->mText.substr(std::min(size_t(std::max(edit->mFirstVisible, 0)), edit->mText.size()));
+            const size_t first = std::min(size_t(std::max(edit->mFirstVisible, 0)), edit->mText.size());
+            const WString shown = edit->mText.substr(first);
             const FitBox drawn = CheckText(where + ": " + name, "", shown, typed->mFont, typedBox, false,
                                            typed->mTextAlignment);
             if (drawn.w > 0)

@@ -138,7 +138,8 @@ private:
     // A screen's texts the game fills in, filled as it fills them.
     void FillAsTheGameDoes(const std::string& file, TClassicWindow& window);
     // The contrast pass on one window shown on the screen.
-    void MeasureWindow(const std::string& where, const std::vector<DrawnText>& texts, const std::function<void()>& draw);
+    void MeasureWindow(const std::string& where, const std::vector<DrawnText>& texts,
+                       const std::function<void()>& draw);
     void MeasureBook(const std::string& where, PageBook& book, int page, const std::vector<DrawnText>& windowTexts);
     void MeasureHistory(const std::string& where, PageBook& book);
 
