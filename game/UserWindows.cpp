@@ -96,6 +96,10 @@ void TSelectUserWindow::RefreshRows()
             row->SetText(settings->GetUserName(i));
         row->mRowSelected = hasPlayer && i == mSelected;
         row->mNormalColor = row->mRowSelected ? row->mRowSelectedColor : row->mRowNormalColor;
+        // The chosen row keeps its light text on its fill under the pointer
+        // too: the hover colour is made for the paper.
+        row->mSelected = row->mRowSelected;
+        row->mSelectedColor = row->mRowSelectedColor;
     }
 }
 

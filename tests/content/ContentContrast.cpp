@@ -26,6 +26,9 @@ constexpr float kTouched = 0.03f;
 constexpr float kCore = 0.8f;
 // A text whose strongest pixel reaches less than this does not show at all.
 constexpr float kSeen = 0.08f;
+// A text whose glyphs reach the screen less than this share of what they
+// reach drawn alone is partly hidden (the rest is rounding of soft edges).
+constexpr double kReached = 0.85;
 
 double Linear(int channel)
 {
@@ -206,7 +209,17 @@ TContrastMeter::Reading TContrastMeter::Read(const TContrastText& text) const
     float strongest = 0.0f;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            strongest = std::max(strongest, Coverage(size_t(y * W + x)));
+        {
+            const size_t at = size_t(y * W + x);
+            const float c = Coverage(at);
+            strongest = std::max(strongest, c);
+            r.shownCoverage += c;
+            if (!mMarks && !mTextsAlone.empty())
+            {
+                const Uint32 alone = mTextsAlone[at];
+                r.aloneCoverage += std::max({Channel(alone, 16), Channel(alone, 8), Channel(alone, 0)}) / 255.0;
+            }
+        }
     std::vector<uint8_t> touched(size_t(rw * rh), 0);
     std::vector<uint8_t> glyphs(size_t(rw * rh), 0);
     std::vector<Uint32> core;
@@ -257,7 +270,7 @@ std::string TContrastMeter::Said(const Reading& r, double wanted)
 }
 
 void TContrastMeter::MeasureTexts(const std::function<void()>& draw, const std::function<void(const TUIColor*)>& ink,
-                                  const std::vector<TContrastText>& texts)
+                                  const std::vector<TContrastText>& texts, const std::function<void()>& alone)
 {
     if (texts.empty())
         return;
@@ -269,6 +282,12 @@ void TContrastMeter::MeasureTexts(const std::function<void()>& draw, const std::
     Grab(draw, 0xFFF4F1EAu, mLight);
     ink(&black);
     Grab(draw, 0xFFF4F1EAu, mDark);
+    mTextsAlone.clear();
+    if (alone)
+    {
+        ink(&white);
+        Grab(alone, 0xFF000000u, mTextsAlone);
+    }
     ink(nullptr);
     mMarks = false;
     for (const TContrastText& text : texts)
@@ -276,6 +295,14 @@ void TContrastMeter::MeasureTexts(const std::function<void()>& draw, const std::
         const Reading r = Read(text);
         if (r.ratio < text.wanted)
             mProblems.push_back(mPrefix + text.where + ": " + Said(r, text.wanted));
+        if (r.aloneCoverage > 0.0 && r.shownCoverage < kReached * r.aloneCoverage)
+        {
+            char share[96];
+            std::snprintf(share, sizeof share, "partly hidden: %d%% of its glyphs reach the screen, wants %d%%",
+                          int(std::floor(100.0 * r.shownCoverage / r.aloneCoverage)),
+                          int(std::lround(100.0 * kReached)));
+            mProblems.push_back(mPrefix + text.where + ": " + share);
+        }
     }
 }
 

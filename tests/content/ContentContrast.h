@@ -6,7 +6,10 @@
 // the strokes, the background the drawn colour around them, past their soft
 // edges and shadows; the two are compared by relative luminance, as text
 // contrast is usually measured. Each text below its figure is one line: the
-// desktop, where it stands, the two colours and the ratio.
+// desktop, where it stands, the two colours and the ratio. A text is also
+// drawn alone, over nothing: one whose glyphs reach the screen clearly less
+// than they do alone is partly hidden by something drawn over it, however
+// well what still shows stands out.
 #include <SDL.h>
 
 #include <functional>
@@ -46,9 +49,10 @@ public:
     TContrastMeter(SDL_Surface* screen, std::string prefix);
 
     // draw paints the whole screen; ink paints every listed text in the
-    // colour given, or in its own colour for null. Each text is one result.
+    // colour given, or in its own colour for null; alone, when given, paints
+    // the listed texts and nothing else. Each text is one result.
     void MeasureTexts(const std::function<void()>& draw, const std::function<void(const TUIColor*)>& ink,
-                      const std::vector<TContrastText>& texts);
+                      const std::vector<TContrastText>& texts, const std::function<void()>& alone = nullptr);
     // draw paints the whole screen; drawMarks paints the marks alone. The
     // marks are one group (a level's clue numbers of one colour): a group
     // with faint marks is one line, naming how many and the faintest.
@@ -60,6 +64,10 @@ public:
     double Wanted(const ImageFont* font);
     // A line of its own (a screen that could not be measured).
     void Problem(const std::string& line) { mProblems.push_back(mPrefix + line); }
+    // The screen as draw paints it over a clear one colour, row by row.
+    void Drawn(const std::function<void()>& draw, Uint32 clear, std::vector<Uint32>& out) { Grab(draw, clear, out); }
+    int Width() const { return mScreen->w; }
+    int Height() const { return mScreen->h; }
     const std::vector<std::string>& Problems() const { return mProblems; }
 
     // One mark or text measured: its ink, what lies around it, and whether
@@ -70,6 +78,10 @@ public:
         Uint32 ink = 0;
         Uint32 around = 0;
         double ratio = 1.0;
+        // The glyphs' coverage summed over the text's box: on the screen,
+        // and drawn alone (0 when not drawn alone).
+        double shownCoverage = 0.0;
+        double aloneCoverage = 0.0;
     };
 
 private:
@@ -91,6 +103,8 @@ private:
     std::vector<Uint32> mLight;
     std::vector<Uint32> mDark;
     std::vector<Uint32> mAlone;
+    // The texts alone in white over black (empty when not drawn alone).
+    std::vector<Uint32> mTextsAlone;
     bool mMarks = false;
     // The figure of each font met (by its shared data).
     std::map<const FontData*, double> mWanted;

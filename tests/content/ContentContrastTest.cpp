@@ -1,7 +1,8 @@
 // The contrast pass of the content check: the bundled screens and boards
 // drawn on each desktop, every text and clue number measured against what
-// lies around it; and a copy with a faint text and a pale panel over a
-// level's clues names both.
+// lies around it; a copy with a faint text and a pale panel over a level's
+// clues names both; and a copy with check boxes over two labels and a pale
+// picture over a line of a help page names all three.
 #include "content/BundledScreens.h"
 #include "content/ContentContrast.h"
 #include "content/ContentFit.h"
@@ -36,7 +37,8 @@ class ContentContrast : public TestFolders
 protected:
     // The whole pass on each desktop, on the bundled assets with the test's
     // edits.
-    std::vector<std::string> CheckEverywhere(const std::vector<TDesktopSize>& desktops = DesktopSizes())
+    std::vector<std::string> CheckEverywhere(const std::vector<TDesktopSize>& desktops = DesktopSizes(),
+                                             bool boards = true)
     {
         std::vector<std::string> problems;
         for (const TDesktopSize& desktop : desktops)
@@ -57,6 +59,12 @@ protected:
             for (const std::string& line : CheckScreenContrast(desktop, canvas.surface))
                 problems.push_back(line);
             ReleaseBundledContent();
+            if (!boards)
+            {
+                TTextureCache::Destroy();
+                canvas.Close();
+                continue;
+            }
             LoadBoardContent();
             ApplyEdits();
             if (mBeforeBoards)
@@ -188,6 +196,40 @@ TEST_F(ContentContrast, AFaintTextAndAPalePanelOverAClueAreEachReported)
         const std::string said = report.substr(line, report.find('\n', line) - line);
         EXPECT_EQ(said.find(clues + std::to_string(covered) + " of "), 0u) << covered << " covered: " << said;
         EXPECT_NE(said.find("below 4.5:1, the faintest row 1 clue"), std::string::npos) << said;
+    }
+}
+
+TEST_F(ContentContrast, TextsUnderAControlOrAPalePanelDrawnOverThemAreEachReported)
+{
+    // A check box drawn over the middle of "Music" and of "Sounds" in the
+    // options: later controls over the two labels, hiding part of each.
+    EditAsset("ui/options.xml", "(<object name=\"menu\" )",
+              "<object name=\"plantedmusic\" type=\"button\" image=\"textures/gui/checkbox\" states=\"3\" "
+              "checkbox=\"1\" x=\"56\" y=\"206\"/>\n  <object name=\"plantedsound\" type=\"button\" "
+              "image=\"textures/gui/checkbox\" states=\"3\" checkbox=\"1\" x=\"60\" y=\"250\"/>\n  $1");
+    // A pale panel over the first half of the help's first line: a page's
+    // pictures are drawn after its texts, and no control of the window.
+    ReplacePicture("textures/help/plantedpanel.png", 150, 28, [](int, int) { return 0xDCF4F1EAu; });
+    EditAsset("help.xml", "(<image x=\"40\" y=\"80\" image=\"textures/help/clues\"/>)",
+              "$1\n    <image x=\"330\" y=\"80\" image=\"textures/help/plantedpanel\"/>");
+    // The screens alone, on the desktop that stretches the design unevenly.
+    const std::vector<TDesktopSize> desktops = {DesktopSizes().front()};
+    const std::string report = JoinedContrastLines(CheckEverywhere(desktops, false));
+    for (const TDesktopSize& desktop : desktops)
+    {
+        const std::string at = std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ";
+        for (const char* line : {"ui/options.xml: musiclbl \"Music\": covered by plantedmusic at ",
+                                 "ui/options.xml: musiclbl \"Music\": partly hidden: ",
+                                 "ui/options.xml: soundlbl \"Sounds\": covered by plantedsound at ",
+                                 "ui/options.xml: soundlbl \"Sounds\": partly hidden: ",
+                                 "ui/help.xml: help.xml: page 0 \"Each picture hides behind its clues.\": partly "
+                                 "hidden: "})
+            EXPECT_NE(report.find(at + line), std::string::npos) << at << line << "\n" << report;
+        // Nothing else is reported.
+        size_t lines = 0;
+        for (size_t p = report.find(at); p != std::string::npos; p = report.find(at, p + 1))
+            ++lines;
+        EXPECT_EQ(lines, 5u) << report;
     }
 }
 

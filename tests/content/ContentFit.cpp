@@ -23,6 +23,7 @@
 #include "ui/ClassicWindow.h"
 #include "ui/MessageBoxWindow.h"
 #include "ui/MyButton.h"
+#include "ui/MyEditWindow.h"
 #include "ui/MyImage.h"
 #include "ui/MyWindowManager.h"
 #include "ui/SimpleTextImage.h"
@@ -229,21 +230,53 @@ void FitChecker::CheckControls(const std::string& where, const TMyWindowContaine
         if (box.w > 0 && box.h > 0 && !Inside(box, window))
             Problem(where + ": control " + name + " at " + BoxText(box) + " lies outside its window " +
                     BoxText(window));
-        if (const auto* text = dynamic_cast<const TSimpleTextImage*>(child))
+        auto* control = const_cast<TMyWindow*>(child);
+        const size_t order = mControls.size();
+        mControls.push_back(DrawnControl{name, box, control});
+        // Drawn as the window draws it: at its parent's own position.
+        const int offsetX = child->mAbsolute ? 0 : parent.mX;
+        const int offsetY = child->mAbsolute ? 0 : parent.mY;
+        if (auto* text = dynamic_cast<TSimpleTextImage*>(control))
         {
             const FitBox drawn = CheckText(where + ": " + name, text->mTextKey, text->mText, text->mFont, box,
                                            text->mWrapped, text->mTextAlignment);
-            texts.push_back(DrawnText{name, box, drawn, const_cast<TSimpleTextImage*>(text)});
+            // Its text alone: a row's fill and frame are no part of it.
+            texts.push_back(DrawnText{name, box, drawn, text, text, order, [text, offsetX, offsetY] {
+                                          text->mDrawOffsetX = offsetX;
+                                          text->mDrawOffsetY = offsetY;
+                                          text->TSimpleTextImage::DrawSelf();
+                                          text->mDrawOffsetX = 0;
+                                          text->mDrawOffsetY = 0;
+                                      }});
         }
-        if (const auto* button = dynamic_cast<const TMyButton*>(child); button && button->mCaption &&
-                                                                        !button->mCaptionAsHint)
+        if (auto* button = dynamic_cast<TMyButton*>(control); button && button->mCaption && !button->mCaptionAsHint)
         {
-            const TSimpleTextImage& caption = *button->mCaption;
-            const FitBox captionBox{x + button->mTextRect.x, y + button->mTextRect.y, caption.mW, caption.mH};
-            const FitBox drawn = CheckText(where + ": " + name, caption.mTextKey, caption.mText, caption.mFont,
-                                           captionBox, caption.mWrapped, caption.mTextAlignment);
+            TSimpleTextImage* caption = button->mCaption;
+            const FitBox captionBox{x + button->mTextRect.x, y + button->mTextRect.y, caption->mW, caption->mH};
+            const FitBox drawn = CheckText(where + ": " + name, caption->mTextKey, caption->mText, caption->mFont,
+                                           captionBox, caption->mWrapped, caption->mTextAlignment);
+            // The button leaves its caption where it drew it.
             if (drawn.w > 0)
-                texts.push_back(DrawnText{name, captionBox, drawn, button->mCaption});
+                texts.push_back(DrawnText{name, captionBox, drawn, caption, button, order,
+                                          [caption] { caption->DrawSelf(); }});
+        }
+        if (auto* edit = dynamic_cast<TMyEditWindow*>(control); edit && edit->mTextImage)
+        {
+            // An entry draws its text twice, four points in, as its text
+            // image left it.
+            TSimpleTextImage* typed = edit->mTextImage;
+            const FitBox typedBox{x + 4, y, typed->mW, typed->mH};
+            const size_t first = std::min(size_t(std::max(edit->mFirstVisible, 0)), edit->mText.size());
+            const WString shown = edit->mText.substr(first);
+            const FitBox drawn = CheckText(where + ": " + name, "", shown, typed->mFont, typedBox, false,
+                                           typed->mTextAlignment);
+            if (drawn.w > 0)
+                texts.push_back(DrawnText{name, typedBox, drawn, typed, edit, order,
+                                          [typed] {
+                                              typed->DrawSelf();
+                                              typed->DrawSelf();
+                                          },
+                                          edit});
         }
         CheckControls(where, *child, x, y, window, texts);
     }
@@ -263,6 +296,7 @@ std::vector<FitChecker::DrawnText> FitChecker::CheckWindow(const std::string& wh
     const FitBox box = WindowBox(window);
     if (!Inside(box, FitBox{0, 0, kDesignW, kDesignH}))
         Problem(where + ": window at " + BoxText(box) + " lies outside the 1366x768 screen");
+    mControls.clear();
     std::vector<DrawnText> texts;
     CheckControls(where, window, box.x, box.y, box, texts);
     return texts;
@@ -311,12 +345,14 @@ void FitChecker::ShowAndCheck(const std::string& where, TClassicWindow* window, 
         manager->AddOverlay(window, 0.0f);
     else
         manager->AddWindow(window, false, 0);
+    if (mMeter)
+        FillAsTheGameDoes(where, *window);
     for (int i = 0; i < 120; ++i)
         manager->Update(1.0f / 60.0f);
     const std::vector<DrawnText> texts = CheckWindow(where, *window);
     CheckHeaderBand(where, *window, texts, textsAsShown);
     if (mMeter)
-        MeasureContrast(where, texts, [manager] { manager->Draw(); });
+        MeasureWindow(where, texts, [manager] { manager->Draw(); });
     TMyWindowManager::Destroy();
 }
 
@@ -332,6 +368,11 @@ void FitChecker::CheckScreens()
         // The help window is measured with its pages, below.
         if (screen.file == "ui/help.xml")
             continue;
+        if (mMeter && screen.file == "ui/selectdifficultymode.xml")
+        {
+            MeasureDifficultyScreen(screen.file);
+            continue;
+        }
         ShowAndCheck(screen.file, BuildScreen(screen), screen.kind == "flywindow", false);
     }
 }

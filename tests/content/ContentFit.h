@@ -35,9 +35,17 @@ std::vector<std::string> CheckContentFit(const TDesktopSize& desktop, int langua
 // The contrast pass (ContentContrast.h) on the same screens, drawn by a
 // renderer at the desktop's size into screen, with the game's scale set
 // from it: every text of every screen, dialog, tip, history and help page
-// (the bundled content loaded), and every text of the board and every clue
-// number of every level and its secrets in play (the board's content and a
-// player loaded, as tests/game/BoardFixture.h loads them). In the first
-// language. Each problem is one line naming the desktop.
+// (the bundled content loaded), with what the game fills in filled as it
+// does (six players with long names, a typed name, the difficulty screen
+// with a preset and with the player's own rules), and again with the
+// pointer on each control that lights; every text of the board and every
+// clue number of every level and of each of its secrets opened in play,
+// each level's name window and the combo badge (the board's content and a
+// player loaded, as tests/game/BoardFixture.h loads them). A text that a
+// control drawn after it overlaps, or whose glyphs reach the screen clearly
+// less than drawn alone, is a problem too; so is a tutorial step whose arrow
+// reaches into its panel or misses the control it is about, or whose
+// control is hidden when it shows. In the first language. Each problem is
+// one line naming the desktop.
 std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
 std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);

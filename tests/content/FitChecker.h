@@ -14,8 +14,11 @@
 class ImageFont;
 class MosaicLayout_t;
 class PageBook;
+class TBoardMahjong;
 class TClassicWindow;
 class TLevelInfoMosaic;
+class TMyEditWindow;
+class TMyWindow;
 class TMyWindowContainer;
 class TSimpleTextImage;
 
@@ -56,10 +59,29 @@ private:
         FitBox drawn;
         // The widget that draws it, for the contrast pass.
         TSimpleTextImage* widget = nullptr;
+        // The control it belongs to (a caption's button, an entry's box, or
+        // the widget itself), its place in the drawing order, and how it is
+        // drawn alone as it is on the screen.
+        TMyWindow* owner = nullptr;
+        size_t order = 0;
+        std::function<void()> alone{};
+        // An entry draws its text in the entry's own text colour.
+        TMyEditWindow* edit = nullptr;
+    };
+
+    // A control of a screen as drawn, in the order drawn.
+    struct DrawnControl
+    {
+        std::string name;
+        FitBox box;
+        TMyWindow* widget = nullptr;
     };
 
     void CheckControls(const std::string& where, const TMyWindowContainer& parent, int ox, int oy, const FitBox& window,
                        std::vector<DrawnText>& texts);
+    // The controls CheckControls met since it was last cleared, in the
+    // order they are drawn.
+    std::vector<DrawnControl> mControls;
     static FitBox WindowBox(const TClassicWindow& window);
     std::vector<DrawnText> CheckWindow(const std::string& where, const TClassicWindow& window);
     void CheckHeaderBand(const std::string& where, const TClassicWindow& window, const std::vector<DrawnText>& texts,
@@ -96,18 +118,41 @@ private:
         TUIColor normal;
         TUIColor hover;
         TUIColor selected;
+        TMyEditWindow* edit;
+        TUIColor editText;
     };
 
     static void Paint(std::vector<InkSwap>& swaps, const TUIColor* ink);
     static std::vector<InkSwap> Swaps(const std::vector<DrawnText>& texts);
     TContrastText Measured(const std::string& where, const DrawnText& text);
     void MeasureContrast(const std::string& where, const std::vector<DrawnText>& texts, const std::function<void()>& draw);
+    // Every text under a control drawn later, each one line.
+    void CheckCovered(const std::string& where, const std::vector<DrawnText>& texts);
+    // The texts whose control the pointer lights, measured lit (all at once:
+    // each face is its control's own).
+    void MeasureHovered(const std::string& where, const std::vector<DrawnText>& texts,
+                        const std::function<void()>& draw);
+    // The difficulty screen as the game shows it: with a preset's lines,
+    // and with the controls of the player's own rules.
+    void MeasureDifficultyScreen(const std::string& file);
+    // A screen's texts the game fills in, filled as it fills them.
+    void FillAsTheGameDoes(const std::string& file, TClassicWindow& window);
+    // The contrast pass on one window shown on the screen.
+    void MeasureWindow(const std::string& where, const std::vector<DrawnText>& texts,
+                       const std::function<void()>& draw);
     void MeasureBook(const std::string& where, PageBook& book, int page, const std::vector<DrawnText>& windowTexts);
     void MeasureHistory(const std::string& where, PageBook& book);
 
     // ------------------------------------------------------------- boards in play
 
-    void MeasureLevel(const std::string& where);
+    void MeasureLevel(const std::string& where, bool withCombo);
+    // The board's texts as drawn now, measured; pointedAt: lit as well.
+    void MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt);
+    void MeasureLevelName(const std::string& where);
+    void MeasureCombo(const std::string& where, TBoardMahjong& board, TClassicWindow& window);
+    // Every tutorial step with an arrow at the moment it shows: its arrow
+    // outside its panel and pointing at its control, which is visible.
+    void CheckTipArrows();
     void MeasureClues(const std::string& where, MosaicLayout_t& layout, const std::function<void()>& draw);
 
     double mScaleX;
