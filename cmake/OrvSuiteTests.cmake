@@ -61,7 +61,7 @@ function(orv_discover_suites target)
     set(ARG_FILTER *)
   endif()
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 1500)
+    set(ARG_TIMEOUT 1800)
   endif()
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites)
   # The environment list goes through a file: its semicolons stay whole.

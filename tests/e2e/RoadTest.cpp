@@ -351,6 +351,11 @@ TEST_P(RoadDelete, TheRemainingPlayerIsGreetedAndHerLevelReachesHerFile)
     ASSERT_TRUE(WaitFor("delete warning", [] { return Landed(kDeleteWarning); }));
     ASSERT_TRUE(ClickControl("delete ok", kDeleteWarning, "ok"));
     ASSERT_TRUE(WaitFor("deleted", [] { return GetSettings()->GetUserCount() == 1; }));
+    // The delete itself makes the remaining player current, before the list
+    // closes: nobody current here would lose her progress on any later save.
+    ASSERT_EQ(GetSettings()->GetCurrentUserIndex(), 0) << "the delete left nobody current";
+    EXPECT_EQ(GetSettings()->GetCurrentUserName(), firstName);
+    EXPECT_EQ(CurrentPlayersFile(), firstFile);
     ASSERT_NE(Find(kSelectUserWindowId), nullptr) << "the list is still open";
 
     if (GetParam().closeTheList)

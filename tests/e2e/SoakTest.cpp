@@ -11,6 +11,7 @@
 // A failure (or a crash, through the sanitizer's death callback and the
 // fatal signals) prints the seed and the last 100 events, so the run can
 // be replayed: ORV_SOAK_SEED=<seed> tests/orv_test_e2e --gtest_filter=Soak.*
+// (ORV_SOAK_FRAMES=<n> sets the number of random frames).
 #include "GameDriver.h"
 
 #include "app/AppEnvironment.h"
@@ -57,6 +58,17 @@ namespace {
 
 constexpr int kSoakFrames = 20000;
 constexpr uint32_t kDefaultSeed = 27271;
+
+// The random frames of this run: ORV_SOAK_FRAMES, if set, else kSoakFrames.
+// The sanitizer build's tests set a quarter, the same seeded start of the
+// run: there each frame costs many times more, and the walk that reaches
+// every screen comes first either way.
+int SoakFrames()
+{
+    const char* frames = std::getenv("ORV_SOAK_FRAMES");
+    const long n = frames ? std::strtol(frames, nullptr, 10) : 0;
+    return n > 0 && n <= kSoakFrames * 10 ? int(n) : kSoakFrames;
+}
 
 // The last events, kept in fixed storage so a dying process can still
 // print them without allocating.
@@ -326,14 +338,15 @@ TEST_F(Soak, RandomInputFromTheMainMenu)
     SDL_SetWindowSize(gMainWindow, 136, 77);
 
     std::mt19937 random(gTrail.seed);
-    for (mFrame = 0; mFrame < kSoakFrames; ++mFrame)
+    const int frames = SoakFrames();
+    for (mFrame = 0; mFrame < frames; ++mFrame)
     {
         for (int n = int(random() % 4); n > 0; --n)
             RandomEvent(random);
         Frame();
         ASSERT_LE(PauseWindows(), 1) << "frame " << mFrame;
     }
-    std::printf("soak: %d frames, %d quits asked, %d links handed out\n", kSoakFrames, mQuits, mLinksOpened);
+    std::printf("soak: %d frames, %d quits asked, %d links handed out\n", frames, mQuits, mLinksOpened);
     const std::map<int32_t, const char*> screens = {
         {kMainMenuWindowId, "main menu"},
         {kUserNameWindowId, "player name"},

@@ -227,8 +227,11 @@ TEST_F(SoundManagerTest, ShutDownJoinsTheThreadAndNothingReopensTheDevice)
     sounds->LoadSounds("sounds.xml");
     sounds->StartMusicList("music", false);
     sounds->PlaySound("click");
+    // A stop before the thread's first pass would find no pause to end.
+    ASSERT_TRUE(LongAudioPause::FirstPassMade());
     TSoundManager::DestroyInstance();
     // Joined without waiting out a pause of the thread.
+    EXPECT_EQ(AudioThreadPauses().mCutShort, 1);
     EXPECT_EQ(AudioThreadPauses().mRanOut, 0);
     EXPECT_EQ(TSoundManager::Existing(), nullptr);
     EXPECT_EQ(TAlStreamManager::Existing(), nullptr);

@@ -8,7 +8,7 @@ if(DATA)
 endif()
 execute_process(
   COMMAND ${XVFB} -a -s "-screen 0 800x600x24" ${SANDBOX} ${ROOM} ${data_args} --script ${SCRIPT} --out ${OUT}
-  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 540)
 message(STATUS "${out}${err}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the sandbox ended with ${result}")

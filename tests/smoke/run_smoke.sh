@@ -13,10 +13,12 @@ fail=0
 run_once() {
     "$game" >"$work/out-$1.txt" 2>&1 &
     local pid=$!
-    # Wait for the first frame (the log's last start-up line), at most 30 s.
+    # Wait for the first frame (the log's last start-up line), at most 150 s:
+    # only a start that never ends takes that long, even in the sanitizer
+    # build on a loaded machine.
     # Read from this run's own output: log.txt still holds the previous
     # run's lines until the new process has truncated it.
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 1500); do
         grep -qE "(^|: )(run mainmenu window|int complete)$" "$work/out-$1.txt" 2>/dev/null && break
         sleep 0.1
     done
