@@ -99,6 +99,20 @@ protected:
         scales->LoadTextures();
         return scales;
     }
+    // A whole room file with the scales in it, shown and stepped once.
+    TWeightSystemObject* ShowRoomScales(const std::string& file)
+    {
+        TRoom& room = LoadRoom(file);
+        mRoom = &room;
+        auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+        if (!scales)
+            return nullptr;
+        scales->SetListener(&mListener);
+        ShowRoom(room);
+        scales->LoadTextures();
+        Step(room, 1);
+        return scales;
+    }
     // A whole tool, as the inventory hands it out.
     TTool* WeightTool(const std::string& id)
     {
@@ -295,16 +309,12 @@ TEST_F(ScalesKinds, TheWeightsOnThePlatesComeBackAfterALoadAndTheTotalCanStillBe
 // leaves the pocket, so that the plate is its one owner.
 TEST_F(ScalesKinds, AWeightFromAPocketLeavesThePocket)
 {
-    TRoom& room = LoadRoom(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
-                           R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
-                           R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
-                           "</object></pocket></pockets></room>");
-    mRoom = &room;
-    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    auto* scales = ShowRoomScales(R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "") +
+                                  R"(</Objects><pockets><pocket name="box">)" + Weight("w5", 5) +
+                                  R"(<object id="shelf" w="50" h="10">)" + Weight("w1", 1) +
+                                  "</object></pocket></pockets></room>");
     ASSERT_NE(scales, nullptr);
-    ShowRoom(room);
-    scales->LoadTextures();
-    Step(room, 1);
+    TRoom& room = *mRoom;
     EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("w5")));
     EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("w1")));
     TPocket* box = room.FindPocketByName("box");
@@ -341,14 +351,9 @@ TEST_F(ScalesKinds, WeightsFromTheRoomAndFromAPocketComeBackOnTheirPlateTogether
                              Scales(R"(completevalue="4")", "", "", "wa,wb,wc") + Weight("wa", 1) + Weight("wc", 1) +
                              R"(</Objects><pockets><pocket name="box">)" + Weight("wb", 2) +
                              "</pocket></pockets></room>";
-    TRoom& room = LoadRoom(file);
-    mRoom = &room;
-    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    auto* scales = ShowRoomScales(file);
     ASSERT_NE(scales, nullptr);
-    scales->SetListener(&mListener);
-    ShowRoom(room);
-    scales->LoadTextures();
-    Step(room, 1);
+    TRoom& room = *mRoom;
     const int32_t unused = scales->mLeft->mToolStage;
     EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wa")));
     EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wb")));
@@ -391,13 +396,9 @@ TEST_F(ScalesKinds, AWeightFromAPocketMovedOnToTheOtherPlateLeavesTheFirst)
     const std::string file = R"(<room><Common name="kinds"/><Objects>)" + Scales("", "", "", "wb") +
                              R"(</Objects><pockets><pocket name="box">)" + Weight("wb", 2) +
                              "</pocket></pockets></room>";
-    TRoom& room = LoadRoom(file);
-    mRoom = &room;
-    auto* scales = FindAs<TWeightSystemObject>(room, "scales");
+    auto* scales = ShowRoomScales(file);
     ASSERT_NE(scales, nullptr);
-    ShowRoom(room);
-    scales->LoadTextures();
-    Step(room, 1);
+    TRoom& room = *mRoom;
     EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wb")));
     EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("wb")));
     EXPECT_TRUE(scales->mLeft->mChildren.empty());
