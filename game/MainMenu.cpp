@@ -10,6 +10,8 @@
 #include "game/OptionsWindow.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
+#include "graphics/StaticImage.h"
+#include "graphics/TextureCache.h"
 #include "media/SoundManager.h"
 #include "mosaic/UserInfo.h"
 #include "ui/MessageBoxWindow.h"
@@ -28,6 +30,15 @@ namespace {
 const char* const kMenuButtons[] = {"main_play",     "main_options", "main_help",
                                     "main_profiles", "main_exit",    "main_moregames"};
 constexpr int32_t kNoDifficulty = 4;
+constexpr const char* kVignette = "textures/menu/vignette";
+
+// The backdrop's pictures are small and stretched over the screen: linear
+// filtering keeps their soft parts soft at every desktop size.
+void SmoothStretch(TTexture* texture)
+{
+    if (texture && texture->GetSDLTexture())
+        SDL_SetTextureScaleMode(texture->GetSDLTexture(), SDL_ScaleModeLinear);
+}
 
 TMyButton* FindMenuButton(TMyWindow& menu, const char* name)
 {
@@ -76,6 +87,17 @@ TMainMenu::TMainMenu() : TClassicWindow("ui/mainmenu.xml", true)
         mNotYouLabel->SetListener(this);
     mBackdrop.Load("mainmenu.xml");
     mBackdrop.LoadTextures();
+    for (TObject* object : mBackdrop.mObjects)
+        if (object->mImage && object->mName == "backdrop")
+            SmoothStretch(object->mImage->GetTexture());
+    mVignette = TTextureCache::Get(kVignette);
+    if (mVignette)
+    {
+        SmoothStretch(mVignette.Get());
+        mVignetteRing = MeasureEdgeRing(*mVignette);
+    }
+    if (mVignetteRing.corner <= 0)
+        LOG("%s: no vignette ring, the menu's edge is left undarkened", kVignette);
     LOG("mainmenu end constructor");
 }
 
@@ -128,6 +150,8 @@ void TMainMenu::DrawSelf()
 {
     mBackground.Draw(mFade.mCurrent);
     mBackdrop.DrawLayer0();
+    if (mVignette)
+        DrawEdgeRing(*mVignette, mVignetteRing, 0.0f, 0.0f, float(mW), float(mH), 1.0f);
 }
 
 void TMainMenu::DrawAfterChildren()

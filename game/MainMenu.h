@@ -2,6 +2,8 @@
 // The title screen: a living room of the scene system behind six buttons,
 // the current player's name, and the road into the game (player name,
 // difficulty, map). It listens to the dialogs it opens.
+#include "graphics/EdgeRing.h"
+#include "graphics/Texture.h"
 #include "rooms/Room.h"
 #include "ui/ClassicWindow.h"
 #include "ui/WindowListeners.h"
@@ -41,6 +43,10 @@ public:
     static bool sAnnounceGameName;
 
     TRoom mBackdrop;
+    // The dark edge round the backdrop, drawn over its room so that nothing
+    // of the scene shows bright in it.
+    TTextureRef mVignette;
+    TEdgeRing mVignetteRing;
     TMyButton* mPlay = nullptr;
     TMyButton* mOptions = nullptr;
     TMyButton* mHelp = nullptr;

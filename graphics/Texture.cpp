@@ -391,6 +391,12 @@ void TTexture::LoadMasked(const std::string& colourName, const std::string& mask
     {
         mask = LoadPictureFile(langMask);
     }
+    else if (requireBoth && !Exists(defMask))
+    {
+        // A colour picture without its mask (a JPEG drawn opaque) is the
+        // single load's: it is not decoded here only to be thrown away.
+        return;
+    }
     else
     {
         colour = LoadPictureFile(defColour);

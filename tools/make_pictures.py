@@ -33,6 +33,7 @@ def main():
     interface.cross()
     interface.cell()
     interface.backdrop()
+    interface.vignette()
     demo.demo_badge()
     demo.demo_quad()
     demo.demo_strip()

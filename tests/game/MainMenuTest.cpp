@@ -10,13 +10,20 @@
 #include "game/HelpWindow.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "game/UserWindows.h"
+#include "graphics/Trajectory.h"
+#include "kinds/InteractiveKinds.h"
 #include "mosaic/UserInfo.h"
 #include "ui/MyButton.h"
 #include "ui/MyEditWindow.h"
 #include "ui/Shadow.h"
 #include "scene/Object.h"
+#include "scene/ObjectFactory.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -270,6 +277,66 @@ TEST_F(MainMenuTest, TheBackdropRoomAdvancesWithTheMenuAndDrawsItsFirstLayerOnly
     Send(kInputLeftDown, 683, 384, 1);
     Send(kInputLeftUp, 683, 384, 1);
     EXPECT_EQ(first->presses + second->presses + third->presses, 0) << "the room takes no pointer input";
+}
+
+// The menu's dark edge lies over everything its backdrop room draws: the
+// cloud band drifting across the top (and the beetle and the leaf passing
+// by) show in the outermost pixels no brighter than the black beyond the
+// screen, while inside the edge the room is drawn as it is.
+// The backdrop room's objects of every kind, made through the factory as at
+// start-up.
+class MainMenuSceneTest : public MainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        MainMenuTest::SetUp();
+        RegisterInteractiveKinds();
+        TObjectFactory::Instance();
+        TTrajectoryLibrary::Global().Load("trajectories.dat");
+    }
+    void TearDown() override
+    {
+        MainMenuTest::TearDown();
+        TObjectFactory::Destroy();
+    }
+};
+
+TEST_F(MainMenuSceneTest, TheDarkEdgeLiesOverTheBackdropRoomsScene)
+{
+    TMainMenu* menu = OpenMenu();
+    // The clouds drift 20 points a second: moments seconds apart bring
+    // clouds to both sides.
+    for (int moment = 0; moment < 8; ++moment)
+    {
+        SCOPED_TRACE("moment " + std::to_string(moment));
+        RunFor(2.5f);
+        Clear(0, 0, 0);
+        menu->mBackdrop.DrawLayer0();
+        SDL_RenderFlush(mRenderer);
+        std::vector<Uint32> room;
+        for (int y = 80; y < 688; y += 8)
+            for (int x = 80; x < 1286; x += 8)
+                room.push_back(PixelAt(x, y));
+        Clear(0, 0, 0);
+        menu->DrawSelf();
+        SDL_RenderFlush(mRenderer);
+        int bright = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x : {0, 1, 2, 1363, 1364, 1365})
+            {
+                const Uint32 pixel = PixelAt(x, y);
+                const Uint32 top = std::max({(pixel >> 16) & 0xFFu, (pixel >> 8) & 0xFFu, pixel & 0xFFu});
+                bright += top > 12 ? 1 : 0;
+            }
+        EXPECT_EQ(bright, 0) << "bright pixels in the dark edge";
+        size_t at = 0;
+        int changed = 0;
+        for (int y = 80; y < 688; y += 8)
+            for (int x = 80; x < 1286; x += 8)
+                changed += PixelAt(x, y) != room[at++] ? 1 : 0;
+        EXPECT_EQ(changed, 0) << "the edge darkened the room inside it";
+    }
 }
 
 } // namespace

@@ -50,10 +50,13 @@ TEST_F(PreloadListTest, BundledListLoadsEveryPictureBeforeTheFirstFrame)
         // Held for the whole run: the cache finds each one alive.
         EXPECT_TRUE(TTextureCache::HasLiveEntry(list->mNames[i])) << list->mNames[i];
     }
-    // The backdrop is a JPEG colour picture with its PNG mask.
+    // The backdrop is an opaque JPEG colour picture: the menu draws its dark
+    // edge over it and over its scene.
     const TTexture* backdrop = TTextureCache::Get("textures/menu/backdrop").Get();
     ASSERT_NE(backdrop, nullptr);
-    EXPECT_EQ(backdrop->mMaskPath, "assets/textures/menu/backdrop.png");
+    EXPECT_EQ(backdrop->mPath, "assets/textures/menu/backdrop.jpg");
+    EXPECT_TRUE(backdrop->mMaskPath.empty());
+    EXPECT_TRUE(backdrop->mOpaque);
     EXPECT_EQ(gSharedDocument, nullptr);
 }
 

@@ -1,4 +1,4 @@
-"""The interface pictures: panel, buttons, icons, the board cell and the menu backdrop."""
+"""The interface pictures: panel, buttons, icons, the board cell, the menu backdrop and its vignette."""
 
 import numpy as np
 from PIL import Image
@@ -77,13 +77,19 @@ def cell():
     save(c.image(), "textures/gui/cell.png")
 
 
+# The menu's design screen, which the backdrop and its vignette fill.
+MENU_W, MENU_H = 1366, 768
+# The vignette's picture: four corners this many screen pixels square
+# around a cross this many pixels wide, the straight edges' profile.
+VIGNETTE_CORNER, VIGNETTE_CROSS = 77, 2
+
+
 def backdrop():
-    """A calm landscape as JPEG colour picture, with a PNG mask whose red
-    channel is the alpha (soft vignette with rounded corners). Both are made
-    at the size the menu draws them, so no edge is stretched into steps; the
-    shapes are laid out on a 320 x 180 plan and each edge is smoothed over
-    one screen pixel."""
-    w, h = 1366, 768
+    """A calm landscape as an opaque JPEG colour picture, made at half the
+    size the menu draws it (its soft sky and hills stretch smoothly and it
+    costs a quarter of the memory); the shapes are laid out on a 320 x 180
+    plan and each edge is smoothed over one picture pixel."""
+    w, h = MENU_W // 2, MENU_H // 2
     kx, ky = w / 320.0, h / 180.0
     ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
     xs += 0.5
@@ -107,13 +113,32 @@ def backdrop():
     rgb = rgb * (1 - cover) + np.array(shade(PALETTE["calm"], 1.15)) * cover
     colour = Image.fromarray(np.clip(np.round(rgb), 0, 255).astype(np.uint8), "RGB")
     save(colour, "textures/menu/backdrop.jpg", quality=88, subsampling=0)
-    # The vignette: clear over 10 plan units inward from the outline, a
-    # rectangle with corners rounded at 18 units, eased at both ends of the
-    # ramp so no line shows where it starts.
+
+
+def vignette():
+    """The menu's dark edge, drawn over the backdrop and its scene: black,
+    clear from 10 plan units inward of the outline (a rectangle with corners
+    rounded at 18 units), eased at both ends of the ramp so no line shows
+    where it starts. Only the edge is kept, at screen pixels: the four
+    corners of the design screen around a cross of its straight edges, which
+    the menu stretches along the sides."""
+    kx = MENU_W / 320.0
+    side = 2 * VIGNETTE_CORNER + VIGNETTE_CROSS
+    index = np.arange(side, dtype=np.float64)
+    near = index < VIGNETTE_CORNER + VIGNETTE_CROSS
+
+    def screen(length):
+        """The screen pixel centre each picture pixel stands for."""
+        return np.where(near, index, length - side + index) + 0.5
+
+    xs = screen(MENU_W)[None, :]
+    ys = screen(MENU_H)[:, None]
     r = 18 * kx
-    qx = np.abs(xs - w / 2.0) - (w / 2.0 - r)
-    qy = np.abs(ys - h / 2.0) - (h / 2.0 - r)
+    qx = np.abs(xs - MENU_W / 2.0) - (MENU_W / 2.0 - r)
+    qy = np.abs(ys - MENU_H / 2.0) - (MENU_H / 2.0 - r)
     outside = np.hypot(np.maximum(qx, 0), np.maximum(qy, 0)) + np.minimum(np.maximum(qx, qy), 0) - r
     ramp = np.clip((0.5 - outside) / (10 * kx), 0, 1)
-    grey = ramp * ramp * (3 - 2 * ramp) * 255.0
-    save(Image.fromarray(np.round(grey).astype(np.uint8), "L").convert("RGB"), "textures/menu/backdrop.png")
+    alpha = np.round((1 - ramp * ramp * (3 - 2 * ramp)) * 255.0).astype(np.uint8)
+    rgba = np.zeros((side, side, 4), np.uint8)
+    rgba[..., 3] = alpha
+    save(Image.fromarray(rgba, "RGBA"), "textures/menu/vignette.png")
