@@ -32,6 +32,13 @@ const char* const kMenuButtons[] = {"main_play",     "main_options", "main_help"
 constexpr int32_t kNoDifficulty = 4;
 constexpr const char* kVignette = "textures/menu/vignette";
 
+void CheckBoundsOnly(TObject* object)
+{
+    object->mCheckOnlyBounds = true;
+    for (TObject* child : object->mChildren)
+        CheckBoundsOnly(child);
+}
+
 // The backdrop's pictures are small and stretched over the screen: linear
 // filtering keeps their soft parts soft at every desktop size.
 void SmoothStretch(TTexture* texture)
@@ -86,6 +93,9 @@ TMainMenu::TMainMenu() : TClassicWindow("ui/mainmenu.xml", true)
     if (mNotYouLabel)
         mNotYouLabel->SetListener(this);
     mBackdrop.Load("mainmenu.xml");
+    // The room takes no pointer input: its pictures need no alpha maps.
+    for (TObject* object : mBackdrop.mObjects)
+        CheckBoundsOnly(object);
     mBackdrop.LoadTextures();
     for (TObject* object : mBackdrop.mObjects)
         if (object->mImage && object->mName == "backdrop")

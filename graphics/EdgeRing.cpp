@@ -30,11 +30,34 @@ void RingPlace(const TRingSpan& span, float scale, float& place, float& size)
     size = (span.to - span.from + 0.1f) / scale;
 }
 
+// The longest run of screen pixels one stretched piece covers: a stretched
+// and blended copy goes through a scratch picture of its drawn size, which
+// stays small this way.
+constexpr float kRingRun = 256.0f;
+
 void DrawRingPiece(TTexture& picture, float alpha, float scaleX, float scaleY, int32_t srcX, int32_t srcY,
                    int32_t srcW, int32_t srcH, const TRingSpan& across, const TRingSpan& down)
 {
     if (across.to <= across.from || down.to <= down.from || srcW <= 0 || srcH <= 0)
         return;
+    // An edge stretched from the cross is the same all along: cut into runs.
+    const bool alongX = across.to - across.from > kRingRun && srcW == kRingCross;
+    const bool alongY = down.to - down.from > kRingRun && srcH == kRingCross;
+    if (alongX || alongY)
+    {
+        const TRingSpan& span = alongX ? across : down;
+        const float runs = std::ceil((span.to - span.from) / kRingRun);
+        float from = span.from;
+        for (float i = 1.0f; i <= runs; i += 1.0f)
+        {
+            const float to = i < runs ? std::floor(span.from + (span.to - span.from) * i / runs) : span.to;
+            const TRingSpan run{from, to};
+            DrawRingPiece(picture, alpha, scaleX, scaleY, srcX, srcY, srcW, srcH, alongX ? run : across,
+                          alongX ? down : run);
+            from = to;
+        }
+        return;
+    }
     float x = 0.0f, w = 0.0f, y = 0.0f, h = 0.0f;
     RingPlace(across, scaleX, x, w);
     RingPlace(down, scaleY, y, h);

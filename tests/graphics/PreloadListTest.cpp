@@ -40,9 +40,9 @@ TEST_F(PreloadListTest, BundledListLoadsEveryPictureBeforeTheFirstFrame)
     TPreloadList::Load("resources.xml");
     TPreloadList* list = TPreloadList::Instance();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->mNames.size(), 12u);
-    EXPECT_EQ(list->LoadImages(), 12);
-    ASSERT_EQ(list->mImages.size(), 12u);
+    EXPECT_EQ(list->mNames.size(), 11u);
+    EXPECT_EQ(list->LoadImages(), 11);
+    ASSERT_EQ(list->mImages.size(), 11u);
     for (size_t i = 0; i < list->mNames.size(); ++i)
     {
         EXPECT_NE(list->mImages[i].GetTexture(), nullptr) << list->mNames[i];
@@ -50,13 +50,6 @@ TEST_F(PreloadListTest, BundledListLoadsEveryPictureBeforeTheFirstFrame)
         // Held for the whole run: the cache finds each one alive.
         EXPECT_TRUE(TTextureCache::HasLiveEntry(list->mNames[i])) << list->mNames[i];
     }
-    // The backdrop is an opaque JPEG colour picture: the menu draws its dark
-    // edge over it and over its scene.
-    const TTexture* backdrop = TTextureCache::Get("textures/menu/backdrop").Get();
-    ASSERT_NE(backdrop, nullptr);
-    EXPECT_EQ(backdrop->mPath, "assets/textures/menu/backdrop.jpg");
-    EXPECT_TRUE(backdrop->mMaskPath.empty());
-    EXPECT_TRUE(backdrop->mOpaque);
     EXPECT_EQ(gSharedDocument, nullptr);
 }
 

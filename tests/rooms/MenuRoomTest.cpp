@@ -4,6 +4,8 @@
 #include "RoomTestSupport.h"
 
 #include "app/Renderer.h"
+#include "graphics/StaticImage.h"
+#include "graphics/Texture.h"
 #include "graphics/Trajectory.h"
 #include "platform/Random.h"
 #include "scene/Effector.h"
@@ -80,10 +82,15 @@ TEST_F(MenuRoom, LoadsShowsRunsAndDraws)
     EXPECT_EQ(room.mName, "mainmenu");
     ASSERT_GE(room.mObjects.size(), 2u);
     EXPECT_EQ(room.mObjects.front()->mName, "backdrop");
-    // The small picture stretched over the design screen.
+    // The small picture stretched over the design screen: an opaque JPEG
+    // without a mask, whose dark edge the menu draws over the whole room.
     const TObject* backdrop = room.mObjects.front();
     EXPECT_NEAR(float(backdrop->GetWidth()) * backdrop->mScaleX, 1366.0f, 1.0f);
     EXPECT_NEAR(float(backdrop->GetHeight()) * backdrop->mScaleY, 768.0f, 1.0f);
+    ASSERT_NE(backdrop->mImage, nullptr);
+    ASSERT_NE(backdrop->mImage->GetTexture(), nullptr);
+    EXPECT_TRUE(backdrop->mImage->GetTexture()->mOpaque);
+    EXPECT_TRUE(backdrop->mImage->GetTexture()->mMaskPath.empty());
     for (const TObject* object : room.mObjects)
         EXPECT_EQ(object->mDrawLayer, 0) << object->mName;
     for (const TEffector* effector : room.mEffectors)

@@ -85,11 +85,12 @@ VIGNETTE_CORNER, VIGNETTE_CROSS = 77, 2
 
 
 def backdrop():
-    """A calm landscape as an opaque JPEG colour picture, made at half the
-    size the menu draws it (its soft sky and hills stretch smoothly and it
-    costs a quarter of the memory); the shapes are laid out on a 320 x 180
-    plan and each edge is smoothed over one picture pixel."""
-    w, h = MENU_W // 2, MENU_H // 2
+    """A calm landscape as an opaque JPEG colour picture, made at a quarter
+    of the size the menu draws it each way: its soft sky, sun and hills
+    stretch smoothly and it costs no more memory than a vignette-masked
+    picture of that size did. The shapes are laid out on a 320 x 180 plan and
+    each edge is smoothed over one picture pixel."""
+    w, h = 342, 192
     kx, ky = w / 320.0, h / 180.0
     ys, xs = np.mgrid[0:h, 0:w].astype(np.float64)
     xs += 0.5
@@ -112,7 +113,7 @@ def backdrop():
     cover = far * (1 - hills) * 0.55
     rgb = rgb * (1 - cover) + np.array(shade(PALETTE["calm"], 1.15)) * cover
     colour = Image.fromarray(np.clip(np.round(rgb), 0, 255).astype(np.uint8), "RGB")
-    save(colour, "textures/menu/backdrop.jpg", quality=88, subsampling=0)
+    save(colour, "textures/menu/backdrop.jpg", quality=95, subsampling=0)
 
 
 def vignette():
