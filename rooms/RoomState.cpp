@@ -398,6 +398,7 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
         if (!FindBroughtIn(tree, brought))
             return false;
     }
+
     tree.mChildren.assign(size_t(count) + 1, {});
     tree.mParents = fileParents;
     for (size_t slot = 0; slot < given.size(); ++slot)
