@@ -793,9 +793,26 @@ protected:
 
     // One pass over the layout's runs of each colour not yet painted; the
     // action runs after every stroke. False when nothing was left to paint.
+    // A chain cell's run goes first: a level's first stroke may open it.
     bool PaintPass(MosaicLayout_t* layout, const std::function<void()>& afterStroke)
     {
         bool stroked = false;
+        for (int32_t r = 0; r < layout->mRows; ++r)
+            for (int32_t c = 0; c < layout->mCols; ++c)
+            {
+                const MosaicItem_t* cell = layout->Cell(r, c);
+                if (cell->mSecretIndex < 0 || !cell->mVisible || cell->mSolution <= 0 || cell->mValue == cell->mSolution)
+                    continue;
+                int32_t from = c;
+                while (from > 0 && layout->Cell(r, from - 1)->mSolution == cell->mSolution &&
+                       layout->Cell(r, from - 1)->mValue != cell->mSolution)
+                    --from;
+                if (layout->GetCurrentBrushValue().value != cell->mSolution)
+                    PickColour(cell->mSolution);
+                StrokeCells(layout->Cell(r, from), cell);
+                stroked = true;
+                afterStroke();
+            }
         for (int32_t colour = 1; colour <= int32_t(layout->mColorClues.size()); ++colour)
             for (int32_t r = 0; r < layout->mRows; ++r)
                 for (int32_t c = 0; c < layout->mCols; ++c)
