@@ -218,10 +218,14 @@ public:
     void TipsAfterSecretCheck();
     void TipsOnHelpClosed();
     void TipsOnActiveLayoutChanged();
-    // The skip tip goes with the skip-secret button: not yet shown, it is
-    // called off; on screen, it is taken away unrecorded.
+    // The secret's tips go with the secret (the skip tip with its button):
+    // not yet shown, they are called off; on screen, taken away unrecorded,
+    // so they come at a later opening.
     void TipsOnSecretClosed();
     bool SkipSecretButtonShown() const { return mSkipSecretButton && mSkipSecretButton->mVisible; }
+    bool SecretOpen() const;
+    // The picture takes strokes again after the logic tip held it.
+    void UnlockTipLayout();
     void ShowFirstPlayHelp();
 
     // What screens read of the level on the board.

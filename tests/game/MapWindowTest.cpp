@@ -317,7 +317,7 @@ TEST_F(MapWindowTest, NextCityIsLockedUntilTheFirstStageIsDoneAndBackAlwaysWorks
     EXPECT_TRUE(map->mPrevCity->mDisabled);
 }
 
-TEST_F(MapWindowTest, BothTipsComeOneAndAHalfSecondsAfterShowClickToPlayFirst)
+TEST_F(MapWindowTest, TheTipsComeOneAndAHalfSecondsAfterShowAndClickToPlayKeepsTheScreen)
 {
     for (int i = 0; i < 5; ++i)
         SetStars(i, 1);
@@ -325,7 +325,10 @@ TEST_F(MapWindowTest, BothTipsComeOneAndAHalfSecondsAfterShowClickToPlayFirst)
     RunFor(1.3f);
     EXPECT_TRUE(ShownSteps().empty());
     RunFor(0.3f);
-    EXPECT_EQ(ShownSteps(), (std::vector<std::string>{"TipMapClickToPlay", "TipMapClickToNextStage"}));
+    // Both are asked for in one update: the first keeps the screen, the
+    // second is not shown (nor recorded) while it is up.
+    EXPECT_EQ(ShownSteps(), (std::vector<std::string>{"TipMapClickToPlay"}));
+    EXPECT_FALSE(TUserInfo::Instance()->HasPair("IHelpShown", "TipMapClickToNextStage"));
     CloseStep();
     RunFor(3.0f);
     EXPECT_TRUE(ShownSteps().empty()) << "asked once per showing";
