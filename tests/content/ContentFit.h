@@ -46,6 +46,29 @@ std::vector<std::string> CheckContentFit(const TDesktopSize& desktop, int langua
 // less than drawn alone, is a problem too; so is a tutorial step whose arrow
 // reaches into its panel or misses the control it is about, or whose
 // control is hidden when it shows. In the first language. Each problem is
-// one line naming the desktop.
-std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
-std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
+// one line naming the desktop. A text over an earlier control that runs
+// into it without holding it is a line as well, and so is a board ground
+// ("imageground1", 2, ...) with no text on it. The board's controls hidden
+// at rest (the skip buttons, the show-wire button, the tile panel and its
+// previews) are shown as play shows them and no shown control may run over
+// another; the map is drawn as the game draws it, its frames and stars
+// inside its panels and each level's caption, pointed at, on its plate
+// inside the panel the level stands in.
+//
+// What of the pass runs: all of it by default; a test of one measurement
+// narrows it to the screens and levels it needs.
+struct TContrastScope
+{
+    // The screens measured (their files); empty: every screen.
+    std::vector<std::string> screens;
+    // The levels played ("stages stage 1 level 4" starts the place of
+    // each); empty: every level of both campaigns.
+    std::vector<std::string> levels;
+    bool tipArrows = true;
+    bool map = true;
+    bool moments = true;
+};
+std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen,
+                                             const TContrastScope& scope = {});
+std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen,
+                                            const TContrastScope& scope = {});
