@@ -1,8 +1,9 @@
 // The contrast pass of the content check: the bundled screens and boards
 // drawn on each desktop, every text and clue number measured against what
 // lies around it; a copy with a faint text and a pale panel over a level's
-// clues names both; and a copy with check boxes over two labels and a pale
-// picture over a line of a help page names all three.
+// clues names both; a copy with check boxes over two labels and a pale
+// picture over a line of a help page names all three; and one table plants
+// a fault for each of the pass's other measurements, each naming its line.
 #include "content/BundledScreens.h"
 #include "content/ContentContrast.h"
 #include "content/ContentFit.h"
@@ -55,12 +56,14 @@ protected:
             // frame are kept stretched (the same pixels, once).
             orv::KeepStretches(canvas.renderer);
             // Each loader copies the bundled assets in first.
-            LoadBundledContent(mRoot);
-            ApplyEdits();
             if (screens)
+            {
+                LoadBundledContent(mRoot);
+                ApplyEdits();
                 for (const std::string& line : CheckScreenContrast(desktop, canvas.surface, scope))
                     problems.push_back(line);
-            ReleaseBundledContent();
+                ReleaseBundledContent();
+            }
             if (!boards)
             {
                 TTextureCache::Destroy();

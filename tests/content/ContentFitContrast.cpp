@@ -711,13 +711,27 @@ void FitChecker::MeasureMap()
     for (int mode : {0, 1})
     {
         user->mMode = mode;
+        TModeProgress& progress = user->CurrentMode();
+        const TModeProgress kept = progress;
+        // A record with every level solved, with none to three stars: the
+        // map shows each level's own picture and its stars.
+        size_t levels = 0;
+        for (const TStageInfo* stage : StagesOfMode(mode))
+            levels += stage->mLevels.size();
+        progress.mLevels.resize(std::max(progress.mLevels.size(), levels));
+        for (size_t g = 0; g < progress.mLevels.size(); ++g)
+        {
+            progress.mLevels[g].bestStars = int32_t(g % 4);
+            progress.mLevels[g].bestScore = g % 4 == 0 ? 0 : 100;
+        }
         for (size_t s = 0; s < StagesOfMode(mode).size(); ++s)
         {
-            user->CurrentMode().mStage = int32_t(s);
-            user->CurrentMode().mLevel = 0;
+            progress.mStage = int32_t(s);
+            progress.mLevel = 0;
             MeasureMapStage(std::string("ui/map.xml (") + (mode == 0 ? "stages" : "stagesusual") + " stage " +
                             std::to_string(s + 1) + ")");
         }
+        progress = kept;
     }
     user->mMode = 0;
 }
@@ -745,9 +759,6 @@ void FitChecker::MeasureMapStage(const std::string& where)
     }
     for (int i = 0; i < 30; ++i)
         manager->Update(0.016f);
-    // Stars as a player's record gives them: none to three.
-    for (size_t i = 0; i < map->mItems.size(); ++i)
-        map->mItems[i]->stars = int32_t(i % 4);
     auto draw = [manager] { manager->Draw(); };
     mControls.clear();
     std::vector<DrawnText> texts;
@@ -796,6 +807,12 @@ void FitChecker::MeasureMapStage(const std::string& where)
             if (!Holds(panelShown, plate))
                 mMeter->Problem(caption + ": its caption's plate at " + BoxSaid(plate) + " runs out of its panel at " +
                                 BoxSaid(panelShown));
+            const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(),
+                             item.caption.GetHeight()};
+            const FitBox drawn = TextExtent(*item.caption.mFont, item.caption.mText, box, false,
+                                            item.caption.mTextAlignment);
+            if (!Holds(plate, drawn))
+                mMeter->Problem(caption + ": drawn at " + BoxSaid(drawn) + ", off its plate at " + BoxSaid(plate));
         }
         const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(), item.caption.GetHeight()};
         TSimpleTextImage* text = &item.caption;
