@@ -56,12 +56,14 @@ FitChecker::FitChecker(const TDesktopSize& desktop, TContrastMeter& meter, const
 
 bool FitChecker::Measures(const std::string& file) const
 {
-    return mScope.screens.empty() || std::find(mScope.screens.begin(), mScope.screens.end(), file) != mScope.screens.end();
+    return mScope.screens.empty() ||
+           std::find(mScope.screens.begin(), mScope.screens.end(), file) != mScope.screens.end();
 }
 
 bool FitChecker::PlaysLevel(const std::string& place) const
 {
-    return mScope.levels.empty() || std::find(mScope.levels.begin(), mScope.levels.end(), place) != mScope.levels.end();
+    return mScope.levels.empty() ||
+           std::find(mScope.levels.begin(), mScope.levels.end(), place) != mScope.levels.end();
 }
 
 namespace {
@@ -72,6 +74,12 @@ const char* const kPlayers[] = {"Maximilian", "Konstantin", "Wilhelmina", "Gwend
 constexpr int kCurrentPlayer = 2;
 // A long run of quick strokes.
 constexpr int kComboCount = 12;
+
+// Whether one box holds another whole (design points).
+bool HoldsBox(const FitBox& out, const FitBox& in)
+{
+    return in.x >= out.x && in.y >= out.y && in.Right() <= out.Right() && in.Bottom() <= out.Bottom();
+}
 
 } // namespace
 
@@ -185,9 +193,6 @@ void FitChecker::MeasureWindow(const std::string& where, const std::vector<Drawn
 
 void FitChecker::CheckCovered(const std::string& where, const std::vector<DrawnText>& texts)
 {
-    auto holds = [](const FitBox& out, const FitBox& in) {
-        return in.x >= out.x && in.y >= out.y && in.Right() <= out.Right() && in.Bottom() <= out.Bottom();
-    };
     for (const DrawnText& text : texts)
     {
         if (!text.widget || text.drawn.w <= 0 || text.drawn.h <= 0)
@@ -206,11 +211,12 @@ void FitChecker::CheckCovered(const std::string& where, const std::vector<DrawnT
                 box = label != texts.end() ? label->drawn : FitBox{};
             }
             if (under.widget == text.owner || box.w <= 0 || box.h <= 0 || !Overlap(box, text.drawn) ||
-                holds(box, text.drawn))
+                HoldsBox(box, text.drawn))
                 continue;
-            mMeter->Problem(where + ": " + text.name + " \"" + WStrToStr(text.widget->mText) + "\": crossed by the edge of " +
-                            under.name + " at " + std::to_string(box.x) + "," + std::to_string(box.y) + " " +
-                            std::to_string(box.w) + "x" + std::to_string(box.h) + " drawn before it");
+            mMeter->Problem(where + ": " + text.name + " \"" + WStrToStr(text.widget->mText) +
+                            "\": crossed by the edge of " + under.name + " at " + std::to_string(box.x) + "," +
+                            std::to_string(box.y) + " " + std::to_string(box.w) + "x" + std::to_string(box.h) +
+                            " drawn before it");
         }
         for (size_t c = text.order + 1; c < mControls.size(); ++c)
         {
@@ -551,7 +557,8 @@ void FitChecker::MeasureBoardMoments()
                                   std::to_string(row.level + 1);
         if (!PlaysLevel(place))
             continue;
-        const auto& level = *static_cast<const TLevelInfoMosaic*>(stages[size_t(row.stage)]->mLevels[size_t(row.level)]);
+        const auto& level =
+            *static_cast<const TLevelInfoMosaic*>(stages[size_t(row.stage)]->mLevels[size_t(row.level)]);
         const std::string where = "board: " + place + " " + level.mFilename + " (" + row.said + ")";
         user->CurrentMode().mStage = row.stage;
         user->CurrentMode().mLevel = row.level;
@@ -595,8 +602,9 @@ void FitChecker::MeasureBoardMoments()
         std::vector<DrawnControl> first;
         if (row.tilePanel && panel.mFade.mCurrent > 0.0f)
             first.push_back(DrawnControl{"tile panel",
-                                         FitBox{int(std::lround(panel.mPicture.mX)), int(std::lround(panel.mPicture.mY)),
-                                                panel.mPicture.GetWidth(), panel.mPicture.GetHeight()},
+                                         FitBox{int(std::lround(panel.mPicture.mX)),
+                                                int(std::lround(panel.mPicture.mY)), panel.mPicture.GetWidth(),
+                                                panel.mPicture.GetHeight()},
                                          nullptr});
         else if (row.tilePanel)
             mMeter->Problem(where + ": the tile panel does not open");
@@ -610,8 +618,8 @@ void FitChecker::MeasureBoardMoments()
             {
                 const DrawnControl& other = mControls[b];
                 // Each pair once; the panel holds its own previews.
-                if (b == a || (HiddenAtRest(other.name) && b < a) || (OfTilePanel(shown.name) && OfTilePanel(other.name)) ||
-                    !Overlap(shown.box, other.box))
+                if (b == a || (HiddenAtRest(other.name) && b < a) ||
+                    (OfTilePanel(shown.name) && OfTilePanel(other.name)) || !Overlap(shown.box, other.box))
                     continue;
                 mMeter->Problem(where + ": " + shown.name + " at " + BoxSaid(shown.box) + " and " + other.name +
                                 " at " + BoxSaid(other.box) + " cover each other");
@@ -643,7 +651,7 @@ Uint32 BackPixel(SDL_Surface* back, int x, int y)
 
 // The change between (x, y) and the next pixel along (dx, dy), a step
 // right or down.
-double Change(SDL_Surface* back, int x, int y, int dx, int dy)
+double BackChange(SDL_Surface* back, int x, int y, int dx, int dy)
 {
     double sum = 0.0;
     for (int shift : {16, 8, 0})
@@ -666,7 +674,7 @@ int PanelEnd(SDL_Surface* back, int x, int y, int dx, int dy)
 {
     // The change between a pixel and its neighbour that way.
     auto change = [&](int px, int py) {
-        return dx + dy > 0 ? Change(back, px, py, dx, dy) : Change(back, px + dx, py + dy, -dx, -dy);
+        return dx + dy > 0 ? BackChange(back, px, py, dx, dy) : BackChange(back, px + dx, py + dy, -dx, -dy);
     };
     while (x + dx >= 0 && x + dx < back->w && y + dy >= 0 && y + dy < back->h)
     {
@@ -696,11 +704,6 @@ FitBox PanelAround(SDL_Surface* back, int x, int y)
     const int top = PanelEnd(back, x, y, 0, -1);
     const int bottom = PanelEnd(back, x, y, 0, 1);
     return FitBox{left, top, right - left + 1, bottom - top + 1};
-}
-
-bool Holds(const FitBox& out, const FitBox& in)
-{
-    return in.x >= out.x && in.y >= out.y && in.Right() <= out.Right() && in.Bottom() <= out.Bottom();
 }
 
 } // namespace
@@ -773,7 +776,7 @@ void FitChecker::MeasureMapStage(const std::string& where)
         const FitBox frame{item.x, item.y, item.w, item.h};
         const FitBox panel = PanelAround(back, item.x + item.w / 2 - map->mX, item.y + item.h / 2 - map->mY);
         const FitBox panelShown{panel.x + map->mX, panel.y + map->mY, panel.w, panel.h};
-        if (!Holds(panelShown, frame))
+        if (!HoldsBox(panelShown, frame))
             mMeter->Problem(level + ": its frame at " + BoxSaid(frame) + " runs out of its panel at " +
                             BoxSaid(panelShown));
         for (const DrawnControl& control : controls)
@@ -785,9 +788,9 @@ void FitChecker::MeasureMapStage(const std::string& where)
             const StaticImage* star = k < item.stars ? item.goldStar : item.grayStar;
             if (!star)
                 continue;
-            const FitBox box{item.x + item.starOffsetX + k * (star->GetWidth() + item.starGap), item.y + item.starOffsetY,
-                             star->GetWidth(), star->GetHeight()};
-            if (!Holds(frame, box))
+            const FitBox box{item.x + item.starOffsetX + k * (star->GetWidth() + item.starGap),
+                             item.y + item.starOffsetY, star->GetWidth(), star->GetHeight()};
+            if (!HoldsBox(frame, box))
                 mMeter->Problem(level + ": star " + std::to_string(k + 1) + " at " + BoxSaid(box) +
                                 " lies outside its frame at " + BoxSaid(frame));
         }
@@ -804,14 +807,14 @@ void FitChecker::MeasureMapStage(const std::string& where)
             const FitBox plate{int(std::lround(item.captionCentreX - item.plate->GetWidth() * 0.5f)),
                                int(std::lround(float(item.y + 14) - item.plate->GetHeight() * 0.5f)),
                                item.plate->GetWidth(), item.plate->GetHeight()};
-            if (!Holds(panelShown, plate))
+            if (!HoldsBox(panelShown, plate))
                 mMeter->Problem(caption + ": its caption's plate at " + BoxSaid(plate) + " runs out of its panel at " +
                                 BoxSaid(panelShown));
             const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(),
                              item.caption.GetHeight()};
             const FitBox drawn = TextExtent(*item.caption.mFont, item.caption.mText, box, false,
                                             item.caption.mTextAlignment);
-            if (!Holds(plate, drawn))
+            if (!HoldsBox(plate, drawn))
                 mMeter->Problem(caption + ": drawn at " + BoxSaid(drawn) + ", off its plate at " + BoxSaid(plate));
         }
         const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(), item.caption.GetHeight()};
