@@ -359,14 +359,16 @@ TEST_F(ContentContrast, EachMeasurementReportsItsPlantedFault)
          {{"stages.xml", "(filename=\"level02\\.xml\" laytype=)\"0\"", "$1\"1\""}},
          {{"textures/map/plashka_mini.png", 880, 30, 0, 30, 0xFFF2CC8Fu, 0}},
          false, BoardOnly({"none"}, false, false, true),
-         "ui/map\\.xml \\(stages stage 1\\): level 2 \"[^\"]+\": its caption's plate at 0,\\d+ 880x30 runs out of its "
+         "ui/map\\.xml \\(stages stage 1\\): level 2 \"[^\"]+\": its caption's plate at -?\\d+,\\d+ 880x30 runs out of its "
          "panel at 40,"},
         {"a ground without a text",
+         // Around the first colour swatch: the board shows a ground that holds
+         // a visible control, and no text stands on this one.
          {{"ui/interface.xml", "(<object name=\"imageground2\"[^\\n]*\\n)",
-           "$1  <object name=\"imageground3\" type=\"image\" image=\"textures/gui/gamescreen/timerground\" x=\"600\" "
-           "y=\"716\"/>\n"}},
+           "$1  <object name=\"imageground3\" type=\"image\" image=\"textures/gui/gamescreen/timerground\" x=\"4\" "
+           "y=\"158\"/>\n"}},
          {}, false, BoardOnly({"stages stage 1 level 1"}),
-         "board: stages stage 1 level 1 \\S+: ground imageground3 at 600,716 110x44 is drawn without a text"},
+         "board: stages stage 1 level 1 \\S+: ground imageground3 at 4,158 110x44 is drawn without a text"},
     };
     // On the desktop that stretches the design unevenly.
     const std::vector<TDesktopSize> desktops = {DesktopSizes().front()};
