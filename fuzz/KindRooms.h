@@ -21,7 +21,7 @@ inline const char* const kFuzzKindRooms[] = {
     "mech_changers",  "mech_clock",       "mech_gunball",  "mech_movers",    "mech_multytool",
     "pointergroups",  "puzzles_coupled",  "puzzles_lock",  "puzzles_places", "puzzles_rotator",
     "puzzles_scales", "puzzles_spinners", "puzzles_tiles", "shutter",        "sliders",
-    "texts",          "texturewindows",   "walkers",
+    "texts",          "texturewindows",   "walkers",       "puzzles_scales_pocket",
 };
 inline constexpr size_t kFuzzKindRoomCount = sizeof(kFuzzKindRooms) / sizeof(kFuzzKindRooms[0]);
 

@@ -337,7 +337,23 @@ int main(int argc, char** argv)
             room.OnMouseUp(press);
             return cards && cards->mSavedOrderKept;
         });
-        if (!weighed || !brought)
+        // Weights from a pocket, the one on the left taken from inside the
+        // one on the right: the record brings both in, one out of the other.
+        const bool nested = playKindRoom("puzzles_scales_pocket", [](TRoom& room) {
+            auto* scales = dynamic_cast<TWeightSystemObject*>(room.FindObject("scales"));
+            if (!scales)
+                return false;
+            scales->BindParts();
+            TTool inner;
+            inner.mId = "w1";
+            inner.mPartsCollected = inner.mPartsNeeded;
+            TTool outer;
+            outer.mId = "w5";
+            outer.mPartsCollected = outer.mPartsNeeded;
+            return scales->mLeft && scales->mRight && scales->MoveWeight(&inner, scales->mLeft) &&
+                   scales->MoveWeight(&outer, scales->mRight);
+        });
+        if (!weighed || !brought || !nested)
             return 1;
         TToolList::Global().Clear();
         GivenToolRecords().clear();

@@ -20,6 +20,8 @@
 #include "ui/UIInfoHolder.h"
 #include "ui/UITextInfo.h"
 
+#include <algorithm>
+
 namespace {
 bool IsButtonInfo(const TUIBaseBox* info)
 {
@@ -115,6 +117,43 @@ void TBoardMahjong::CreateLabels()
     {
         mTimerLabel->mTextKey.clear();
         mTimerLabel->mText.clear();
+    }
+}
+
+namespace {
+// Whether a control shows something now: visible, drawn, and a text only
+// while it has text.
+bool ShowsSomething(const TMyWindow* control)
+{
+    if (!control->mVisible || !control->mDrawable)
+        return false;
+    const auto* label = dynamic_cast<const TSimpleTextImage*>(control);
+    return !label || !label->mText.empty();
+}
+
+bool HoldsBox(const TMyWindow* outer, const TMyWindow* inner)
+{
+    return inner->GetX() >= outer->GetX() && inner->GetY() >= outer->GetY() &&
+           inner->GetX() + inner->GetWidth() <= outer->GetX() + outer->GetWidth() &&
+           inner->GetY() + inner->GetHeight() <= outer->GetY() + outer->GetHeight();
+}
+} // namespace
+
+void TBoardMahjong::ShowGroundsWithWhatTheyCarry()
+{
+    for (TMyImage* ground : mGroundImages)
+    {
+        const TMyWindowContainer* parent = ground->mParent;
+        bool carries = false;
+        if (parent)
+            for (const TMyWindow* control : parent->mChildren)
+                if (std::find(mGroundImages.begin(), mGroundImages.end(), control) == mGroundImages.end() &&
+                    ShowsSomething(control) && HoldsBox(ground, control))
+                {
+                    carries = true;
+                    break;
+                }
+        ground->mVisible = carries;
     }
 }
 

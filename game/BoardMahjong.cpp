@@ -237,6 +237,7 @@ void TBoardMahjong::Show()
         mHintButton->mRechargeTime = float(Rules().mHintRecharge);
         LOG("hint regeneration time %f", double(mHintButton->mRechargeTime));
     }
+    ShowGroundsWithWhatTheyCarry();
 }
 
 void TBoardMahjong::Stop()
@@ -288,7 +289,10 @@ void TBoardMahjong::Update(float dt)
         mShadow = nullptr;
     }
     if (mPaused >= 1)
+    {
+        ShowGroundsWithWhatTheyCarry();
         return;
+    }
     mCrossFader.Update(dt);
     if (mCellMover)
     {
@@ -315,6 +319,7 @@ void TBoardMahjong::Update(float dt)
         LevelResultStep();
     if (mBonusTimeEffect && mBonusTimeEffect->Update(dt))
         DeleteBonusTimeEffect();
+    ShowGroundsWithWhatTheyCarry();
 }
 
 void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture& frame)
@@ -333,6 +338,9 @@ void TBoardMahjong::DrawFramedLayout(MosaicLayout_t* layout, TBoardFramePicture&
 
 void TBoardMahjong::Draw()
 {
+    // The grounds follow what this frame shows (a level started or ended
+    // since the last update included): the children draw after this.
+    ShowGroundsWithWhatTheyCarry();
     mCrossFader.Draw();
     mBackParticles->Draw(1.0f);
     MosaicLayout_t* layout = GetLayout();

@@ -135,6 +135,9 @@ public:
     void UpdateShapeMarks();
     void ApplyColorImages(MosaicLayout_t* layout);
     void SetChangeColorIndex(int32_t index);
+    // Each ground shows exactly while it carries something: a shown control
+    // of the board whose box lies inside the ground's (a text only with text).
+    void ShowGroundsWithWhatTheyCarry();
     // Drops every control pointer: the board window's children are gone.
     void ForgetControls();
     // Whether a board button may act now.
@@ -218,10 +221,14 @@ public:
     void TipsAfterSecretCheck();
     void TipsOnHelpClosed();
     void TipsOnActiveLayoutChanged();
-    // The skip tip goes with the skip-secret button: not yet shown, it is
-    // called off; on screen, it is taken away unrecorded.
+    // The secret's tips go with the secret (the skip tip with its button):
+    // not yet shown, they are called off; on screen, taken away unrecorded,
+    // so they come at a later opening.
     void TipsOnSecretClosed();
     bool SkipSecretButtonShown() const { return mSkipSecretButton && mSkipSecretButton->mVisible; }
+    bool SecretOpen() const;
+    // The picture takes strokes again after the logic tip held it.
+    void UnlockTipLayout();
     void ShowFirstPlayHelp();
 
     // What screens read of the level on the board.
@@ -354,7 +361,8 @@ private:
     std::vector<TMyImage*> mErrorImages;
     std::vector<TMyImage*> mTilesetImages;
     // Grounds under the board's own texts ("imageground1", 2, ...): children
-    // of the window, so a secret's shade lies below them.
+    // of the window, so a secret's shade lies below them; each carries the
+    // controls its box holds.
     std::vector<TMyImage*> mGroundImages;
     TMyImage* mShapeImage = nullptr;
     TMyImage* mChangeColorImage = nullptr;

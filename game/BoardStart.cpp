@@ -230,11 +230,7 @@ void TBoardMahjong::StopLevelTimers()
 {
     mTutorialTimer.SetValue(0.0f);
     mSecretDelay.SetValue(0.0f);
-    if (mTipLocked)
-    {
-        mTipLocked = false;
-        GetActiveLayout()->SetEnabled(true);
-    }
+    UnlockTipLayout();
 }
 
 void TBoardMahjong::AbandonLevelStart()

@@ -32,7 +32,7 @@ bool TBoardMahjong::RequestTip(const std::string& key)
     // ShowTutorial refuses a step while another one is up and a step the
     // player has seen; the board needs to know which happened.
     const TMyTutorialWindow* window = TMyTutorialWindow::Existing();
-    const bool busy = window && window->mVisible && window->mAlpha != 0.0f;
+    const bool busy = window && window->IsStepUp();
     const bool seen = ProfileHas(StepKey(key));
     ShowTutorial(key, true, -1, "showtutorial");
     return !busy && !seen;
@@ -69,8 +69,26 @@ void TBoardMahjong::TipsOnHelpClosed()
         RequestTip("TipRomeMode");
 }
 
+bool TBoardMahjong::SecretOpen() const
+{
+    return GetLayout()->mActiveSecret != nullptr;
+}
+
+void TBoardMahjong::UnlockTipLayout()
+{
+    if (!mTipLocked)
+        return;
+    mTipLocked = false;
+    // The secret that was locked may have closed since: every layout of the
+    // level lets strokes in again (nothing else locks them).
+    GetLayout()->SetEnabled(true);
+}
+
 void TBoardMahjong::TipsOnActiveLayoutChanged()
 {
+    // The return to the big picture teaches nothing about secrets.
+    if (!SecretOpen())
+        return;
     if (!ProfileHas("TipLogicMode"))
         StartTutorialTimer(2, 1.0f);
     else if (SkipSecretButtonShown() && !ProfileHas("TipSecretSkip"))
@@ -79,12 +97,17 @@ void TBoardMahjong::TipsOnActiveLayoutChanged()
 
 void TBoardMahjong::TipsOnSecretClosed()
 {
-    if (mTutorialTag == 5 && mTutorialTimer.mRunning)
-        mTutorialTimer.SetValue(0.0f);
     TMyTutorialWindow* window = TMyTutorialWindow::Existing();
-    if (window && window->mVisible && window->mAlpha != 0.0f && !window->mStepDone &&
-        window->mStepName == StepKey("TipSecretSkip"))
-        window->CloseWithResult(0);
+    if (window && window->IsStepUp() && !window->mStepDone)
+        for (const char* key : {"TipLogicMode", "TipClickToCloseBoard", "TipSecretSkip"})
+            if (window->mStepName == StepKey(key))
+            {
+                window->CloseWithResult(0);
+                break;
+            }
+    // After the close: the logic tip's end starts the next tip's pause.
+    if ((mTutorialTag == 2 || mTutorialTag == 3 || mTutorialTag == 5) && mTutorialTimer.mRunning)
+        mTutorialTimer.SetValue(0.0f);
 }
 
 void TBoardMahjong::OnTutorialTimerEnd()
@@ -97,7 +120,7 @@ void TBoardMahjong::OnTutorialTimerEnd()
     case 2:
         // Locked only when the tip is really up: a refused tip would leave
         // the picture without strokes for good.
-        if (RequestTip("TipLogicMode"))
+        if (SecretOpen() && RequestTip("TipLogicMode"))
         {
             mTipLocked = true;
             GetActiveLayout()->SetEnabled(false);
@@ -109,6 +132,9 @@ void TBoardMahjong::OnTutorialTimerEnd()
             break;
         [[fallthrough]];
     case 3:
+        if (!SecretOpen())
+            break;
+        [[fallthrough]];
     case 4:
         GetActiveLayout()->SetEnabled(true);
         RequestTip(mTutorialTag == 3 ? "TipClickToCloseBoard"
@@ -123,15 +149,13 @@ void TBoardMahjong::OnTutorialWindowDone(const std::string& stepName)
 {
     LOG("tutorial window done = %s", stepName.c_str());
     // One step is up at a time: whichever step ended, none holds the picture now.
-    if (mTipLocked)
-    {
-        mTipLocked = false;
-        GetActiveLayout()->SetEnabled(true);
-    }
+    UnlockTipLayout();
     if (stepName == "TipLogicMode")
     {
-        StartTutorialTimer(3, 0.3f);
         GetActiveLayout()->SetEnabled(true);
+        // The next tip speaks of the open secret: none comes after it closed.
+        if (SecretOpen())
+            StartTutorialTimer(3, 0.3f);
     }
     else if (stepName == "TipLabirythmMode")
         StartTutorialTimer(1, 0.3f);

@@ -81,7 +81,7 @@ std::vector<TContentScreen> Screens()
                        {Named("menu", 1), Named("prevhistory", 11), Named("nexthistory", 12), Named("prevcity", 20),
                         Named("nextcity", 21), Named("mixed", 100), Named("usual", 101), Descriptor("BoardXY"),
                         Descriptor("BoardSpaceWH"), Descriptor("StarXY"), Descriptor("StarSpaceX"),
-                        Descriptor("Prev")}});
+                        Descriptor("Prev"), Descriptor("LevelsPanel")}});
     screens.push_back({"ui/gamemenu.xml",
                        "flywindow",
                        {Descriptor("gamemenu_box"), Descriptor("preview"), Named("prev", 6), Named("next", 7),

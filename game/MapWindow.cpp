@@ -241,6 +241,16 @@ TMapWindow::TMapWindow() : TClassicWindow("ui/map.xml", true)
     ReadPoint("Prev", mThumbOffsetX, mThumbOffsetY, false);
     int32_t unused = 0;
     ReadPoint("StarSpaceX", mStarGap, unused, true);
+    if (const TUIBaseBox* panel = mHolder ? mHolder->FindInfo("LevelsPanel") : nullptr)
+    {
+        if (panel->mW > 0)
+        {
+            mPanelLeft = panel->mX;
+            mPanelRight = panel->mX + panel->mW;
+        }
+        else
+            LOG("map: descriptor \"LevelsPanel\" has no width; the captions keep to the window");
+    }
     mSlideShows.resize(std::max(Stages().size(), StagesUsual().size()));
     mFrameImage.resize(1);
     mFrameImage[0].SetImage("textures/map/level");
@@ -302,12 +312,17 @@ void TMapWindow::SelectStage(int32_t stageIndex)
 
 float TMapWindow::CaptionCentre(float centre) const
 {
-    // The wider of the plate and the caption's box stays inside the window.
+    // The wider of the plate and the caption's box stays inside the grid's
+    // panel: a caption at the grid's edge must not run onto the page beside it.
+    const bool panel = mPanelRight > mPanelLeft;
+    const float leftEdge = panel ? float(mPanelLeft) : 0.0f;
+    const float rightEdge = panel ? float(mPanelRight) : float(GetWidth());
     const float half = std::max(float(mPlate.GetWidth()), kCaptionWidth) * 0.5f;
-    const float right = float(GetWidth()) - half;
-    if (right < half)
+    const float left = leftEdge + half;
+    const float right = rightEdge - half;
+    if (right < left)
         return centre;
-    return std::clamp(centre, half, right);
+    return std::clamp(centre, left, right);
 }
 
 void TMapWindow::BuildLevelGrid(int32_t stageIndex)

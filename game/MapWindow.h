@@ -48,8 +48,8 @@ public:
     TSimpleTextImage caption;
     // A game type without a caption gets no plate either.
     bool hasCaption = false;
-    // The plate's centre: over the item, moved in as far as the screen's
-    // edges need.
+    // The plate's centre: over the item, moved in as far as the edges of the
+    // grid's panel need.
     float captionCentreX = 0.0f;
 };
 
@@ -94,7 +94,8 @@ public:
 
     void SelectStage(int32_t stageIndex);
     void BuildLevelGrid(int32_t stageIndex);
-    // The centre x of an item's caption plate, kept inside the window.
+    // The centre x of an item's caption plate, kept inside the panel the
+    // grid stands on ("LevelsPanel"), or inside the window without one.
     float CaptionCentre(float centre) const;
     void UpdateCityButtons();
     void UpdatePageButtons();
@@ -123,6 +124,10 @@ public:
     int32_t mThumbOffsetX = 0;
     int32_t mThumbOffsetY = 0;
     int32_t mStarGap = 0;
+    // The panel of the level grid, left and right edges in window
+    // coordinates; right below left means none was described.
+    int32_t mPanelLeft = 0;
+    int32_t mPanelRight = -1;
     StaticImage mGoldStar;
     StaticImage mGrayStar;
     StaticImage mPlate;

@@ -14,6 +14,7 @@
 #include "scene/Object.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -204,11 +205,14 @@ struct TArrangedTree
     // Brought in from the pockets, in the order to put them in.
     std::vector<TBroughtIn> mBroughtIn;
     std::vector<TObject*> mBroughtObjects;
+    // The parent each stands under now; null for the top of its pocket.
+    std::vector<TObject*> mBroughtFrom;
     std::vector<TPocket*> mPockets;
 };
 
-// How many levels the object and its children take (1 for one alone).
-int32_t Height(const TObject* object)
+// How many levels the object and its children take (1 for one alone),
+// leaving out the children that are to be taken out of it.
+int32_t Height(const TObject* object, const std::unordered_set<const TObject*>& leaving)
 {
     int32_t height = 0;
     std::vector<std::pair<const TObject*, int32_t>> pending{{object, 1}};
@@ -221,16 +225,94 @@ int32_t Height(const TObject* object)
         if (level > kRoomMaxObjectDepth)
             break;
         for (const TObject* child : node->mChildren)
-            pending.push_back({child, level + 1});
+            if (leaving.count(child) == 0)
+                pending.push_back({child, level + 1});
     }
     return height;
 }
 
-// Whether the object stands in the space's tree now.
-bool HeldBy(TGameSpace& space, TObject* object)
+// The list with each item put in at its place (its index then, or the end
+// of a shorter list) one after another, the places never falling: one pass
+// instead of one shifting insert per item. Items put in at the same place
+// stand latest first, as the inserts would leave them.
+template <typename T>
+std::vector<T> InsertAtPlaces(const std::vector<T>& list, const std::vector<std::pair<size_t, T>>& items)
 {
-    return space.FindParentObject(object) ||
-           std::find(space.mObjects.begin(), space.mObjects.end(), object) != space.mObjects.end();
+    std::vector<T> out;
+    out.reserve(list.size() + items.size());
+    // Put in, and not yet passed by a later place: these stand before list[next].
+    std::deque<T> waiting;
+    size_t next = 0;
+    for (const auto& [place, item] : items)
+    {
+        while (out.size() < place && (!waiting.empty() || next < list.size()))
+        {
+            if (!waiting.empty())
+            {
+                out.push_back(waiting.front());
+                waiting.pop_front();
+            }
+            else
+                out.push_back(list[next++]);
+        }
+        waiting.push_front(item);
+    }
+    out.insert(out.end(), waiting.begin(), waiting.end());
+    out.insert(out.end(), list.begin() + std::ptrdiff_t(next), list.end());
+    return out;
+}
+
+// Where each object brought in stands now, by its own parent link: under
+// another object, or at the top of its pocket's list (a null parent in
+// mBroughtFrom). False unless its links lead to the top of the pocket the
+// block names, within the depth a room file allows, and the list it stands
+// in holds it. Each list is walked once, however many leave it.
+bool FindBroughtIn(TArrangedTree& tree, const std::unordered_set<const TObject*>& brought)
+{
+    std::vector<std::unordered_set<const TObject*>> tops(tree.mPockets.size());
+    std::vector<bool> topsRead(tree.mPockets.size(), false);
+    // How many each list must hold: a parent object, or a pocket's own list.
+    std::unordered_map<const TObject*, size_t> underParent;
+    std::unordered_map<const TPocket*, size_t> atTop;
+    tree.mBroughtFrom.clear();
+    for (size_t b = 0; b < tree.mBroughtObjects.size(); ++b)
+    {
+        TObject* object = tree.mBroughtObjects[b];
+        const size_t p = size_t(tree.mBroughtIn[b].mPocket);
+        const TPocket* pocket = tree.mPockets[p];
+        const TObject* top = object;
+        for (int32_t above = 0; top->mParentObject; top = top->mParentObject)
+            if (++above > kRoomMaxObjectDepth)
+                return false;
+        if (!topsRead[p])
+        {
+            tops[p].insert(pocket->mObjects.begin(), pocket->mObjects.end());
+            topsRead[p] = true;
+        }
+        if (tops[p].count(top) == 0)
+            return false;
+        tree.mBroughtFrom.push_back(object->mParentObject);
+        if (object->mParentObject)
+            ++underParent[object->mParentObject];
+        else
+            ++atTop[pocket];
+    }
+    // A list that holds one of them twice, or one whose link names another
+    // parent, would keep it after the pass that takes them out.
+    auto holdsAll = [&](const std::vector<TObject*>& list, const TObject* parent, size_t expected) {
+        size_t found = 0;
+        for (const TObject* object : list)
+            if (brought.count(object) != 0 && object->mParentObject == parent)
+                ++found;
+        return found == expected;
+    };
+    for (const auto& [parent, expected] : underParent)
+        if (!holdsAll(parent->mChildren, parent, expected))
+            return false;
+    for (const auto& [pocket, expected] : atTop)
+        if (!holdsAll(pocket->mObjects, nullptr, expected))
+            return false;
+    return true;
 }
 
 // Reads the block and works out every object's new parent; false, changing
@@ -285,12 +367,12 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
 
     // What the room's pockets gave to its lists, when anything did.
     CollectPockets(room, tree.mPockets);
+    std::unordered_set<const TObject*> brought;
     if (block.Remaining() > 0)
     {
         const int32_t entries = block.ReadInt32();
         if (entries < 0 || !block.CheckCount(entries, 16, "objects brought in"))
             return false;
-        std::unordered_set<const TObject*> brought;
         std::vector<std::vector<TObject*>> held(tree.mPockets.size());
         for (size_t p = 0; p < tree.mPockets.size(); ++p)
             held[p] = SavedNodes(*tree.mPockets[p]);
@@ -306,21 +388,15 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
                 size_t(in.mObject) >= held[size_t(in.mPocket)].size())
                 return false;
             TObject* object = held[size_t(in.mPocket)][size_t(in.mObject)];
-            if (!brought.insert(object).second || !HeldBy(*tree.mPockets[size_t(in.mPocket)], object))
+            if (!brought.insert(object).second)
                 return false;
             tree.mBroughtIn.push_back(in);
             tree.mBroughtObjects.push_back(object);
         }
         if (block.mOverrun)
             return false;
-        // One brought in with another inside it would stand in two places.
-        for (TObject* object : tree.mBroughtObjects)
-        {
-            int32_t level = 0;
-            for (TObject* above = object->mParentObject; above; above = above->mParentObject)
-                if (brought.count(above) != 0 || ++level > kRoomMaxObjectDepth)
-                    return false;
-        }
+        if (!FindBroughtIn(tree, brought))
+            return false;
     }
 
     tree.mChildren.assign(size_t(count) + 1, {});
@@ -335,12 +411,12 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
                 tree.mParents[size_t(child)] = int32_t(slot) - 1;
         }
         // Unnamed children stay with their parent from the file.
+        std::vector<std::pair<size_t, int32_t>> unnamed;
         for (size_t place = 0; place < file[slot].size(); ++place)
-        {
-            const int32_t child = file[slot][place];
-            if (!claimed[size_t(child)])
-                kids.insert(kids.begin() + std::ptrdiff_t(std::min(place, kids.size())), child);
-        }
+            if (const int32_t child = file[slot][place]; !claimed[size_t(child)])
+                unnamed.push_back({place, child});
+        if (!unnamed.empty())
+            kids = InsertAtPlaces(kids, unnamed);
     }
     // Every object reached once from the space's list: no cycle, none lost,
     // none deeper than a room file allows, also with what is brought in.
@@ -366,7 +442,7 @@ bool ReadArrangement(TBaseBuffer& block, TRoom& room, TArrangedTree& tree)
     {
         const int32_t owner = tree.mBroughtIn[b].mOwner;
         const int32_t above = owner == kSpaceOwner ? 0 : depth[size_t(owner)];
-        if (int64_t(above) + Height(tree.mBroughtObjects[b]) > kRoomMaxObjectDepth)
+        if (int64_t(above) + Height(tree.mBroughtObjects[b], brought) > kRoomMaxObjectDepth)
             return false;
     }
     return true;
@@ -416,8 +492,39 @@ void LoadArrangement(TRoom& room, TBaseBuffer& buffer)
     for (size_t i = 0; i < nodes.size(); ++i)
         nodes[i]->mParentObject = tree.mParents[i] == kSpaceOwner ? nullptr : nodes[size_t(tree.mParents[i])];
 
-    // Then what came from the pockets, each out of its pocket and into its
-    // place, by owner and place as written.
+    // Then what came from the pockets: every one out of where it stands
+    // first, so that one brought in from inside another leaves it, each list
+    // that loses any walked once.
+    const std::unordered_set<const TObject*> leaving(tree.mBroughtObjects.begin(), tree.mBroughtObjects.end());
+    std::unordered_set<const void*> pinned;
+    std::vector<TObject*> parents;
+    std::vector<TPocket*> pockets;
+    for (size_t b = 0; b < tree.mBroughtIn.size(); ++b)
+    {
+        if (TObject* parent = tree.mBroughtFrom[b])
+        {
+            if (pinned.insert(parent).second)
+            {
+                parent->KeepSavedOrder();
+                parents.push_back(parent);
+            }
+        }
+        else if (TPocket* from = tree.mPockets[size_t(tree.mBroughtIn[b].mPocket)]; pinned.insert(from).second)
+        {
+            from->KeepSavedObjectOrder();
+            pockets.push_back(from);
+        }
+    }
+    // The plain erase is what every object's removal of a child of its own
+    // does; RemoveChild would search each list again.
+    for (TObject* parent : parents)
+        std::erase_if(parent->mChildren,
+                      [&](const TObject* child) { return leaving.count(child) != 0 && child->mParentObject == parent; });
+    for (TPocket* from : pockets)
+        std::erase_if(from->mObjects,
+                      [&](const TObject* object) { return leaving.count(object) != 0 && !object->mParentObject; });
+
+    // Into their places, by owner and place as written.
     std::vector<size_t> order(tree.mBroughtIn.size());
     for (size_t b = 0; b < order.size(); ++b)
         order[b] = b;
@@ -426,33 +533,27 @@ void LoadArrangement(TRoom& room, TBaseBuffer& buffer)
         const TBroughtIn& c = tree.mBroughtIn[r];
         return a.mOwner != c.mOwner ? a.mOwner < c.mOwner : a.mPlace < c.mPlace;
     });
-    for (size_t b : order)
+    for (size_t first = 0; first < order.size();)
     {
-        const TBroughtIn& in = tree.mBroughtIn[b];
-        TObject* object = tree.mBroughtObjects[b];
-        TPocket& from = *tree.mPockets[size_t(in.mPocket)];
-        if (TObject* parent = from.FindParentObject(object))
-        {
-            parent->KeepSavedOrder();
-            parent->RemoveChild(object);
-        }
-        else
-        {
-            from.KeepSavedObjectOrder();
-            from.mObjects.erase(std::remove(from.mObjects.begin(), from.mObjects.end(), object), from.mObjects.end());
-        }
+        const int32_t ownerIndex = tree.mBroughtIn[order[first]].mOwner;
+        std::vector<std::pair<size_t, TObject*>> items;
+        size_t last = first;
+        for (; last < order.size() && tree.mBroughtIn[order[last]].mOwner == ownerIndex; ++last)
+            items.push_back({size_t(tree.mBroughtIn[order[last]].mPlace), tree.mBroughtObjects[order[last]]});
         std::vector<TObject*>* list = &room.mObjects;
         TObject* owner = nullptr;
-        if (in.mOwner == kSpaceOwner)
+        if (ownerIndex == kSpaceOwner)
             room.KeepSavedObjectOrder();
         else
         {
-            owner = nodes[size_t(in.mOwner)];
+            owner = nodes[size_t(ownerIndex)];
             owner->KeepSavedOrder();
             list = &owner->mChildren;
         }
-        list->insert(list->begin() + std::ptrdiff_t(std::min(size_t(in.mPlace), list->size())), object);
-        object->mParentObject = owner;
+        *list = InsertAtPlaces(*list, items);
+        for (const auto& item : items)
+            item.second->mParentObject = owner;
+        first = last;
     }
 }
 

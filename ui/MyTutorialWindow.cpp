@@ -139,6 +139,7 @@ void TMyTutorialWindow::TellDone()
 
 void TMyTutorialWindow::Reset(float alpha)
 {
+    mStepShown = false;
     TellDone();
     mAlpha = alpha;
     mFade.mFrom = mFade.mCurrent = mFade.mTo = 0.0f;
@@ -225,21 +226,28 @@ bool TMyTutorialWindow::OverPanel(int32_t px, int32_t py) const
     return mX <= px && px < mX + mW && mY <= py && py < mY + mH;
 }
 
-template <class Handler> void TMyTutorialWindow::ToDeepestTargetWidget(int32_t px, int32_t py, Handler handler)
+TMyWindow* TMyTutorialWindow::WidgetUnder(int32_t px, int32_t py, int32_t& lx, int32_t& ly) const
 {
-    TMyWindow* target = LiveTarget();
-    if (!target)
-        return;
-    bool found = false;
-    int32_t lx = 0;
-    int32_t ly = 0;
-    TMyWindow* widget = target->FindChildAt(px, py, &found, &lx, &ly);
-    if (!widget)
-        return;
-    TMouseEvent local;
-    local.mX = lx;
-    local.mY = ly;
-    handler(widget, local);
+    TMyWindowManager* manager = TMyWindowManager::Existing();
+    if (!manager || !LiveTarget())
+        return nullptr;
+    return manager->FindWindowUnder(this, px, py, &lx, &ly);
+}
+
+TMyWindow* TMyTutorialWindow::LivePressedThrough() const
+{
+    TMyWindowManager* manager = TMyWindowManager::Existing();
+    return mPressedThrough && manager && manager->IsLiveObject(mPressedThrough) ? mPressedThrough : nullptr;
+}
+
+bool TMyTutorialWindow::IsStepUp() const
+{
+    if (!mVisible)
+        return false;
+    if (mAlpha != 0.0f)
+        return true;
+    const TMyWindowManager* manager = TMyWindowManager::Existing();
+    return mStepShown && manager && manager->IsOverlay(this);
 }
 
 namespace {
@@ -252,11 +260,14 @@ TMouseEvent Forwarded(const TMouseEvent& event, int32_t x, int32_t y)
     out.mScreenX = event.mScreenX;
     out.mScreenY = event.mScreenY;
     out.mButton = event.mButton;
+    out.mModifiers = event.mModifiers;
     return out;
 }
 
 } // namespace
 
+// A press, release or drag beside the panel goes where the window manager
+// would send it without the panel, once: the same widget, the same point.
 void TMyTutorialWindow::OnMouseDown(const TMouseEvent& event)
 {
     TMyWindow::OnMouseDown(event);
@@ -266,9 +277,17 @@ void TMyTutorialWindow::OnMouseDown(const TMouseEvent& event)
     // The skip button is a child: it is tested in the panel's coordinates.
     if (sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY()))
         sSkipButton->OnMouseDown(Forwarded(event, px - GetX(), py - GetY()));
+    mPressedThrough = nullptr;
     // A press on the panel is the step's own; the screen under it never sees it.
-    if (!OverPanel(px, py))
-        ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseDown(local); });
+    if (OverPanel(px, py))
+        return;
+    int32_t lx = 0;
+    int32_t ly = 0;
+    if (TMyWindow* widget = WidgetUnder(px, py, lx, ly))
+    {
+        mPressedThrough = widget;
+        widget->OnMouseDown(Forwarded(event, lx, ly));
+    }
 }
 
 void TMyTutorialWindow::OnMouseMove(const TMouseEvent& event)
@@ -277,7 +296,6 @@ void TMyTutorialWindow::OnMouseMove(const TMouseEvent& event)
     int32_t px = 0;
     int32_t py = 0;
     PointerAt(event, px, py);
-    const TMouseEvent forwarded = Forwarded(event, px, py);
     const bool overSkip = sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY());
     if (sSkipButton)
     {
@@ -292,13 +310,32 @@ void TMyTutorialWindow::OnMouseMove(const TMouseEvent& event)
         if (cursors)
             cursors->SetDefaultCursor();
     }
-    else if (TMyWindow* target = LiveTarget())
-        target->OnMouseMove(forwarded);
-    ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseMove(local); });
+    else
+    {
+        int32_t lx = 0;
+        int32_t ly = 0;
+        if (TMyWindow* widget = WidgetUnder(px, py, lx, ly))
+            widget->OnMouseMove(Forwarded(event, lx, ly));
+    }
     if (overSkip && cursors)
         cursors->SelectCursor("active");
     if (TMyWindow* target = LiveTarget())
         target->UpdateChildrenHover(px, py);
+}
+
+void TMyTutorialWindow::OnMouseDrag(const TMouseEvent& event)
+{
+    TMyWindow* widget = LivePressedThrough();
+    if (!widget)
+        return;
+    int32_t px = 0;
+    int32_t py = 0;
+    PointerAt(event, px, py);
+    int32_t ax = 0;
+    int32_t ay = 0;
+    if (widget->mParent)
+        widget->mParent->GetAbsolutePosition(ax, ay);
+    widget->OnMouseDrag(Forwarded(event, px - ax - widget->mX, py - ay - widget->mY));
 }
 
 void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
@@ -307,23 +344,27 @@ void TMyTutorialWindow::OnMouseUp(const TMouseEvent& event)
     int32_t px = 0;
     int32_t py = 0;
     PointerAt(event, px, py);
-    const TMouseEvent forwarded = Forwarded(event, px, py);
-    // Read once: ending the step below starts the panel on its way out.
-    const bool ownClick = OverPanel(px, py);
     if (sSkipButton && sSkipButton->HitTest(px - GetX(), py - GetY()))
         sSkipButton->OnMouseUp(Forwarded(event, px - GetX(), py - GetY()));
-    TMyWindow* target = ownClick ? nullptr : LiveTarget();
-    if (target)
-        target->OnMouseUp(forwarded);
-    RecordStep();
-    if (mFinalize)
-        CloseWithResult(0);
-    else if (mHideFast)
-        Reset(0.0f);
-    else
-        mStepDone = true;
-    if (!ownClick)
-        ToDeepestTargetWidget(px, py, [](TMyWindow* widget, const TMouseEvent& local) { widget->OnMouseUp(local); });
+    TMyWindow* through = LivePressedThrough();
+    mPressedThrough = nullptr;
+    // A step taken away meanwhile (its press closed what it spoke of) is
+    // neither recorded nor ended again.
+    if (mStepShown)
+    {
+        mStepShown = false;
+        RecordStep();
+        if (mFinalize)
+            CloseWithResult(0);
+        else if (mHideFast)
+            Reset(0.0f);
+        else
+            mStepDone = true;
+    }
+    // Last, as the pressed widget's release may close what the step is
+    // about; the point as the window manager gives a release.
+    if (through)
+        through->OnMouseUp(Forwarded(event, px - through->GetX(), py - through->GetY()));
 }
 
 void TMyTutorialWindow::OnMouseDown(TMyWindow*, const TMouseEvent& event)
@@ -360,6 +401,13 @@ void TMyTutorialWindow::OnShow()
 
 void TMyTutorialWindow::OnHide()
 {
+    mStepShown = false;
+    // A press let through before the step ended still gets its release:
+    // the window manager now sends it straight to the widget.
+    if (TMyWindowManager* manager = TMyWindowManager::Existing())
+        if (manager->mPressed == this)
+            manager->mPressed = LivePressedThrough();
+    mPressedThrough = nullptr;
     TClassicWindow::OnHide();
     if (mFlyListener)
         mFlyListener->OnFlyWindowHide(this, mId);
@@ -369,6 +417,7 @@ void TMyTutorialWindow::OnHide()
 
 void TMyTutorialWindow::CloseWithResult(int32_t result)
 {
+    mStepShown = false;
     TellDone();
     mResult = result;
     FlyOut();
@@ -435,7 +484,9 @@ std::string TutorialStepKey(const std::string& stepId, const TUITutorial* step)
 void ShowTutorial(const std::string& stepId, bool recordProgress, int32_t targetWindowId, const std::string& soundId)
 {
     TMyTutorialWindow* window = TMyTutorialWindow::Instance();
-    if (window->mVisible && window->mAlpha != 0.0f)
+    // A step shown a moment ago is up though it has not faded in yet: the
+    // first step asked for keeps the screen.
+    if (window->IsStepUp())
         return;
     const TUITutorial* step = AsTutorialInfo(TUIInfoHolder::Global().FindInfo(stepId));
     // Looked up and recorded under one key, so a seen step stays seen.
@@ -454,6 +505,7 @@ void ShowTutorial(const std::string& stepId, bool recordProgress, int32_t target
         window->Show();
     manager->AddOverlay(window, 0.0f);
     window->mRecordProgress = recordProgress;
+    window->mStepShown = true;
     manager->BringOverlayToFront(window);
     window->mTargetWindow = manager->FindWindowById(targetWindowId == -1 ? 4 : targetWindowId);
 }

@@ -87,6 +87,7 @@ public:
     void OnMouseDown(const TMouseEvent& event) override;
     void OnMouseMove(const TMouseEvent& event) override;
     void OnMouseUp(const TMouseEvent& event) override;
+    void OnMouseDrag(const TMouseEvent& event) override;
     void OnShow() override;
     void OnHide() override;
     bool OnKeyUp(const TKeyEvent&) override { return false; }
@@ -111,6 +112,15 @@ public:
     bool mResetViewport = false;
     std::string mStepName;
     bool mRecordProgress = true;
+    // Set from the moment a step is shown until it ends, however it ends;
+    // a step still fading in counts as up.
+    bool mStepShown = false;
+    // The widget under the screen that had the last press let through: the
+    // release and the drags go to it, as the window manager would send them.
+    TMyWindow* mPressedThrough = nullptr;
+
+    // A step is on the screen or on its way there: no other step may come.
+    bool IsStepUp() const;
 
 private:
     void DeleteArrows();
@@ -123,14 +133,17 @@ private:
     void PointerAt(const TMouseEvent& event, int32_t& px, int32_t& py) const;
     // The point lies on the panel itself (its picture, texts or skip button).
     bool OverPanel(int32_t px, int32_t py) const;
-    // The deepest widget of the target under the point gets the handler.
-    template <class Handler> void ToDeepestTargetWidget(int32_t px, int32_t py, Handler handler);
+    // The widget the window manager would give the point to without this
+    // window, with the point in its coordinates; null without a live target.
+    TMyWindow* WidgetUnder(int32_t px, int32_t py, int32_t& lx, int32_t& ly) const;
+    // The widget the last press went through to, while it lives.
+    TMyWindow* LivePressedThrough() const;
 
     static TMyTutorialWindow* sInstance;
     static TMyButton* sSkipButton;
 };
 
-// Shows one step unless a step is up or the player has seen it; the step is
+// Shows one step unless a step is up (or still fading in) or the player has seen it; the step is
 // the global holder's "tutorial" object of that id, remembered under its
 // "statestr" (its id when it has none), which is also what is looked up.
 void ShowTutorial(const std::string& stepId, bool recordProgress, int32_t targetWindowId, const std::string& soundId);

@@ -250,7 +250,14 @@ bool TMyWindowManager::HandleEvent(const TInputEvent& input)
 
 TMyWindow* TMyWindowManager::FindWindowAt(int32_t x, int32_t y, int32_t* localX, int32_t* localY)
 {
-    if (TMyWindow* capture = LiveCapture())
+    return FindWindowUnder(nullptr, x, y, localX, localY);
+}
+
+TMyWindow* TMyWindowManager::FindWindowUnder(const TMyWindow* overlay, int32_t x, int32_t y, int32_t* localX,
+                                             int32_t* localY)
+{
+    TMyWindow* capture = LiveCapture();
+    if (capture && capture != overlay && !(overlay && overlay->ContainsDescendant(capture)))
     {
         if (localX)
             *localX = x - capture->GetX();
@@ -258,7 +265,7 @@ TMyWindow* TMyWindowManager::FindWindowAt(int32_t x, int32_t y, int32_t* localX,
             *localY = y - capture->GetY();
         return capture;
     }
-    if (TMyWindow* modal = FindModalOverlay())
+    if (TMyWindow* modal = FindModalOverlayBut(overlay))
         return modal->FindChildAt(x, y, nullptr, localX, localY);
     for (size_t i = mStack.size(); i-- > 0;)
     {
@@ -607,10 +614,15 @@ TMyWindow* TMyWindowManager::FindWindowById(int32_t id) const
 
 TMyWindow* TMyWindowManager::FindModalOverlay() const
 {
+    return FindModalOverlayBut(nullptr);
+}
+
+TMyWindow* TMyWindowManager::FindModalOverlayBut(const TMyWindow* overlay) const
+{
     for (size_t i = mOverlays.size(); i-- > 0;)
     {
         TMyWindow* window = mOverlays[i];
-        if (window->mVisible && !window->mDisabled && window->mAlpha > 0.0f)
+        if (window != overlay && window->mVisible && !window->mDisabled && window->mAlpha > 0.0f)
             return window;
     }
     return nullptr;

@@ -53,6 +53,7 @@ public:
 
     TMyWindow* FindWindowById(int32_t id) const;
     TMyWindow* FindModalOverlay() const;
+    TMyWindow* FindModalOverlayBut(const TMyWindow* overlay) const;
     void DeleteOverlays();
     void BringOverlayToFront(TMyWindow* window);
     bool IsOverlay(const TMyWindow* window) const;
@@ -63,6 +64,9 @@ public:
     void SetAllPaused(bool paused);
     bool IsLiveObject(const TMyWindowContainer* widget) const;
     TMyWindow* FindWindowAt(int32_t x, int32_t y, int32_t* localX, int32_t* localY);
+    // What FindWindowAt would answer if the overlay were not listed: where a
+    // window that lies over the screen and lets clicks through sends them.
+    TMyWindow* FindWindowUnder(const TMyWindow* overlay, int32_t x, int32_t y, int32_t* localX, int32_t* localY);
     void SetHover(TMyWindow* widget);
     void ClearHover(TMyWindow* widget);
     void HandleMouseMove(const TMouseEvent& event);

@@ -1,8 +1,9 @@
 // The contrast pass of the content check: the bundled screens and boards
 // drawn on each desktop, every text and clue number measured against what
 // lies around it; a copy with a faint text and a pale panel over a level's
-// clues names both; and a copy with check boxes over two labels and a pale
-// picture over a line of a help page names all three.
+// clues names both; a copy with check boxes over two labels and a pale
+// picture over a line of a help page names all three; and one table plants
+// a fault for each of the pass's other measurements, each naming its line.
 #include "content/BundledScreens.h"
 #include "content/ContentContrast.h"
 #include "content/ContentFit.h"
@@ -38,7 +39,8 @@ protected:
     // The whole pass on each desktop, on the bundled assets with the test's
     // edits.
     std::vector<std::string> CheckEverywhere(const std::vector<TDesktopSize>& desktops = DesktopSizes(),
-                                             bool boards = true)
+                                             bool boards = true, const TContrastScope& scope = {},
+                                             bool screens = true)
     {
         std::vector<std::string> problems;
         for (const TDesktopSize& desktop : desktops)
@@ -54,11 +56,14 @@ protected:
             // frame are kept stretched (the same pixels, once).
             orv::KeepStretches(canvas.renderer);
             // Each loader copies the bundled assets in first.
-            LoadBundledContent(mRoot);
-            ApplyEdits();
-            for (const std::string& line : CheckScreenContrast(desktop, canvas.surface))
-                problems.push_back(line);
-            ReleaseBundledContent();
+            if (screens)
+            {
+                LoadBundledContent(mRoot);
+                ApplyEdits();
+                for (const std::string& line : CheckScreenContrast(desktop, canvas.surface, scope))
+                    problems.push_back(line);
+                ReleaseBundledContent();
+            }
             if (!boards)
             {
                 TTextureCache::Destroy();
@@ -67,9 +72,20 @@ protected:
             }
             LoadBoardContent();
             ApplyEdits();
+            // What the board's loader read before the edits, read again.
+            if (mEdits.count("ui/interface.xml"))
+            {
+                TUIInfoHolder::Global().Clear();
+                TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+            }
+            if (mEdits.count("stages.xml"))
+            {
+                ReleaseStageCatalogue();
+                LoadStages();
+            }
             if (mBeforeBoards)
                 mBeforeBoards();
-            for (const std::string& line : CheckBoardContrast(desktop, canvas.surface))
+            for (const std::string& line : CheckBoardContrast(desktop, canvas.surface, scope))
                 problems.push_back(line);
             ReleaseBoardContent();
             TTextureCache::Destroy();
@@ -89,7 +105,10 @@ protected:
     // prove nothing).
     void EditAsset(const std::string& relative, const std::string& pattern, const std::string& replacement)
     {
-        const std::string before = ReadFile(SourceDir() + "/assets/" + relative);
+        // Edits of one file build on each other.
+        const auto edited = mEdits.find(relative);
+        const std::string before =
+            edited != mEdits.end() ? edited->second : ReadFile(SourceDir() + "/assets/" + relative);
         const std::string after =
             std::regex_replace(before, std::regex(pattern), replacement, std::regex_constants::format_first_only);
         ASSERT_NE(before, after) << relative << " has no " << pattern;
@@ -231,6 +250,142 @@ TEST_F(ContentContrast, TextsUnderAControlOrAPalePanelDrawnOverThemAreEachReport
             ++lines;
         EXPECT_EQ(lines, 5u) << report;
     }
+}
+
+// One fault planted in the bundled files, the part of the pass that meets
+// it, and the line it must produce (a pattern, after the desktop).
+struct PlantedFault
+{
+    const char* measurement;
+    struct Edit
+    {
+        const char* file;
+        const char* pattern;
+        const char* replacement;
+    };
+    std::vector<Edit> edits;
+    struct Picture
+    {
+        const char* file;
+        int w;
+        int h;
+        // One colour for the band of rows [top, bottom), another for the rest.
+        int top;
+        int bottom;
+        Uint32 band;
+        Uint32 rest;
+    };
+    std::vector<Picture> pictures;
+    bool screens;
+    TContrastScope scope;
+    const char* line;
+};
+
+TContrastScope ScreensOnly(std::vector<std::string> screens)
+{
+    TContrastScope scope;
+    scope.screens = std::move(screens);
+    scope.levels = {"none"};
+    scope.tipArrows = scope.map = scope.moments = false;
+    return scope;
+}
+
+TContrastScope BoardOnly(std::vector<std::string> levels, bool moments = false, bool tipArrows = false,
+                         bool map = false)
+{
+    TContrastScope scope;
+    scope.levels = std::move(levels);
+    scope.moments = moments;
+    scope.tipArrows = tipArrows;
+    scope.map = map;
+    return scope;
+}
+
+TEST_F(ContentContrast, EachMeasurementReportsItsPlantedFault)
+{
+    const Uint32 paper = 0xFFF4F1EAu;
+    const Uint32 calm = 0xFF3D5A80u;
+    const PlantedFault faults[] = {
+        {"an earlier control whose edge runs into a text",
+         {{"ui/options.xml", "(<object name=\"musiclbl\" )",
+           "<object name=\"plantedbefore\" type=\"button\" image=\"textures/gui/checkbox\" states=\"3\" "
+           "checkbox=\"1\" x=\"24\" y=\"206\"/>\n  $1"}},
+         {}, true, ScreensOnly({"ui/options.xml"}),
+         "ui/options\\.xml: musiclbl \"Music\": crossed by the edge of plantedbefore at "},
+        {"hover faces",
+         {},
+         // The pointed-at face of the dialog buttons as pale as their captions.
+         {{"textures/gui/dlgbutton.png", 140, 160, 40, 80, paper, calm}},
+         true, ScreensOnly({"ui/options.xml"}), "ui/options\\.xml: ok \\(pointed at\\) \"[^\"]+\": #"},
+        {"board texts over an open secret",
+         {},
+         // A ground that lets the backdrop through: light over a light
+         // backdrop, dark over the secret's shade.
+         {{"textures/gui/gamescreen/timerground.png", 110, 44, 0, 44, 0x33FFFFFFu, 0}},
+         false, BoardOnly({"stages stage 1 level 4"}),
+         "board: stages stage 1 level 4 \\S+ secret 1 \\S+: TimerValueLbl \"[^\"]+\": #"},
+        {"tip arrows",
+         {{"ui/interface.xml", "(<object name=\"TipHint\" [^\\n]*\\n\\s*<arrow) x=\"1300\"", "$1 x=\"600\""}},
+         {}, false, BoardOnly({"none"}, false, true),
+         "ui/interface\\.xml: tutorial step TipHint: arrow 1 at 600,660 turned 0: its point \\(\\d+,\\d+\\) is not on "
+         "hintbtn"},
+        {"the level name window",
+         {{"ui/levelname.xml", "(name=\"levelname_stage\"[^>]*color=\")FF3D5A80", "$1FFE9E5DC"}},
+         {}, false, BoardOnly({"stages stage 1 level 1"}),
+         "board: stages stage 1 level 1 \\S+: ui/levelname\\.xml: levelname_stage \"[^\"]+\": #"},
+        {"the combo badge",
+         {{"ui/combo.xml", "textures/effect/combo1", "textures/effect/plantedbadge"},
+          {"ui/combo.xml", "textures/effect/combo2", "textures/effect/plantedbadge"},
+          {"ui/combo.xml", "textures/effect/combo3", "textures/effect/plantedbadge"},
+          {"ui/combo.xml", "textures/effect/combo4", "textures/effect/plantedbadge"}},
+         // The badge in the number's own blue.
+         {{"textures/effect/plantedbadge.png", 110, 72, 0, 72, 0xFF0000FFu, 0}},
+         false, BoardOnly({"stages stage 1 level 1"}),
+         "board: stages stage 1 level 1 \\S+ combo: combo number \"\\d+\": #"},
+        {"texts the game fills in",
+         {{"ui/mainmenu.xml", "(name=\"namelbl\"[^>]*color=\")FF3D5A80", "$1FFF4F1EA"}},
+         {}, true, ScreensOnly({"ui/mainmenu.xml"}), "ui/mainmenu\\.xml: namelbl \"Wilhelmina\": #"},
+        {"controls hidden at rest, where they show",
+         {{"ui/interface.xml", "(name=\"skipsecretbtn\"[^>]*rect=\"1180)\\.570", "$1.676"}},
+         {}, false, BoardOnly({"stages stage 1 level 4"}, true),
+         "board: stages stage 1 level 4 \\S+ \\(a second secret open\\): skipsecretbtn at 1180,676 160x44 and hintbtn "
+         "at 1180,690 160x44 cover each other"},
+        {"the map's frames",
+         {{"ui/map.xml", "(name=\"BoardXY\" type=\"rect\") x=\"60\"", "$1 x=\"24\""}},
+         {}, false, BoardOnly({"none"}, false, false, true),
+         "ui/map\\.xml \\(stages stage 1\\): level 1: its frame at 24,150 150x130 runs out of its panel at 40,"},
+        {"the map's hover captions",
+         // The second level a three-colour one (captioned), the plate far wider than the panel.
+         {{"stages.xml", "(filename=\"level02\\.xml\" laytype=)\"0\"", "$1\"1\""}},
+         {{"textures/map/plashka_mini.png", 880, 30, 0, 30, 0xFFF2CC8Fu, 0}},
+         false, BoardOnly({"none"}, false, false, true),
+         "ui/map\\.xml \\(stages stage 1\\): level 2 \"[^\"]+\": its caption's plate at -?\\d+,\\d+ 880x30 runs out of its "
+         "panel at 40,"},
+        {"a ground without a text",
+         // Around the first colour swatch: the board shows a ground that holds
+         // a visible control, and no text stands on this one.
+         {{"ui/interface.xml", "(<object name=\"imageground2\"[^\\n]*\\n)",
+           "$1  <object name=\"imageground3\" type=\"image\" image=\"textures/gui/gamescreen/timerground\" x=\"4\" "
+           "y=\"158\"/>\n"}},
+         {}, false, BoardOnly({"stages stage 1 level 1"}),
+         "board: stages stage 1 level 1 \\S+: ground imageground3 at 4,158 110x44 is drawn without a text"},
+    };
+    // On the desktop that stretches the design unevenly.
+    const std::vector<TDesktopSize> desktops = {DesktopSizes().front()};
+    const std::string at = std::to_string(desktops[0].w) + "x" + std::to_string(desktops[0].h) + ": ";
+    for (const PlantedFault& fault : faults)
+    {
+        SCOPED_TRACE(fault.measurement);
+        mEdits.clear();
+        for (const PlantedFault::Edit& edit : fault.edits)
+            EditAsset(edit.file, edit.pattern, edit.replacement);
+        for (const PlantedFault::Picture& p : fault.pictures)
+            ReplacePicture(p.file, p.w, p.h, [&p](int, int y) { return y >= p.top && y < p.bottom ? p.band : p.rest; });
+        const std::string report =
+            JoinedContrastLines(CheckEverywhere(desktops, !fault.screens, fault.scope, fault.screens));
+        EXPECT_TRUE(std::regex_search(report, std::regex(at + fault.line))) << fault.line << "\n" << report;
+    }
+    mEdits.clear();
 }
 
 } // namespace

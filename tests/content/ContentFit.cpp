@@ -363,7 +363,7 @@ void FitChecker::CheckScreens()
         // The message boxes and the tutorial panel are measured with the
         // texts the game puts in them, below.
         if (screen.kind.empty() || screen.file == "ui/mbok.xml" || screen.file == "ui/mbokcancel.xml" ||
-            screen.file == "ui/tutorial.xml")
+            screen.file == "ui/tutorial.xml" || !Measures(screen.file))
             continue;
         // The help window is measured with its pages, below.
         if (screen.file == "ui/help.xml")
@@ -395,7 +395,8 @@ void FitChecker::CheckMessageBoxes()
     };
     for (const Box& b : boxes)
     {
-        if (TTermins::Instance()->mTexts.count(ToLowerCopy(b.message)) == 0)
+        if (TTermins::Instance()->mTexts.count(ToLowerCopy(b.message)) == 0 ||
+            !Measures(b.cancel ? "ui/mbokcancel.xml" : "ui/mbok.xml"))
             continue;
         TClassicWindow* window = b.cancel
                                      ? static_cast<TClassicWindow*>(new TMessageBoxOkCancelWindow(nullptr, b.caption, b.message, -1))
@@ -412,7 +413,7 @@ void FitChecker::CheckTutorialSteps()
     if (doc.LoadFile("assets/ui/interface.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
         return;
     const TContentScreen* panel = FindContentScreen("ui/tutorial.xml");
-    if (!panel)
+    if (!panel || !Measures("ui/tutorial.xml"))
         return;
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement("object"); e;
          e = e->NextSiblingElement("object"))
@@ -456,7 +457,7 @@ void FitChecker::CheckBook(const std::string& where, const PageBook& book, const
 void FitChecker::CheckHistoryPages()
 {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile("assets/stages.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement())
+    if (doc.LoadFile("assets/stages.xml") != tinyxml2::XML_SUCCESS || !doc.RootElement() || !Measures("ui/map.xml"))
         return;
     for (const char* list : {"stages", "stagesusual"})
         if (const tinyxml2::XMLElement* stages = doc.RootElement()->FirstChildElement(list))
@@ -475,7 +476,7 @@ void FitChecker::CheckHistoryPages()
 void FitChecker::CheckHelpPages()
 {
     const TContentScreen* help = FindContentScreen("ui/help.xml");
-    if (!help)
+    if (!help || !Measures("ui/help.xml"))
         return;
     TClassicWindow* window = BuildScreen(*help);
     TMyWindowManager* manager = TMyWindowManager::Instance();

@@ -46,6 +46,32 @@ std::vector<std::string> CheckContentFit(const TDesktopSize& desktop, int langua
 // less than drawn alone, is a problem too; so is a tutorial step whose arrow
 // reaches into its panel or misses the control it is about, or whose
 // control is hidden when it shows. In the first language. Each problem is
-// one line naming the desktop.
-std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
-std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen);
+// one line naming the desktop. A text that an earlier control (or label)
+// runs into without holding it is a line as well, and so is a board ground
+// ("imageground1", 2, ...) drawn with no text on it. The board is also
+// measured in moments the levels do not reach by themselves: on Casual (no
+// clock), and with the controls hidden at rest shown as play shows them (a
+// second secret's skip button, a solved maze's, the tile panel and its
+// previews), none of which may cover another control. The map of every
+// stage is drawn as the game draws it for a record with stars: its frames
+// inside the panels of its back picture, each star in its frame, and each
+// level pointed at, its caption measured on its plate and the plate inside
+// the panel the level stands in.
+//
+// What of the pass runs: all of it by default; a test of one measurement
+// narrows it to the screens and levels it needs.
+struct TContrastScope
+{
+    // The screens measured (their files); empty: every screen.
+    std::vector<std::string> screens;
+    // The levels played ("stages stage 1 level 4" starts the place of
+    // each); empty: every level of both campaigns.
+    std::vector<std::string> levels;
+    bool tipArrows = true;
+    bool map = true;
+    bool moments = true;
+};
+std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, struct SDL_Surface* screen,
+                                             const TContrastScope& scope = {});
+std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, struct SDL_Surface* screen,
+                                            const TContrastScope& scope = {});

@@ -15,6 +15,7 @@
 #include "game/ContentNames.h"
 #include "game/PageBook.h"
 #include "game/RoomWindow.h"
+#include "game/SelectTilesetPanel.h"
 #include "game/SelectDifficultyModeWindow.h"
 #include "graphics/FontRegistry.h"
 #include "graphics/ImageFont.h"
@@ -36,16 +37,33 @@
 #include "ui/UIInfoHolder.h"
 #include "ui/UIWindowInfo.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 // The contrast pass: each window is drawn and its texts measured by the
 // meter; its lines are the meter's.
-FitChecker::FitChecker(const TDesktopSize& desktop, TContrastMeter& meter) : FitChecker(desktop, 1)
+FitChecker::FitChecker(const TDesktopSize& desktop, TContrastMeter& meter, const TContrastScope& scope)
+    : FitChecker(desktop, 1)
 {
     mMeter = &meter;
+    mScope = scope;
+}
+
+bool FitChecker::Measures(const std::string& file) const
+{
+    return mScope.screens.empty() ||
+           std::find(mScope.screens.begin(), mScope.screens.end(), file) != mScope.screens.end();
+}
+
+bool FitChecker::PlaysLevel(const std::string& place) const
+{
+    return mScope.levels.empty() ||
+           std::find(mScope.levels.begin(), mScope.levels.end(), place) != mScope.levels.end();
 }
 
 namespace {
@@ -56,6 +74,12 @@ const char* const kPlayers[] = {"Maximilian", "Konstantin", "Wilhelmina", "Gwend
 constexpr int kCurrentPlayer = 2;
 // A long run of quick strokes.
 constexpr int kComboCount = 12;
+
+// Whether one box holds another whole (design points).
+bool HoldsBox(const FitBox& out, const FitBox& in)
+{
+    return in.x >= out.x && in.y >= out.y && in.Right() <= out.Right() && in.Bottom() <= out.Bottom();
+}
 
 } // namespace
 
@@ -173,6 +197,27 @@ void FitChecker::CheckCovered(const std::string& where, const std::vector<DrawnT
     {
         if (!text.widget || text.drawn.w <= 0 || text.drawn.h <= 0)
             continue;
+        // A control drawn before the text lies under it: a ground or panel
+        // holds it whole; one whose edge crosses it cuts through its glyphs.
+        for (size_t c = 0; c < std::min(text.order, mControls.size()); ++c)
+        {
+            const DrawnControl& under = mControls[c];
+            // A plain label draws its glyphs alone, not its box.
+            FitBox box = under.box;
+            if (under.widget && typeid(*under.widget) == typeid(TSimpleTextImage))
+            {
+                const auto label = std::find_if(texts.begin(), texts.end(),
+                                                [&](const DrawnText& t) { return t.widget == under.widget; });
+                box = label != texts.end() ? label->drawn : FitBox{};
+            }
+            if (under.widget == text.owner || box.w <= 0 || box.h <= 0 || !Overlap(box, text.drawn) ||
+                HoldsBox(box, text.drawn))
+                continue;
+            mMeter->Problem(where + ": " + text.name + " \"" + WStrToStr(text.widget->mText) +
+                            "\": crossed by the edge of " + under.name + " at " + std::to_string(box.x) + "," +
+                            std::to_string(box.y) + " " + std::to_string(box.w) + "x" + std::to_string(box.h) +
+                            " drawn before it");
+        }
         for (size_t c = text.order + 1; c < mControls.size(); ++c)
         {
             const DrawnControl& over = mControls[c];
@@ -303,11 +348,12 @@ void FitChecker::MeasureHistory(const std::string& where, PageBook& book)
 // ------------------------------------------------------------- boards in play
 
 // Every level of every campaign started as the map starts it: its name
-// window at rest, as the game filled it in; then played up to its first
-// stroke and drawn: the board window's texts, and every colour's clue
+// window at rest, as the game filled it in; then played until it takes
+// strokes and drawn: the board window's texts, and every colour's clue
 // numbers of the level and of each of its secrets opened, with the board's
 // texts again over each open secret; on each campaign's first level the
-// combo badge with a long run. Then every tutorial step with an arrow.
+// combo badge with a long run. Then the controls hidden at rest in the
+// moments they show, every tutorial step with an arrow, and the map.
 void FitChecker::RunBoardContrast()
 {
     TUserInfo* user = TUserInfo::Instance();
@@ -319,19 +365,26 @@ void FitChecker::RunBoardContrast()
             for (size_t l = 0; l < stages[s]->mLevels.size(); ++l)
             {
                 const auto& level = *static_cast<const TLevelInfoMosaic*>(stages[s]->mLevels[l]);
+                const std::string place = std::string(mode == 0 ? "stages" : "stagesusual") + " stage " +
+                                          std::to_string(s + 1) + " level " + std::to_string(l + 1);
+                if (!PlaysLevel(place))
+                    continue;
                 TModeProgress& progress = user->CurrentMode();
                 progress.mStage = int32_t(s);
                 progress.mLevel = int32_t(l);
-                MeasureLevel(std::string("board: ") + (mode == 0 ? "stages" : "stagesusual") + " stage " +
-                                 std::to_string(s + 1) + " level " + std::to_string(l + 1) + " " + level.mFilename,
-                             s == 0 && l == 0);
+                MeasureLevel("board: " + place + " " + level.mFilename, s == 0 && l == 0);
             }
     }
     user->mMode = 0;
-    CheckTipArrows();
+    if (mScope.moments)
+        MeasureBoardMoments();
+    if (mScope.tipArrows)
+        CheckTipArrows();
+    if (mScope.map)
+        MeasureMap();
 }
 
-void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
+TRoomWindow* FitChecker::PlayLevel(const std::string& where, const std::function<void()>& measureName)
 {
     // Each level from the same draw of the game's generator (its backdrop's
     // particles), whatever was measured before it.
@@ -348,24 +401,34 @@ void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
         if (!named && name && name->GetFlightState() == kFlyStaying)
         {
             named = true;
-            MeasureLevelName(where);
+            if (measureName)
+                measureName();
         }
     }
     if (!playing())
     {
         mMeter->Problem(where + ": the level never comes to play");
         TMyWindowManager::Destroy();
-        return;
+        return nullptr;
     }
     // Past the fade-in: the board as it stands through play.
     for (int i = 0; i < 60; ++i)
         manager->Update(0.016f);
-    TBoardMahjong* board = TBoardMahjong::Existing();
     // The backdrop cross-fades from the level before for a while yet:
     // the texts stand on the level's own backdrop through play.
-    TBoardCrossFader& backdrop = BoardMahjongPeer(*board).mCrossFader;
+    TBoardCrossFader& backdrop = BoardMahjongPeer(*TBoardMahjong::Existing()).mCrossFader;
     for (float t = 0.0f; t < backdrop.mCrossFadeTime + 0.5f; t += 0.05f)
         backdrop.Update(0.05f);
+    return window;
+}
+
+void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
+{
+    TRoomWindow* window = PlayLevel(where, [&] { MeasureLevelName(where); });
+    if (!window)
+        return;
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    TBoardMahjong* board = TBoardMahjong::Existing();
     auto draw = [manager] { manager->Draw(); };
     MeasureBoardTexts(where, *window, true);
     MosaicLayout_t* layout = board->GetLayout();
@@ -389,17 +452,380 @@ void FitChecker::MeasureLevel(const std::string& where, bool withCombo)
     TMyWindowManager::Destroy();
 }
 
-void FitChecker::MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt)
+void FitChecker::MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt,
+                                   const std::vector<DrawnControl>& drawnFirst)
 {
     TMyWindowManager* manager = TMyWindowManager::Instance();
-    mControls.clear();
+    mControls = drawnFirst;
     std::vector<DrawnText> texts;
     CheckControls(where, window, window.mX, window.mY, WindowBox(window), texts);
     auto draw = [manager] { manager->Draw(); };
     MeasureContrast(where, texts, draw);
     CheckCovered(where, texts);
+    CheckGrounds(where, texts);
     if (pointedAt)
         MeasureHovered(where, texts, draw);
+}
+
+void FitChecker::CheckGrounds(const std::string& where, const std::vector<DrawnText>& texts)
+{
+    for (const DrawnControl& ground : mControls)
+    {
+        // "imageground" and its number.
+        const std::string prefix = "imageground";
+        if (ground.name.size() <= prefix.size() || ground.name.compare(0, prefix.size(), prefix) != 0 ||
+            ground.name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        const bool carries = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& text) {
+            return text.widget && text.drawn.w > 0 && text.drawn.h > 0 && !text.widget->mText.empty() &&
+                   Overlap(text.drawn, ground.box);
+        });
+        if (!carries)
+            mMeter->Problem(where + ": ground " + ground.name + " at " + std::to_string(ground.box.x) + "," +
+                            std::to_string(ground.box.y) + " " + std::to_string(ground.box.w) + "x" +
+                            std::to_string(ground.box.h) + " is drawn without a text");
+    }
+}
+
+// ------------------------------------------------------------- hidden controls
+
+namespace {
+
+// A moment of play in the first campaign the levels' pass does not meet:
+// a second secret open shows its skip button, a solved maze its own; the
+// tile button opens the tile panel with its previews; on Casual no clock
+// runs. (The show-wire button has no moment: no level shows it yet.)
+struct BoardMoment
+{
+    const char* said;
+    int stage;
+    int level;
+    enum Moment
+    {
+        kRest,
+        kSecondSecret,
+        kMazeSolved
+    } moment;
+    bool tilePanel;
+    bool casual;
+};
+
+const BoardMoment kBoardMoments[] = {
+    {"the tile panel open", 0, 0, BoardMoment::kRest, true, false},
+    {"a second secret open", 0, 3, BoardMoment::kSecondSecret, false, false},
+    {"a second secret open, the tile panel open", 0, 3, BoardMoment::kSecondSecret, true, false},
+    {"the maze solved", 2, 2, BoardMoment::kMazeSolved, false, false},
+    {"the maze solved, the tile panel open", 2, 2, BoardMoment::kMazeSolved, true, false},
+    {"on Casual", 0, 0, BoardMoment::kRest, false, true},
+};
+
+// The controls that show only in some moments: what they cover is checked there.
+bool HiddenAtRest(const std::string& name)
+{
+    return name == "skipsecretbtn" || name == "skipmazebtn" || name == "showwirebtn" || name == "tile panel" ||
+           name.rfind("mosaictilesets", 0) == 0;
+}
+
+bool OfTilePanel(const std::string& name)
+{
+    return name == "tile panel" || name.rfind("mosaictilesets", 0) == 0;
+}
+
+std::string BoxSaid(const FitBox& b)
+{
+    return std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.w) + "x" + std::to_string(b.h);
+}
+
+} // namespace
+
+void FitChecker::MeasureBoardMoments()
+{
+    TUserInfo* user = TUserInfo::Instance();
+    const int changes = user->mLayoutChanges;
+    const TBaseDeziroVettings rules = user->mSettings;
+    const int difficulty = user->mDifficulty;
+    for (const BoardMoment& row : kBoardMoments)
+    {
+        user->mMode = 0;
+        const TStageList& stages = StagesOfMode(0);
+        if (size_t(row.stage) >= stages.size() || size_t(row.level) >= stages[size_t(row.stage)]->mLevels.size())
+        {
+            mMeter->Problem(std::string("board: no level for the moment ") + row.said);
+            continue;
+        }
+        const std::string place = "stages stage " + std::to_string(row.stage + 1) + " level " +
+                                  std::to_string(row.level + 1);
+        if (!PlaysLevel(place))
+            continue;
+        const auto& level =
+            *static_cast<const TLevelInfoMosaic*>(stages[size_t(row.stage)]->mLevels[size_t(row.level)]);
+        const std::string where = "board: " + place + " " + level.mFilename + " (" + row.said + ")";
+        user->CurrentMode().mStage = row.stage;
+        user->CurrentMode().mLevel = row.level;
+        user->mSettings = row.casual ? TDifficultySettingsList::Instance()->GetPreset(0) : rules;
+        user->mDifficulty = row.casual ? 0 : difficulty;
+        TRoomWindow* window = PlayLevel(where, nullptr);
+        if (!window)
+            continue;
+        TMyWindowManager* manager = TMyWindowManager::Instance();
+        TBoardMahjong* board = TBoardMahjong::Existing();
+        BoardMahjongPeer peer(*board);
+        MosaicLayout_t* layout = board->GetLayout();
+        if (row.moment == BoardMoment::kMazeSolved)
+            board->OnLayoutSolved(layout);
+        if (row.moment == BoardMoment::kSecondSecret)
+        {
+            if (layout->mSecrets.empty())
+            {
+                mMeter->Problem(where + ": the level has no secret");
+                TMyWindowManager::Destroy();
+                continue;
+            }
+            // The player opened a secret before: this is the second opening.
+            user->mLayoutChanges = 1;
+            MosaicLayout_t* secret = layout->mSecrets[0];
+            layout->mActiveSecret = secret;
+            secret->OpenSecret();
+            board->OnActiveLayoutChanged(secret);
+        }
+        TSelectTilesetPanel& panel = peer.mTilesetPanel;
+        if (row.tilePanel)
+        {
+            // Opened by its button, with the pointer resting in it so it stays.
+            board->OnButtonClick(0, nullptr, kSelectTilesetButtonId, peer.mSelectTilesetButton);
+            manager->mLastX = int32_t(panel.mPicture.mX) + panel.mPicture.GetWidth() / 2;
+            manager->mLastY = int32_t(panel.mPicture.mY) + 4;
+        }
+        for (int k = 0; k < 60; ++k)
+            manager->Update(0.016f);
+        // The panel is drawn by the board, under every control of its window.
+        std::vector<DrawnControl> first;
+        if (row.tilePanel && panel.mFade.mCurrent > 0.0f)
+            first.push_back(DrawnControl{"tile panel",
+                                         FitBox{int(std::lround(panel.mPicture.mX)),
+                                                int(std::lround(panel.mPicture.mY)), panel.mPicture.GetWidth(),
+                                                panel.mPicture.GetHeight()},
+                                         nullptr});
+        else if (row.tilePanel)
+            mMeter->Problem(where + ": the tile panel does not open");
+        MeasureBoardTexts(where, *window, false, first);
+        for (size_t a = 0; a < mControls.size(); ++a)
+        {
+            const DrawnControl& shown = mControls[a];
+            if (!HiddenAtRest(shown.name))
+                continue;
+            for (size_t b = 0; b < mControls.size(); ++b)
+            {
+                const DrawnControl& other = mControls[b];
+                // Each pair once; the panel holds its own previews.
+                if (b == a || (HiddenAtRest(other.name) && b < a) ||
+                    (OfTilePanel(shown.name) && OfTilePanel(other.name)) || !Overlap(shown.box, other.box))
+                    continue;
+                mMeter->Problem(where + ": " + shown.name + " at " + BoxSaid(shown.box) + " and " + other.name +
+                                " at " + BoxSaid(other.box) + " cover each other");
+            }
+        }
+        TMyWindowManager::Destroy();
+    }
+    user->mLayoutChanges = changes;
+    user->mSettings = rules;
+    user->mDifficulty = difficulty;
+    user->mMode = 0;
+}
+
+// ------------------------------------------------------------- the map
+
+namespace {
+
+// Where the map's back picture changes by more than this between the three
+// pixels on either side of a point (the three channels' means summed) a
+// panel ends; its edge is where that change is greatest.
+constexpr double kPanelEdge = 12.0;
+
+Uint32 BackPixel(SDL_Surface* back, int x, int y)
+{
+    x = std::clamp(x, 0, back->w - 1);
+    y = std::clamp(y, 0, back->h - 1);
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(back->pixels) + y * back->pitch + x * 4);
+}
+
+// The change between (x, y) and the next pixel along (dx, dy), a step
+// right or down.
+double BackChange(SDL_Surface* back, int x, int y, int dx, int dy)
+{
+    double sum = 0.0;
+    for (int shift : {16, 8, 0})
+    {
+        int before = 0;
+        int after = 0;
+        for (int k = 0; k < 3; ++k)
+        {
+            before += int((BackPixel(back, x - k * dx, y - k * dy) >> shift) & 0xFF);
+            after += int((BackPixel(back, x + (k + 1) * dx, y + (k + 1) * dy) >> shift) & 0xFF);
+        }
+        sum += std::abs(after - before) / 3.0;
+    }
+    return sum;
+}
+
+// From (x, y) along (dx, dy) to the last pixel of the panel: its position
+// along that axis.
+int PanelEnd(SDL_Surface* back, int x, int y, int dx, int dy)
+{
+    // The change between a pixel and its neighbour that way.
+    auto change = [&](int px, int py) {
+        return dx + dy > 0 ? BackChange(back, px, py, dx, dy) : BackChange(back, px + dx, py + dy, -dx, -dy);
+    };
+    while (x + dx >= 0 && x + dx < back->w && y + dy >= 0 && y + dy < back->h)
+    {
+        double c = change(x, y);
+        if (c >= kPanelEdge)
+        {
+            for (double next = change(x + dx, y + dy); next > c; next = change(x + dx, y + dy))
+            {
+                x += dx;
+                y += dy;
+                c = next;
+            }
+            break;
+        }
+        x += dx;
+        y += dy;
+    }
+    return dx != 0 ? x : y;
+}
+
+// The pale panel of the map's back picture a point stands on, along its
+// row and its column.
+FitBox PanelAround(SDL_Surface* back, int x, int y)
+{
+    const int left = PanelEnd(back, x, y, -1, 0);
+    const int right = PanelEnd(back, x, y, 1, 0);
+    const int top = PanelEnd(back, x, y, 0, -1);
+    const int bottom = PanelEnd(back, x, y, 0, 1);
+    return FitBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
+
+void FitChecker::MeasureMap()
+{
+    TUserInfo* user = TUserInfo::Instance();
+    for (int mode : {0, 1})
+    {
+        user->mMode = mode;
+        TModeProgress& progress = user->CurrentMode();
+        const TModeProgress kept = progress;
+        // A record with every level solved, with none to three stars: the
+        // map shows each level's own picture and its stars.
+        size_t levels = 0;
+        for (const TStageInfo* stage : StagesOfMode(mode))
+            levels += stage->mLevels.size();
+        progress.mLevels.resize(std::max(progress.mLevels.size(), levels));
+        for (size_t g = 0; g < progress.mLevels.size(); ++g)
+        {
+            progress.mLevels[g].bestStars = int32_t(g % 4);
+            progress.mLevels[g].bestScore = g % 4 == 0 ? 0 : 100;
+        }
+        for (size_t s = 0; s < StagesOfMode(mode).size(); ++s)
+        {
+            progress.mStage = int32_t(s);
+            progress.mLevel = 0;
+            MeasureMapStage(std::string("ui/map.xml (") + (mode == 0 ? "stages" : "stagesusual") + " stage " +
+                            std::to_string(s + 1) + ")");
+        }
+        progress = kept;
+    }
+    user->mMode = 0;
+}
+
+void FitChecker::MeasureMapStage(const std::string& where)
+{
+    orv::SeedRand(1);
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    auto* map = new TMapWindow();
+    manager->AddWindow(map, false, 0);
+    // The panels are the back picture's: read where they end from it.
+    const std::string picture = map->mWindowInfo ? map->mWindowInfo->mImage : "";
+    SDL_Surface* loaded = nullptr;
+    for (const char* ext : {".png", ".jpg"})
+        if (!loaded && !picture.empty())
+            loaded = IMG_Load(("assets/" + picture + ext).c_str());
+    SDL_Surface* back = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded)
+        SDL_FreeSurface(loaded);
+    if (!back)
+    {
+        mMeter->Problem(where + ": its back picture " + picture + " does not load");
+        TMyWindowManager::Destroy();
+        return;
+    }
+    for (int i = 0; i < 30; ++i)
+        manager->Update(0.016f);
+    auto draw = [manager] { manager->Draw(); };
+    mControls.clear();
+    std::vector<DrawnText> texts;
+    CheckControls(where, *map, map->mX, map->mY, WindowBox(*map), texts);
+    MeasureContrast(where, texts, draw);
+    CheckCovered(where, texts);
+    const std::vector<DrawnControl> controls = mControls;
+    for (size_t i = 0; i < map->mItems.size(); ++i)
+    {
+        MapLevelItem& item = *map->mItems[i];
+        const std::string level = where + ": level " + std::to_string(i + 1);
+        const FitBox frame{item.x, item.y, item.w, item.h};
+        const FitBox panel = PanelAround(back, item.x + item.w / 2 - map->mX, item.y + item.h / 2 - map->mY);
+        const FitBox panelShown{panel.x + map->mX, panel.y + map->mY, panel.w, panel.h};
+        if (!HoldsBox(panelShown, frame))
+            mMeter->Problem(level + ": its frame at " + BoxSaid(frame) + " runs out of its panel at " +
+                            BoxSaid(panelShown));
+        for (const DrawnControl& control : controls)
+            if (control.box.w > 0 && Overlap(control.box, frame))
+                mMeter->Problem(level + ": its frame at " + BoxSaid(frame) + " and " + control.name + " at " +
+                                BoxSaid(control.box) + " cover each other");
+        for (int k = 0; k < 3; ++k)
+        {
+            const StaticImage* star = k < item.stars ? item.goldStar : item.grayStar;
+            if (!star)
+                continue;
+            const FitBox box{item.x + item.starOffsetX + k * (star->GetWidth() + item.starGap),
+                             item.y + item.starOffsetY, star->GetWidth(), star->GetHeight()};
+            if (!HoldsBox(frame, box))
+                mMeter->Problem(level + ": star " + std::to_string(k + 1) + " at " + BoxSaid(box) +
+                                " lies outside its frame at " + BoxSaid(frame));
+        }
+        if (!item.hasCaption || !item.caption.mFont)
+            continue;
+        // Pointed at: the caption on its plate, over everything.
+        TMouseEvent move;
+        move.mX = move.mScreenX = item.x + item.w / 2;
+        move.mY = move.mScreenY = item.y + item.h / 2;
+        map->OnMouseMove(move);
+        const std::string caption = level + " \"" + WStrToStr(item.caption.mText) + "\"";
+        if (item.plate && item.plate->GetWidth() > 0)
+        {
+            const FitBox plate{int(std::lround(item.captionCentreX - item.plate->GetWidth() * 0.5f)),
+                               int(std::lround(float(item.y + 14) - item.plate->GetHeight() * 0.5f)),
+                               item.plate->GetWidth(), item.plate->GetHeight()};
+            if (!HoldsBox(panelShown, plate))
+                mMeter->Problem(caption + ": its caption's plate at " + BoxSaid(plate) + " runs out of its panel at " +
+                                BoxSaid(panelShown));
+            const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(),
+                             item.caption.GetHeight()};
+            const FitBox drawn = TextExtent(*item.caption.mFont, item.caption.mText, box, false,
+                                            item.caption.mTextAlignment);
+            if (!HoldsBox(plate, drawn))
+                mMeter->Problem(caption + ": drawn at " + BoxSaid(drawn) + ", off its plate at " + BoxSaid(plate));
+        }
+        const FitBox box{item.caption.GetX(), item.caption.GetY(), item.caption.GetWidth(), item.caption.GetHeight()};
+        TSimpleTextImage* text = &item.caption;
+        std::vector<DrawnText> shown{DrawnText{"level " + std::to_string(i + 1) + " caption (pointed at)", box,
+                                               TextExtent(*text->mFont, text->mText, box, false, text->mTextAlignment),
+                                               text, nullptr, controls.size(), [text] { text->DrawSelf(); }}};
+        MeasureContrast(where, shown, draw);
+    }
+    SDL_FreeSurface(back);
+    TMyWindowManager::Destroy();
 }
 
 // The level's name window over the board, with the stage, the game type
@@ -478,17 +904,19 @@ void FitChecker::MeasureClues(const std::string& where, MosaicLayout_t& layout, 
     layout.mColorIndex = chosen;
 }
 
-std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, SDL_Surface* screen)
+std::vector<std::string> CheckScreenContrast(const TDesktopSize& desktop, SDL_Surface* screen,
+                                             const TContrastScope& scope)
 {
     TContrastMeter meter(screen, std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ");
-    FitChecker(desktop, meter).RunContrast();
+    FitChecker(desktop, meter, scope).RunContrast();
     return meter.Problems();
 }
 
-std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, SDL_Surface* screen)
+std::vector<std::string> CheckBoardContrast(const TDesktopSize& desktop, SDL_Surface* screen,
+                                            const TContrastScope& scope)
 {
     TContrastMeter meter(screen, std::to_string(desktop.w) + "x" + std::to_string(desktop.h) + ": ");
-    FitChecker(desktop, meter).RunBoardContrast();
+    FitChecker(desktop, meter, scope).RunBoardContrast();
     return meter.Problems();
 }
 

@@ -20,6 +20,7 @@ class TLevelInfoMosaic;
 class TMyEditWindow;
 class TMyWindow;
 class TMyWindowContainer;
+class TRoomWindow;
 class TSimpleTextImage;
 
 struct FitBox
@@ -36,7 +37,7 @@ class FitChecker
 {
 public:
     FitChecker(const TDesktopSize& desktop, int language);
-    FitChecker(const TDesktopSize& desktop, TContrastMeter& meter);
+    FitChecker(const TDesktopSize& desktop, TContrastMeter& meter, const TContrastScope& scope = {});
 
     void RunContrast();
     std::vector<std::string> Run();
@@ -126,7 +127,8 @@ private:
     static std::vector<InkSwap> Swaps(const std::vector<DrawnText>& texts);
     TContrastText Measured(const std::string& where, const DrawnText& text);
     void MeasureContrast(const std::string& where, const std::vector<DrawnText>& texts, const std::function<void()>& draw);
-    // Every text under a control drawn later, each one line.
+    // Every text under a control drawn later, and every text an earlier
+    // control runs into without holding it, each one line.
     void CheckCovered(const std::string& where, const std::vector<DrawnText>& texts);
     // The texts whose control the pointer lights, measured lit (all at once:
     // each face is its control's own).
@@ -145,9 +147,26 @@ private:
 
     // ------------------------------------------------------------- boards in play
 
+    // Whether the scope measures a screen (its file), a level (its place).
+    bool Measures(const std::string& file) const;
+    bool PlaysLevel(const std::string& place) const;
     void MeasureLevel(const std::string& where, bool withCombo);
-    // The board's texts as drawn now, measured; pointedAt: lit as well.
-    void MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt);
+    // The current level started as the map starts it and played until it
+    // takes strokes; measure, when given, runs when its name window rests.
+    // Null (and a line) when it never comes to play.
+    TRoomWindow* PlayLevel(const std::string& where, const std::function<void()>& measureName);
+    // The board's texts as drawn now, measured; pointedAt: lit as well;
+    // drawnFirst: what the board draws under its controls, as controls.
+    void MeasureBoardTexts(const std::string& where, TClassicWindow& window, bool pointedAt,
+                           const std::vector<DrawnControl>& drawnFirst = {});
+    // Every ground of the board among the controls carries a text.
+    void CheckGrounds(const std::string& where, const std::vector<DrawnText>& texts);
+    // The board in moments of play the levels' pass does not meet: the
+    // controls hidden at rest shown as play shows them, none over another.
+    void MeasureBoardMoments();
+    // The map of each stage of each campaign as the game draws it.
+    void MeasureMap();
+    void MeasureMapStage(const std::string& where);
     void MeasureLevelName(const std::string& where);
     void MeasureCombo(const std::string& where, TBoardMahjong& board, TClassicWindow& window);
     // Every tutorial step with an arrow at the moment it shows: its arrow
@@ -160,4 +179,5 @@ private:
     std::string mPrefix;
     std::vector<std::string> mProblems;
     TContrastMeter* mMeter = nullptr;
+    TContrastScope mScope;
 };

@@ -5,6 +5,7 @@
 
 #include "game/HelpWindow.h"
 #include "mosaic/MosaicItem.h"
+#include "ui/MyImage.h"
 
 namespace {
 
@@ -31,6 +32,20 @@ protected:
     }
 
     void Forget() { TUserInfo::Instance()->mPairs.clear(); }
+
+    // The shipped level with a secret played, and its secret marked open as
+    // the layout marks it: the secret's tips speak of an open secret.
+    MosaicLayout_t* OpenedSecret(TBoardMahjong* board)
+    {
+        board->StartLevel(0, 3);
+        EXPECT_TRUE(RunUntil([&] { return board->GetState() == kBoardPlaying; }));
+        MosaicLayout_t* layout = Layout();
+        EXPECT_FALSE(layout->mSecrets.empty());
+        if (layout->mSecrets.empty())
+            return nullptr;
+        layout->mActiveSecret = layout->mSecrets[0];
+        return layout->mSecrets[0];
+    }
     void Seen(const std::string& key) { TUserInfo::Instance()->AddPair("IHelpShown", key); }
 
     // Steps the board's own tutorial timer as the play step does.
@@ -122,7 +137,9 @@ TEST_F(BoardTipsTest, TimerTagsAskForTheirSteps)
                                                 {4, "TipLabirythmModeSkip"},
                                                 {5, "TipSecretSkip"}};
     TBoardMahjong* board = PlayFresh();
-    // The skip tip speaks of the skip-secret button: it stands here.
+    // The secret's tips speak of an open secret, the skip tip of the
+    // skip-secret button: both stand here.
+    ASSERT_NE(OpenedSecret(board), nullptr);
     TMyButton* skip = Inside(board).mSkipSecretButton;
     ASSERT_NE(skip, nullptr);
     skip->mVisible = true;
@@ -151,15 +168,18 @@ TEST_F(BoardTipsTest, TimerTagsAskForTheirSteps)
 TEST_F(BoardTipsTest, FirstSecretLocksThePictureUntilTheLogicTipIsDone)
 {
     TBoardMahjong* board = PlayFresh();
+    MosaicLayout_t* secret = OpenedSecret(board);
+    ASSERT_NE(secret, nullptr);
     MosaicLayout_t* layout = board->GetLayout();
-    board->OnActiveLayoutChanged(layout);
+    ShownSteps();
+    board->OnActiveLayoutChanged(secret);
     RunTutorialTimer(0.9f);
     EXPECT_TRUE(ShownSteps().empty());
     RunTutorialTimer(0.2f);
     EXPECT_EQ(ShownSteps(), Steps{"TipLogicMode"});
-    EXPECT_FALSE(layout->mEnabled) << "the picture is locked while the tip is up";
+    EXPECT_FALSE(secret->mEnabled) << "the picture is locked while the tip is up";
     Acknowledge();
-    EXPECT_TRUE(layout->mEnabled);
+    EXPECT_TRUE(secret->mEnabled);
     RunTutorialTimer(0.35f);
     EXPECT_EQ(ShownSteps(), Steps{"TipClickToCloseBoard"});
     Acknowledge();
@@ -167,6 +187,7 @@ TEST_F(BoardTipsTest, FirstSecretLocksThePictureUntilTheLogicTipIsDone)
     // the main picture has no skip button, so no skip tip comes.
     Seen("TipLogicMode");
     TUserInfo::Instance()->mLayoutChanges = 1;
+    layout->mActiveSecret = nullptr;
     board->OnActiveLayoutChanged(layout);
     EXPECT_EQ(TUserInfo::Instance()->mLayoutChanges, 2);
     RunTutorialTimer(0.55f);
@@ -176,20 +197,80 @@ TEST_F(BoardTipsTest, FirstSecretLocksThePictureUntilTheLogicTipIsDone)
 TEST_F(BoardTipsTest, ARefusedLogicTipNeverLocksThePicture)
 {
     TBoardMahjong* board = PlayFresh();
+    MosaicLayout_t* secret = OpenedSecret(board);
+    ASSERT_NE(secret, nullptr);
     MosaicLayout_t* layout = board->GetLayout();
     ShowTutorial("TipHint", true, -1, "");
     for (int i = 0; i < 30; ++i)
         TMyWindowManager::Instance()->Update(0.016f);
     ShownSteps();
-    board->OnActiveLayoutChanged(layout);
+    board->OnActiveLayoutChanged(secret);
     RunTutorialTimer(1.1f);
     EXPECT_TRUE(ShownSteps().empty()) << "refused: another step is up";
-    EXPECT_TRUE(layout->mEnabled) << "no step holds the picture";
+    EXPECT_TRUE(layout->mEnabled && secret->mEnabled) << "no step holds the picture";
     // A lock whose step ends by another path still lets go.
     Inside(board).mTipLocked = true;
     layout->SetEnabled(false);
     Acknowledge();
     EXPECT_TRUE(layout->mEnabled);
+}
+
+// The secret closes (a click beside it) while one of its tips is up or on
+// its way: the tip goes unrecorded, nothing more comes about the closed
+// secret, the picture takes strokes, and the next opening teaches it again.
+TEST_F(BoardTipsTest, ASecretThatClosesTakesItsTipsWithIt)
+{
+    struct Row
+    {
+        const char* name;
+        int32_t tag;      // the timer started as the secret's sequence starts it
+        float before;     // play time before the secret closes
+        const char* step; // the step that comes at the next opening
+    };
+    const Row rows[] = {
+        {"the logic tip on its timer", 2, 0.5f, "TipLogicMode"},
+        {"the logic tip up", 2, 1.2f, "TipLogicMode"},
+        {"the closing tip on its timer", 3, 0.1f, "TipClickToCloseBoard"},
+        {"the closing tip up", 3, 0.4f, "TipClickToCloseBoard"},
+    };
+    TBoardMahjong* board = PlayFresh();
+    MosaicLayout_t* secret = OpenedSecret(board);
+    ASSERT_NE(secret, nullptr);
+    MosaicLayout_t* layout = board->GetLayout();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Acknowledge();
+        Forget();
+        if (row.tag == 3)
+            Seen("TipLogicMode");
+        layout->mActiveSecret = secret;
+        ShownSteps();
+        board->StartTutorialTimer(row.tag, row.tag == 2 ? 1.0f : 0.3f);
+        RunTutorialTimer(row.before);
+        const bool up = !ShownSteps().empty();
+        ASSERT_EQ(up, row.before > (row.tag == 2 ? 1.0f : 0.3f));
+        // What the layout does on a press beside the open secret.
+        layout->mActiveSecret = nullptr;
+        board->OnSecretClosed(secret);
+        const TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+        EXPECT_FALSE(tutorial && tutorial->IsStepUp() && !tutorial->mStepDone) << "taken away";
+        for (int i = 0; i < 120; ++i)
+        {
+            Inside(board).mTutorialTimer.Update(0.016f);
+            TMyWindowManager::Instance()->Update(0.016f);
+        }
+        EXPECT_TRUE(ShownSteps().empty()) << "nothing more about the closed secret";
+        EXPECT_FALSE(TUserInfo::Instance()->HasPair("IHelpShown", row.step)) << "not recorded";
+        EXPECT_TRUE(layout->mEnabled && secret->mEnabled) << "the picture takes strokes";
+        // The next opening.
+        layout->mActiveSecret = secret;
+        board->StartTutorialTimer(row.tag, 0.1f);
+        RunTutorialTimer(0.2f);
+        EXPECT_EQ(ShownSteps(), Steps{row.step}) << "comes at a later opening";
+    }
+    Acknowledge();
+    layout->mActiveSecret = nullptr;
 }
 
 TEST_F(BoardTipsTest, TheLabyrinthSequence)
@@ -498,6 +579,423 @@ TEST_F(SecretTipsTest, TheSkipTipShowsOnlyWhileItsButtonDoes)
             tutorial->Reset(0.0f);
     }
     mAfterStep = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// What a player can see of the fourth level after a click: the secret open
+// or not, the brush, the cells painted on the picture and on its secret.
+std::string BoardOutcome(TBoardMahjong* board)
+{
+    MosaicLayout_t* layout = board->GetLayout();
+    auto painted = [](const MosaicLayout_t* l) {
+        int count = 0;
+        for (auto& row : l->mGrid)
+            for (const MosaicItem_t* cell : row)
+                count += cell->mValue > 0 ? 1 : 0;
+        return count;
+    };
+    std::string out = "secret " + std::string(layout->mActiveSecret ? "open" : "closed");
+    out += ", brush " + std::to_string(board->GetActiveLayout()->GetCurrentBrushValue().value);
+    out += ", painted " + std::to_string(painted(layout));
+    if (!layout->mSecrets.empty())
+        out += "+" + std::to_string(painted(layout->mSecrets[0]));
+    out += ", mistakes " + std::to_string(Inside(board).mMistakes);
+    return out;
+}
+
+// A click with a step up does on the board what the same click does without
+// one, and ends the step; a click on the step's panel does nothing there.
+// Each case is played twice on a fresh fourth level: once with a step up,
+// once without.
+TEST_F(SecretTipsTest, AClickThroughAStepDoesOnTheBoardWhatItDoesWithoutOne)
+{
+    TUserInfo* user = TUserInfo::Instance();
+    TModeProgress& progress = user->CurrentMode();
+    progress.mStage = 0;
+    progress.mLevel = 3;
+    OpenAndPlay();
+    // The step put up: one the fourth level never asks for itself.
+    const std::string step = "TipChainCell";
+    auto chain = [this] { return Layout()->mSecrets[0]->mOpener; };
+    auto centre = [](const MosaicItem_t* cell) {
+        return std::pair<int32_t, int32_t>{cell->mX + cell->mWidth / 2, cell->mY + cell->mHeight / 2};
+    };
+    // A colour image of the open secret: another colour than the brush when
+    // the secret has one.
+    auto otherColour = [this] {
+        MosaicLayout_t* active = Board()->GetActiveLayout();
+        const auto& images = Inside(Board()).mColorImages;
+        const TMyImage* pick = nullptr;
+        for (size_t i = 0; i < images.size() && i < active->mColorClues.size(); ++i)
+            if (images[i]->mVisible && (!pick || int32_t(i) + 1 != active->GetCurrentBrushValue().value))
+                pick = images[i];
+        EXPECT_NE(pick, nullptr) << "no colour image";
+        return pick ? std::pair<int32_t, int32_t>{pick->mX + 20, pick->mY + 20} : std::pair<int32_t, int32_t>{0, 0};
+    };
+    // An unpainted cell of the picture that the brush paints right, away
+    // from where the step's panel stands.
+    auto rightCell = [&]() -> std::pair<int32_t, int32_t> {
+        MosaicLayout_t* active = Board()->GetActiveLayout();
+        for (auto& row : active->mGrid)
+            for (MosaicItem_t* cell : row)
+                if (cell->mVisible && cell->mValue == 0 && cell != chain() &&
+                    cell->mSolution == active->GetCurrentBrushValue().value && cell->mY + cell->mHeight < 560)
+                    return centre(cell);
+        ADD_FAILURE() << "no cell to paint";
+        return {0, 0};
+    };
+    auto paintChain = [&] {
+        Brush(chain()->mSolution);
+        Click(chain());
+    };
+    auto openSecret = [&] { ASSERT_NE(OpenTheSecret(), nullptr); };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> before;
+        std::function<std::pair<int32_t, int32_t>()> where; // null: the step's panel
+    };
+    const Case cases[] = {
+        {"a colour button with the secret open", openSecret, otherColour},
+        {"a cell of the open secret", openSecret, rightCell},
+        {"a cell of the picture", [] {}, rightCell},
+        {"the painted chain cell", paintChain, [&] { return centre(chain()); }},
+        {"the panel over the open secret", openSecret, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string outcomes[2];
+        for (const bool withStep : {false, true})
+        {
+            if (!c.where && !withStep)
+                continue;
+            SCOPED_TRACE(withStep ? "with the step" : "without a step");
+            if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
+                tutorial->Reset(0.0f);
+            ReplayFromTheGameMenu();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+            user->mPairs.clear();
+            for (const std::string& key : BoardTipKeys())
+                if (key != step)
+                    user->AddPair("IHelpShown", key);
+            c.before();
+            ASSERT_FALSE(HasFatalFailure());
+            RunFor(0.3f);
+            int32_t x = 683;
+            int32_t y = 640;
+            if (withStep)
+            {
+                ShowTutorial(step, false, -1, "");
+                TMyTutorialWindow* tutorial = StepUp();
+                ASSERT_NE(tutorial, nullptr);
+                x = tutorial->mX + tutorial->mW / 2;
+                y = tutorial->mY + tutorial->mH / 2;
+            }
+            const std::string before = BoardOutcome(Board());
+            if (c.where)
+                std::tie(x, y) = c.where();
+            if (withStep && c.where)
+            {
+                const TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+                ASSERT_FALSE(tutorial->mX <= x && x < tutorial->mX + tutorial->mW && tutorial->mY <= y &&
+                             y < tutorial->mY + tutorial->mH)
+                    << "the case's point lies under the panel";
+            }
+            ClickAt(x, y);
+            RunFor(0.6f);
+            outcomes[withStep ? 1 : 0] = BoardOutcome(Board());
+            if (withStep)
+            {
+                const TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+                EXPECT_FALSE(tutorial && TMyWindowManager::Instance()->IsOverlay(tutorial) &&
+                             tutorial->IsStepUp())
+                    << "the click ends the step";
+                if (!c.where)
+                {
+                    EXPECT_EQ(outcomes[1], before) << "the panel's click reaches nothing under it";
+                }
+            }
+        }
+        if (c.where)
+        {
+            EXPECT_EQ(outcomes[1], outcomes[0]);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new player's road through the first stage, played with the pointer as a
+// player plays: colours picked on their images, rows painted in strokes, the
+// chain cell's secret opened and painted, the help pages closed, and clicks
+// going on while tips come and go. Every frame is watched.
+class TipsRoadTest : public SecretTipsTest
+{
+protected:
+    void Press(int32_t code, int32_t x, int32_t y, int32_t value)
+    {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        Send(code, x, y, value);
+    }
+
+    // A stroke over a run of cells, then a little play time.
+    void StrokeCells(const MosaicItem_t* from, const MosaicItem_t* to)
+    {
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        CellCentre(from, x0, y0);
+        CellCentre(to, x1, y1);
+        Press(kInputMove, x0, y0, 0);
+        Press(kInputLeftDown, x0, y0, 1);
+        Press(kInputMove, x1, y1, 0);
+        Press(kInputLeftUp, x1, y1, 1);
+        RunFor(0.05f);
+    }
+
+    void ClickPoint(int32_t x, int32_t y)
+    {
+        Press(kInputMove, x, y, 0);
+        Press(kInputLeftDown, x, y, 1);
+        Press(kInputLeftUp, x, y, 1);
+        RunFor(0.05f);
+    }
+
+    // The colour picked on its image, as a player picks it.
+    void PickColour(int32_t colour)
+    {
+        const auto& images = Inside(Board()).mColorImages;
+        if (colour < 1 || size_t(colour) > images.size())
+            return;
+        const TMyImage* image = images[size_t(colour - 1)];
+        ClickPoint(image->mX + 20, image->mY + 20);
+    }
+
+    // The help page, when it comes, closed on its own button.
+    void CloseHelp()
+    {
+        auto help = [] {
+            return static_cast<THelpWindow*>(TMyWindowManager::Instance()->FindWindowById(kHelpDialogId));
+        };
+        if (!RunUntil([&] { return help() && help()->GetFlightState() == kFlyStaying; }, 2.5f))
+            return;
+        int32_t x = 0, y = 0;
+        help()->mCloseButton->GetAbsolutePosition(x, y);
+        ClickPoint(x + help()->mCloseButton->mW / 2, y + help()->mCloseButton->mH / 2);
+        RunUntil([&] { return !help(); }, 3.0f);
+    }
+
+    // One pass over the layout's runs of each colour not yet painted; the
+    // action runs after every stroke. False when nothing was left to paint.
+    // A chain cell's run goes first: a level's first stroke may open it.
+    bool PaintPass(MosaicLayout_t* layout, const std::function<void()>& afterStroke)
+    {
+        bool stroked = false;
+        for (int32_t r = 0; r < layout->mRows; ++r)
+            for (int32_t c = 0; c < layout->mCols; ++c)
+            {
+                const MosaicItem_t* cell = layout->Cell(r, c);
+                if (cell->mSecretIndex < 0 || !cell->mVisible || cell->mSolution <= 0 || cell->mValue == cell->mSolution)
+                    continue;
+                int32_t from = c;
+                while (from > 0 && layout->Cell(r, from - 1)->mSolution == cell->mSolution &&
+                       layout->Cell(r, from - 1)->mValue != cell->mSolution)
+                    --from;
+                if (layout->GetCurrentBrushValue().value != cell->mSolution)
+                    PickColour(cell->mSolution);
+                StrokeCells(layout->Cell(r, from), cell);
+                stroked = true;
+                afterStroke();
+            }
+        for (int32_t colour = 1; colour <= int32_t(layout->mColorClues.size()); ++colour)
+            for (int32_t r = 0; r < layout->mRows; ++r)
+                for (int32_t c = 0; c < layout->mCols; ++c)
+                {
+                    if (Board()->GetActiveLayout() != layout || Board()->GetState() != kBoardPlaying)
+                        return stroked;
+                    const MosaicItem_t* cell = layout->Cell(r, c);
+                    if (!cell->mVisible || cell->mSolution != colour || cell->mValue == colour)
+                        continue;
+                    int32_t end = c;
+                    while (end + 1 < layout->mCols && layout->Cell(r, end + 1)->mSolution == colour)
+                        ++end;
+                    if (layout->GetCurrentBrushValue().value != colour)
+                        PickColour(colour);
+                    StrokeCells(cell, layout->Cell(r, end));
+                    stroked = true;
+                    c = end;
+                    afterStroke();
+                }
+        return stroked;
+    }
+
+    // The secret behind the painted chain cell opened and painted; a tip
+    // that comes meanwhile is clicked through.
+    void PlayTheSecret(MosaicLayout_t* layout, MosaicLayout_t* secret)
+    {
+        for (int attempt = 0; attempt < 4 && layout->mActiveSecret != secret; ++attempt)
+        {
+            int32_t x = 0, y = 0;
+            CellCentre(secret->mOpener, x, y);
+            ClickPoint(x, y);
+        }
+        if (layout->mActiveSecret != secret)
+            return;
+        // The logic tip comes a second after the opening: the next colour
+        // is picked while it is up.
+        RunFor(1.4f);
+        for (int pass = 0; pass < 6 && !secret->CheckSolved(); ++pass)
+        {
+            if (layout->mActiveSecret != secret)
+                return;
+            PaintPass(secret, [] {});
+        }
+        RunUntil([&] { return layout->mActiveSecret == nullptr; }, 2.0f);
+    }
+
+    void PlayLevel(int32_t level)
+    {
+        MosaicLayout_t* layout = Layout();
+        CloseHelp();
+        auto openChainSecret = [&] {
+            for (MosaicLayout_t* secret : layout->mSecrets)
+                if (secret->mOpener && secret->mOpener->mChainState == 1 && !secret->CheckSolved() &&
+                    !layout->mActiveSecret)
+                    PlayTheSecret(layout, secret);
+        };
+        for (int pass = 0; pass < 4; ++pass)
+        {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + ", pass " + std::to_string(pass));
+            if (!PaintPass(layout, openChainSecret))
+                break;
+            openChainSecret();
+        }
+        RunFor(1.0f);
+    }
+};
+
+TEST_F(TipsRoadTest, EveryStepOnScreenSpeaksOfWhatIsThere)
+{
+    struct Road
+    {
+        const char* name;
+        std::vector<int32_t> levels;
+    };
+    const Road roads[] = {
+        {"the first stage in order", {0, 1, 2, 3, 4}},
+        {"the third level before the second", {0, 2, 1, 3, 4}},
+    };
+    TUserInfo* user = TUserInfo::Instance();
+    std::string road;
+    std::vector<std::string> faults;
+    std::vector<std::string> shownSteps;
+    // The step logged as shown that has not been seen on the screen yet.
+    std::string waiting;
+    size_t logRead = 0;
+    auto note = [&](const std::string& fault) {
+        if (faults.size() < 20)
+            faults.push_back(road + ": " + fault);
+    };
+    mAfterStep = [&] {
+        TBoardMahjong* board = Board();
+        if (!board)
+            return;
+        const std::string log = NewLogLines();
+        const std::string marker = "show tutorial ";
+        std::vector<std::string> logged;
+        for (size_t at = log.find(marker, logRead); at != std::string::npos; at = log.find(marker, at + 1))
+        {
+            const size_t end = log.find('\n', at);
+            logged.push_back(log.substr(at + marker.size(), end - at - marker.size()));
+            logRead = end == std::string::npos ? log.size() : end;
+        }
+        for (const std::string& step : logged)
+        {
+            if (!waiting.empty())
+                note("\"" + waiting + "\" was logged as shown but never reached the screen (then \"" + step +
+                     "\")");
+            waiting = step;
+            shownSteps.push_back(step);
+        }
+        const TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing();
+        const bool listed = tutorial && TMyWindowManager::Instance()->IsOverlay(tutorial);
+        MosaicLayout_t* layout = board->GetLayout();
+        if (!listed)
+        {
+            // No step holds the picture or its secrets.
+            if (!layout->mEnabled)
+                note("the picture refuses strokes with no step up");
+            for (const MosaicLayout_t* secret : layout->mSecrets)
+                if (!secret->mEnabled)
+                    note("a secret refuses strokes with no step up");
+        }
+        if (!listed || !tutorial->mVisible || tutorial->mAlpha <= 0.0f || tutorial->mStepDone)
+            return;
+        const std::string& step = tutorial->mStepName;
+        if (step == waiting)
+            waiting.clear();
+        bool chainPainted = false;
+        for (auto& row : layout->mGrid)
+            for (const MosaicItem_t* cell : row)
+                chainPainted |= cell->mChainState == 1;
+        if ((step == "TipLogicMode" || step == "TipClickToCloseBoard") && !layout->mActiveSecret)
+            note("\"" + step + "\" on screen with no secret open");
+        if (step == "TipSecretSkip" && !board->SkipSecretButtonShown())
+            note("\"" + step + "\" on screen without its button");
+        if (step == "TipChainCell" && !chainPainted)
+            note("\"" + step + "\" on screen without a painted chain cell");
+    };
+    for (const Road& r : roads)
+    {
+        road = r.name;
+        SCOPED_TRACE(road);
+        // A new player: no tip seen, no help page, no secret opened yet.
+        user->mPairs.clear();
+        for (TModeProgress& mode : user->mModes)
+            mode.mTipsShown.fill(false);
+        user->mLayoutChanges = 0;
+        TModeProgress& progress = user->CurrentMode();
+        progress.mStage = 0;
+        progress.mLevel = r.levels.front();
+        if (!TMyWindowManager::Instance()->FindWindowById(kBoardWindowId))
+            OpenAndPlay();
+        for (const int32_t level : r.levels)
+        {
+            if (Board()->GetLevelIndex() != level || Board()->GetStageIndex() != 0 || &level != &r.levels.front())
+            {
+                if (TMyTutorialWindow* tutorial = TMyTutorialWindow::Existing())
+                    tutorial->Reset(0.0f);
+                Board()->StartLevel(0, level);
+            }
+            // The help page of a new game kind may stand in the way.
+            for (int i = 0; i < 4 && Board()->GetState() != kBoardPlaying; ++i)
+            {
+                CloseHelp();
+                RunUntil([&] { return Board()->GetState() == kBoardPlaying; }, 5.0f);
+            }
+            ASSERT_EQ(Board()->GetState(), kBoardPlaying) << level;
+            PlayLevel(level);
+        }
+        RunFor(1.0f);
+        if (!waiting.empty())
+            note("\"" + waiting + "\" was logged as shown but never reached the screen");
+        waiting.clear();
+    }
+    mAfterStep = nullptr;
+    std::string all;
+    for (const std::string& step : shownSteps)
+        all += step + " ";
+    // The road teaches what it was built to teach.
+    for (const char* step : {"TipHint", "TipChainCell", "TipLogicMode", "TipClickToCloseBoard", "TipSecretSkip"})
+        EXPECT_NE(all.find(step), std::string::npos) << step << " never shown; shown: " << all;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -392,3 +392,204 @@ TEST_F(BoardTest, TheBackdropsHeroStandsClearOfTheControlsAndTheFrames)
             }
     }
 }
+
+namespace {
+
+// The board's grounds on a copy of the interface with one more ground where
+// nothing of the board stands: a ground shows only while a control it holds
+// shows (a text only with its text), at every moment of a level.
+TEST_F(BoardTest, AGroundShowsOnlyWithWhatItCarries)
+{
+    std::ifstream in("assets/ui/interface.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string xml = text.str();
+    const std::string second = "<object name=\"imageground2\"";
+    const size_t at = xml.find(second);
+    ASSERT_NE(at, std::string::npos);
+    xml.insert(at, "<object name=\"imageground3\" type=\"image\" image=\"textures/gui/gamescreen/timerground\" "
+                   "x=\"600\" y=\"700\"/>\n  ");
+    WriteFile("assets/ui/interface.xml", xml);
+    TUIInfoHolder::Global().Clear();
+    TUIInfoHolder::Global().LoadFile("ui/interface.xml");
+
+    enum Moment
+    {
+        kNameUp,
+        kPlaying,
+        kComplete
+    };
+    struct Row
+    {
+        const char* name;
+        int32_t preset;
+        Moment moment;
+        bool countdownGround;
+    };
+    const Row rows[] = {
+        {"casual (no clock), the level's name up", 0, kNameUp, false},
+        {"casual (no clock), in play", 0, kPlaying, false},
+        {"casual (no clock), the level complete", 0, kComplete, false},
+        {"normal, the level's name up: the countdown not yet begun", 1, kNameUp, false},
+        {"normal, in play: the countdown runs", 1, kPlaying, true},
+        {"normal, the level complete: the countdown cleared", 1, kComplete, false},
+    };
+    TUserInfo* user = TUserInfo::Instance();
+    TRoomWindow* window = nullptr;
+    TLevelCompleteWindow* complete = nullptr;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        user->mSettings = TDifficultySettingsList::Instance()->GetPreset(row.preset);
+        user->mDifficulty = row.preset;
+        if (row.moment == kNameUp && !window)
+            window = OpenBoardWindow();
+        else if (row.moment == kNameUp)
+        {
+            // The level played again from its complete window.
+            ASSERT_NE(complete, nullptr);
+            complete->CloseWithResult(1);
+            ASSERT_TRUE(RunUntil([&] {
+                return Board()->GetState() == kBoardStarting &&
+                       TMyWindowManager::Instance()->FindWindowById(kLevelNameWindowId);
+            }));
+        }
+        else if (row.moment == kPlaying)
+        {
+            ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+            RunFor(0.1f);
+        }
+        else
+        {
+            complete = CompleteTheLevel(Board());
+            ASSERT_NE(complete, nullptr);
+        }
+        Step();
+        const std::vector<TMyImage*>& grounds = Inside(Board()).mGroundImages;
+        ASSERT_EQ(grounds.size(), 3u);
+        EXPECT_EQ(grounds[0]->mVisible, row.countdownGround) << "the countdown's ground";
+        EXPECT_TRUE(grounds[1]->mVisible) << "the ground of the guide-lines box";
+        EXPECT_FALSE(grounds[2]->mVisible) << "a ground over nothing";
+        // As drawn too: the frame's own drawing leaves them as they are.
+        window->Draw();
+        EXPECT_EQ(grounds[0]->mVisible, row.countdownGround) << "the countdown's ground as drawn";
+    }
+}
+
+// The tile panel opens over the place where the skip-secret button stands
+// from a player's second secret on: the third and the fourth level, each
+// with its secret open. Open together, neither covers the other nor any
+// other control or a frame, and every point of each takes the clicks there.
+TEST_F(BoardTest, TheOpenTilePanelAndASkipButtonNeverCoverEachOther)
+{
+    struct Row
+    {
+        const char* name;
+        int32_t stage;
+        int32_t level;
+    };
+    const Row rows[] = {
+        {"the third level's secret", 0, 2},
+        {"the fourth level's secret", 0, 3},
+    };
+    TUserInfo* user = TUserInfo::Instance();
+    user->mMode = 0;
+    user->CurrentMode().mStage = rows[0].stage;
+    user->CurrentMode().mLevel = rows[0].level;
+    TRoomWindow* window = OpenAndPlay();
+    TMyWindowManager* manager = TMyWindowManager::Instance();
+    // A click as the frame loop delivers it: the pointer kept, then the events.
+    auto clickAt = [&](int32_t x, int32_t y) {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        Send(kInputMove, x, y);
+        Send(kInputLeftDown, x, y, 1);
+        Send(kInputLeftUp, x, y, 1);
+    };
+    auto box = [](const TMyWindow* w) { return SDL_Rect{w->GetX(), w->GetY(), w->GetWidth(), w->GetHeight()}; };
+    auto text = [](const std::string& name, const SDL_Rect& r) {
+        return name + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+               std::to_string(r.h);
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        if (&row != rows)
+        {
+            Board()->StartLevel(row.stage, row.level);
+            ASSERT_TRUE(RunUntil([&] { return Board()->GetState() == kBoardPlaying; }));
+        }
+        TMyButton* skip = Inside(Board()).mSkipSecretButton;
+        ASSERT_NE(skip, nullptr);
+        MosaicLayout_t* layout = Layout();
+        user->mLayoutChanges = 1;
+        ASSERT_NE(OpenTheSecret(), nullptr);
+        ASSERT_TRUE(skip->mVisible);
+
+        // The panel opened as a player opens it, the pointer then on it.
+        TMyButton* tiles = Inside(Board()).mSelectTilesetButton;
+        ASSERT_NE(tiles, nullptr);
+        clickAt(tiles->GetCenterX(), tiles->GetCenterY());
+        TSelectTilesetPanel& panel = Inside(Board()).mTilesetPanel;
+        const SDL_Rect panelBox{int(panel.mPicture.mX), int(panel.mPicture.mY), panel.mPicture.GetWidth(),
+                                panel.mPicture.GetHeight()};
+        manager->mLastX = panelBox.x + 4;
+        manager->mLastY = panelBox.y + 4;
+        RunFor(0.4f);
+        ASSERT_FLOAT_EQ(panel.mFade.mCurrent, 1.0f) << "the tiles button opens the panel";
+        ASSERT_TRUE(skip->mVisible);
+
+        // What the open panel draws: its picture, each preview and its
+        // checked frame.
+        std::vector<std::pair<std::string, SDL_Rect>> drawn{{"the tile panel", panelBox}};
+        const std::vector<TMyImage*>& previews = Inside(Board()).mTilesetImages;
+        ASSERT_FALSE(previews.empty());
+        for (const TMyImage* preview : previews)
+        {
+            ASSERT_TRUE(preview->mVisible);
+            drawn.emplace_back(preview->mName, box(preview));
+            drawn.emplace_back(preview->mName + "'s checked frame",
+                               SDL_Rect{preview->GetX() + preview->mCheckedX, preview->GetY() + preview->mCheckedY,
+                                        preview->mCheckedImage.GetWidth(), preview->mCheckedImage.GetHeight()});
+        }
+        std::vector<std::pair<std::string, SDL_Rect>> others;
+        for (const TMyWindow* child : window->mChildren)
+            if (child->mVisible &&
+                std::find(previews.begin(), previews.end(), child) == previews.end())
+                others.emplace_back(child->mName, box(child));
+        for (const TBoardFramePicture* frame : {&Inside(Board()).mFramePicture, &Inside(Board()).mSecretFramePicture})
+            if (frame->mFrame.GetTexture())
+                others.emplace_back("a frame", SDL_Rect{int(frame->mFrame.GetX()), int(frame->mFrame.GetY()),
+                                                        frame->mFrame.GetWidth(), frame->mFrame.GetHeight()});
+        for (const auto& [name, area] : drawn)
+            for (const auto& [otherName, otherArea] : others)
+                EXPECT_FALSE(SDL_HasIntersection(&area, &otherArea)) << text(name, area) << " over "
+                                                                     << text(otherName, otherArea);
+
+        // Each point of the button and of each preview takes its clicks.
+        auto takesClicksAllOver = [&](const TMyWindow* control) {
+            const SDL_Rect r = box(control);
+            int misses = 0;
+            for (int y = r.y; y < r.y + r.h; y += 4)
+                for (int x = r.x; x < r.x + r.w; x += 4)
+                    if (manager->FindWindowAt(x, y, nullptr, nullptr) != control && misses++ == 0)
+                        ADD_FAILURE() << control->mName << " does not take a click at " << x << "," << y;
+            return misses == 0;
+        };
+        EXPECT_TRUE(takesClicksAllOver(skip));
+        for (const TMyImage* preview : previews)
+            EXPECT_TRUE(takesClicksAllOver(preview));
+
+        // And the clicks do what they are for: a preview chooses its tiles,
+        // the skip button skips.
+        const int32_t variant = user->mTileVariant;
+        TMyImage* other = previews[variant == 0 && previews.size() > 1 ? 1 : 0];
+        clickAt(other->GetCenterX(), other->GetCenterY());
+        EXPECT_EQ(user->mTileVariant, other->mId);
+        clickAt(skip->GetCenterX(), skip->GetCenterY());
+        EXPECT_FALSE(skip->mVisible) << "the skip button skipped";
+        EXPECT_TRUE(RunUntil([&] { return layout->mActiveSecret == nullptr; }, 3.0f)) << "the secret closes";
+    }
+}
+
+} // namespace

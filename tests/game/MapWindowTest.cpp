@@ -226,6 +226,40 @@ TEST_F(MapWindowTest, CaptionPlatesOnlyWithTextAndAlwaysOnTheScreen)
     EXPECT_EQ(PixelAt(150, first.y + 16), 0xFFFFFFFFu) << "the plate moved with its caption";
 }
 
+// With the grid's panel described ("LevelsPanel"), a hovered caption's plate
+// keeps to the panel rather than to the window: moved in at either edge, and
+// nothing of it drawn past them.
+TEST_F(MapWindowTest, CaptionPlatesKeepToTheGridsPanel)
+{
+    std::string ui = kMapUi;
+    ui.insert(ui.find("  <object name=\"menu\""),
+              "  <object name=\"LevelsPanel\" type=\"rect\" x=\"60\" y=\"150\" w=\"380\" h=\"300\" create=\"0\"/>\n");
+    WriteFile("assets/ui/map.xml", ui);
+    // A plate as wide as the one the game ships.
+    SavePictureFile("textures/map/plashka_mini", 304, 30, [](int, int) { return 0xFFFFFFFFu; });
+    TMapWindow* map = OpenMap();
+    ASSERT_EQ(map->mItems.size(), 7u);
+    // Items are 40 wide from x 100, 50 apart: centres 120, 170, ... 320. Half
+    // a plate is 152, so centres keep to 212..288.
+    const std::pair<int, float> rows[] = {{1, 212.0f}, {2, 220.0f}, {3, 270.0f}, {4, 288.0f}, {5, 212.0f}, {6, 212.0f}};
+    for (const auto& [index, centre] : rows)
+    {
+        SCOPED_TRACE(index);
+        MapLevelItem& item = *map->mItems[size_t(index)];
+        EXPECT_FLOAT_EQ(item.captionCentreX, centre);
+        EXPECT_EQ(item.caption.GetX(), int32_t(centre) - 150);
+        Clear(0, 0, 0);
+        item.hover = true;
+        map->DrawAfterChildren();
+        item.hover = false;
+        const int32_t y = item.y + 14;
+        EXPECT_EQ(PixelAt(int32_t(centre) - 148, y), 0xFFFFFFFFu) << "the plate's left end";
+        EXPECT_EQ(PixelAt(int32_t(centre) + 148, y), 0xFFFFFFFFu) << "the plate's right end";
+        EXPECT_EQ(PixelAt(59, y), 0xFF000000u) << "drawn left of the panel";
+        EXPECT_EQ(PixelAt(440, y), 0xFF000000u) << "drawn right of the panel";
+    }
+}
+
 TEST_F(MapWindowTest, PressOnOneLevelReleaseOnAnotherStartsTheSecondAndTheMapComesBack)
 {
     OpenMap();
@@ -317,7 +351,7 @@ TEST_F(MapWindowTest, NextCityIsLockedUntilTheFirstStageIsDoneAndBackAlwaysWorks
     EXPECT_TRUE(map->mPrevCity->mDisabled);
 }
 
-TEST_F(MapWindowTest, BothTipsComeOneAndAHalfSecondsAfterShowClickToPlayFirst)
+TEST_F(MapWindowTest, TheTipsComeOneAndAHalfSecondsAfterShowAndClickToPlayKeepsTheScreen)
 {
     for (int i = 0; i < 5; ++i)
         SetStars(i, 1);
@@ -325,7 +359,10 @@ TEST_F(MapWindowTest, BothTipsComeOneAndAHalfSecondsAfterShowClickToPlayFirst)
     RunFor(1.3f);
     EXPECT_TRUE(ShownSteps().empty());
     RunFor(0.3f);
-    EXPECT_EQ(ShownSteps(), (std::vector<std::string>{"TipMapClickToPlay", "TipMapClickToNextStage"}));
+    // Both are asked for in one update: the first keeps the screen, the
+    // second is not shown (nor recorded) while it is up.
+    EXPECT_EQ(ShownSteps(), (std::vector<std::string>{"TipMapClickToPlay"}));
+    EXPECT_FALSE(TUserInfo::Instance()->HasPair("IHelpShown", "TipMapClickToNextStage"));
     CloseStep();
     RunFor(3.0f);
     EXPECT_TRUE(ShownSteps().empty()) << "asked once per showing";

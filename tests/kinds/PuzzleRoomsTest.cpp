@@ -20,7 +20,7 @@ TEST_F(PuzzleRooms, EveryFixtureRoomLoadsShowsAndDrawsWithoutAnErrorLine)
     UseKindsData();
     UseTextures(1366, 768);
     const char* const files[] = {"puzzles_spinners", "puzzles_lock",   "puzzles_rotator", "puzzles_places",
-                                 "puzzles_tiles",    "puzzles_scales", "puzzles_coupled"};
+                                 "puzzles_tiles",    "puzzles_scales", "puzzles_coupled", "puzzles_scales_pocket"};
     for (const char* file : files)
     {
         const size_t mark = LogMark();
@@ -46,6 +46,7 @@ TEST_F(PuzzleRooms, EveryFixtureRoomLoadsShowsAndDrawsWithoutAnErrorLine)
     EXPECT_TRUE(dynamic_cast<TTagObject*>(mRooms[4]->FindObject("tiles"))->IsPlayable());
     EXPECT_LT(dynamic_cast<TWeightSystemObject*>(mRooms[5]->FindObject("scales"))->mBeam.mTo, 0.0f);
     EXPECT_EQ(dynamic_cast<TConjunctWeightObject*>(mRooms[6]->FindObject("c2"))->GetIndex(), 2);
+    EXPECT_EQ(mRooms[7]->FindObject("w1")->mParentObject, mRooms[7]->FindObject("w5"));
 }
 
 } // namespace

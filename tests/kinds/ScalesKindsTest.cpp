@@ -415,6 +415,85 @@ TEST_F(ScalesKinds, AWeightFromAPocketMovedOnToTheOtherPlateLeavesTheFirst)
     mRooms.clear();
 }
 
+// A weight with another inside it, both put on the plates (the inner one on
+// the left, its holder on the right, in either order), from a pocket or from
+// the room itself: after a load each stands on its plate alone, the plate's
+// stage counts it, and the total can still be reached.
+TEST_F(ScalesKinds, NestedWeightsComeBackOnTheirPlatesFromAPocketOrTheRoom)
+{
+    struct Row
+    {
+        const char* name;
+        bool inPocket;
+        bool innerFirst;
+    };
+    const Row rows[] = {
+        {"from a pocket, the inner one first", true, true},
+        {"from a pocket, its holder first", true, false},
+        {"from the room, the inner one first", false, true},
+        {"from the room, its holder first", false, false},
+    };
+    // wi (1) inside wo (2); wc (2) stays loose for later: 5 completes.
+    const std::string pair = R"(<object id="wo" x="0" y="300" w="10" h="10" tag="2" checkonlybounds="1">)" +
+                             Weight("wi", 1) + "</object>";
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string file = R"(<room><Common name="kinds"/><Objects>)" +
+                                 Scales(R"(completevalue="5")", "", "", "wi,wo,wc") + (row.inPocket ? "" : pair) +
+                                 Weight("wc", 2) + R"(</Objects><pockets><pocket name="box">)" +
+                                 (row.inPocket ? pair : "") + "</pocket></pockets></room>";
+        mRooms.clear();
+        auto* scales = ShowRoomScales(file);
+        ASSERT_NE(scales, nullptr);
+        TRoom& room = *mRoom;
+        const int32_t unused = scales->mLeft->mToolStage;
+        if (row.innerFirst)
+        {
+            EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wi")));
+        }
+        EXPECT_TRUE(Press(*scales, 160, 55, WeightTool("wo")));
+        if (!row.innerFirst)
+        {
+            EXPECT_TRUE(Press(*scales, 60, 55, WeightTool("wi")));
+        }
+        ASSERT_EQ(ScalesNames(scales->mLeft->mChildren), std::vector<std::string>{"wi"});
+        ASSERT_EQ(ScalesNames(scales->mRight->mChildren), std::vector<std::string>{"wo"});
+        Run(room, 1.5f);
+        const float tilt = scales->mBeam.mCurrent;
+        const std::vector<uint8_t> saved = SaveRoomBytes(room);
+
+        TRoom& again = LoadRoom(file, "again.xml");
+        const size_t mark = LogMark();
+        ASSERT_TRUE(LoadRoomBytes(again, saved));
+        EXPECT_EQ(LogSince(mark), "");
+        EXPECT_EQ(SaveRoomBytes(again), saved) << "saved again, the same record";
+        auto* loaded = FindAs<TWeightSystemObject>(again, "scales");
+        ASSERT_NE(loaded, nullptr);
+        loaded->SetListener(&mListener);
+        ShowRoom(again);
+        loaded->LoadTextures();
+        ASSERT_TRUE(loaded->mLeft && loaded->mRight);
+        EXPECT_EQ(ScalesNames(loaded->mLeft->mChildren), std::vector<std::string>{"wi"});
+        EXPECT_EQ(ScalesNames(loaded->mRight->mChildren), std::vector<std::string>{"wo"});
+        EXPECT_TRUE(Find(again, "wo")->mChildren.empty());
+        EXPECT_EQ(Find(again, "wi")->mParentObject, loaded->mLeft);
+        EXPECT_EQ(Find(again, "wo")->mParentObject, loaded->mRight);
+        EXPECT_TRUE(again.FindPocketByName("box")->mObjects.empty());
+        EXPECT_EQ(ScalesNames(again.mObjects), (std::vector<std::string>{"scales", "wc"}));
+        EXPECT_EQ(loaded->mLeft->mToolStage, unused + 1);
+        EXPECT_EQ(loaded->mRight->mToolStage, unused + 1);
+        Run(again, 1.5f);
+        EXPECT_NEAR(loaded->mBeam.mCurrent, tilt, 1e-4f);
+        EXPECT_FALSE(loaded->IsSolved());
+        EXPECT_TRUE(Press(*loaded, int(loaded->mRight->GetX()) + 5, int(loaded->mRight->GetY()) + 5, WeightTool("wc")));
+        Run(again, 2.0f);
+        EXPECT_TRUE(loaded->IsSolved()) << "1 + 2 + 2 reaches the total";
+    }
+    // Each weight is deleted once, with its room.
+    mRooms.clear();
+}
+
 TEST_F(ScalesKinds, AToolNamingNoMovableWeightMovesNothing)
 {
     auto* scales = ShowScales("", "", "");

@@ -276,7 +276,6 @@ TEST_F(RoomState, AnArrangementThatIsNoTreeLeavesTheFilesOrder)
         {"an owner past the room's objects", {0, 1, 5, 0, 0, 2}, "does not fit"},
         {"a place before the first", {0, 1, 0, -1, 0, 2}, "does not fit"},
         {"an object brought in twice", {0, 2, 0, 0, 0, 2, 3, 0, 0, 2}, "does not fit"},
-        {"an object brought in with one inside it", {0, 2, 0, 0, 0, 0, 3, 0, 0, 1}, "does not fit"},
         {"more brought in than bytes", {0, 1000000}, "does not fit"},
         {"an entry cut short", {0, 1, 0, 0, 0}, "does not fit"},
     };
@@ -376,6 +375,159 @@ TEST_F(RoomState, AnObjectBroughtInFromAPocketLeavesItForItsPlace)
     ExpectFileOrder(again);
     EXPECT_EQ(RoomRecord(again), plain);
     // Each object is deleted once, with its room or pocket.
+}
+
+// Objects brought in from inside one another (pb stands in pa in the box)
+// each leave where they stand before any is placed: neither is refused
+// because the other held it, and each comes back alone where it was put.
+TEST_F(RoomState, ObjectsBroughtInFromInsideOneAnotherEachLeaveWhereTheyStand)
+{
+    // Entries: owner, place, pocket, object (pa 0, pb 1, pc 2 in the box).
+    struct Row
+    {
+        const char* name;
+        std::vector<int32_t> words;
+        std::vector<std::string> underA;
+        std::vector<std::string> underD;
+        std::vector<std::string> underE;
+    };
+    const Row rows[] = {
+        {"the holder listed first", {0, 2, 0, 0, 0, 0, 3, 0, 0, 1}, {"pa", "b", "c"}, {"pb"}, {}},
+        {"the inner one listed first", {0, 2, 3, 0, 0, 1, 0, 0, 0, 0}, {"pa", "b", "c"}, {"pb"}, {}},
+        {"both under one owner", {0, 2, 4, 0, 0, 1, 4, 1, 0, 0}, {"b", "c"}, {}, {"pb", "pa"}},
+    };
+    TRoom& room = LoadRoom(kArrangedRoom);
+    const std::vector<uint8_t> plain = RoomRecord(room);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string suffix = std::to_string(&row - rows) + ".xml";
+        auto expectBrought = [&](TRoom& loaded) {
+            TPocket* box = loaded.FindPocketByName("box");
+            EXPECT_EQ(NamesOf(loaded.mObjects), (std::vector<std::string>{"a", "d", "e"}));
+            EXPECT_EQ(NamesOf(loaded.FindObject("a")->mChildren), row.underA);
+            EXPECT_EQ(NamesOf(loaded.FindObject("d")->mChildren), row.underD);
+            EXPECT_EQ(NamesOf(loaded.FindObject("e")->mChildren), row.underE);
+            EXPECT_EQ(NamesOf(box->mObjects), std::vector<std::string>{"pc"});
+            EXPECT_TRUE(loaded.FindObject("pa")->mChildren.empty());
+            for (const char* name : {"pa", "pb"})
+            {
+                TObject* object = loaded.FindObject(name);
+                EXPECT_EQ(object->mParentObject, loaded.FindParentObject(object)) << name;
+            }
+        };
+        TRoom& copy = LoadRoom(kArrangedRoom, "copy" + suffix);
+        const size_t mark = Log().size();
+        EXPECT_TRUE(LoadRecord(copy, WithBlock(plain, row.words)));
+        EXPECT_EQ(Log().substr(mark), "");
+        expectBrought(copy);
+        const std::vector<uint8_t> saved = RoomRecord(copy);
+        TRoom& again = LoadRoom(kArrangedRoom, "again" + suffix);
+        EXPECT_TRUE(LoadRecord(again, saved));
+        expectBrought(again);
+        EXPECT_EQ(RoomRecord(again), saved);
+        // The unplayed record puts both back into the box, pb inside pa.
+        EXPECT_TRUE(LoadRecord(again, plain));
+        ExpectFileOrder(again);
+    }
+}
+
+// A room one object deep and a pocket whose objects play chained as deep as
+// a room file can nest: what the room's block brings in is measured after
+// every brought-in object has left its place.
+TEST_F(RoomState, ObjectsBroughtInNestNoDeeperThanARoomFileCan)
+{
+    const int depth = kRoomMaxObjectDepth;
+    std::string text = R"(<room><Common name="deep"/><Objects><object id="r" w="4" h="4"/></Objects>)"
+                       R"(<pockets><pocket name="box">)";
+    for (int i = 0; i < depth; ++i)
+        text += "<object id=\"p" + std::to_string(i) + "\" w=\"4\" h=\"4\"/>";
+    text += "</pocket></pockets></room>";
+    TRoom& room = LoadRoom(text, "deep.xml");
+    TPocket* box = room.FindPocketByName("box");
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i + 1 < depth; ++i)
+        MoveUnder(*box, box->FindObject("p" + std::to_string(i + 1)), box->FindObject("p" + std::to_string(i)));
+    ASSERT_EQ(box->mObjects.size(), 1u);
+    const std::vector<uint8_t> chained = RoomRecord(room);
+
+    // Entries: owner (r 0, the room's list -1), place, pocket, object (p0 0,
+    // p1 1, ...).
+    struct Row
+    {
+        const char* name;
+        std::vector<int32_t> words;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"the chain's top in the room's list", {0, 1, -1, 0, 0, 0}, true},
+        {"the whole chain under r: one level too deep", {0, 1, 0, 0, 0, 0}, false},
+        {"its top under r, the rest of the chain in the room's list", {0, 2, 0, 0, 0, 0, -1, 1, 0, 1}, true},
+        {"its top under r, its last in the room's list", {0, 2, 0, 0, 0, 0, -1, 0, 0, depth - 1}, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TRoom& copy = LoadRoom(text, "deep" + std::to_string(&row - rows) + ".xml");
+        const size_t mark = Log().size();
+        LoadRecord(copy, WithBlock(chained, row.words));
+        TPocket* copyBox = copy.FindPocketByName("box");
+        TObject* r = copy.FindObject("r");
+        if (row.taken)
+        {
+            EXPECT_EQ(Log().substr(mark), "");
+            EXPECT_TRUE(copyBox->mObjects.empty());
+            // Every object of the chain is reached, none deeper than the limit.
+            int deepest = 0;
+            int reached = 0;
+            std::vector<std::pair<TObject*, int>> pending;
+            for (TObject* object : copy.mObjects)
+                pending.push_back({object, 1});
+            while (!pending.empty())
+            {
+                const auto [object, level] = pending.back();
+                pending.pop_back();
+                deepest = std::max(deepest, level);
+                ++reached;
+                for (TObject* child : object->mChildren)
+                    pending.push_back({child, level + 1});
+            }
+            EXPECT_EQ(reached, depth + 1);
+            EXPECT_LE(deepest, kRoomMaxObjectDepth);
+        }
+        else
+        {
+            EXPECT_NE(Log().find("does not fit the room; the file's order is kept", mark), std::string::npos)
+                << Log().substr(mark);
+            EXPECT_TRUE(r->mChildren.empty());
+            EXPECT_EQ(NamesOf(copyBox->mObjects), std::vector<std::string>{"p0"});
+            EXPECT_EQ(NamesOf(copy.mObjects), std::vector<std::string>{"r"});
+        }
+    }
+}
+
+// An object the block names in one pocket that play moved into another is
+// not where the block says: the block is refused.
+TEST_F(RoomState, AnObjectBroughtInFromAPocketThatNoLongerHoldsItIsRefused)
+{
+    TRoom& room = LoadRoom(kTwoPocketRoom);
+    TPocket* box = room.FindPocketByName("box");
+    TPocket* inner = room.FindPocketByName("inner");
+    ASSERT_TRUE(box && inner);
+    // The gem leaves the inner pocket for the lid in the box.
+    MoveUnder(*inner, inner->FindObject("gem"), box->FindObject("lid"));
+    const std::vector<uint8_t> played = RoomRecord(room);
+    // The room's list takes the gem from the inner pocket (the room's second).
+    TRoom& copy = LoadRoom(kTwoPocketRoom, "copy.xml");
+    const size_t mark = Log().size();
+    LoadRecord(copy, WithBlock(played, {0, 1, -1, 0, 1, 0}));
+    EXPECT_NE(Log().find("does not fit the room; the file's order is kept", mark), std::string::npos)
+        << Log().substr(mark);
+    EXPECT_EQ(NamesOf(copy.mObjects), std::vector<std::string>{"door"});
+    TObject* lid = copy.FindObject("lid");
+    EXPECT_EQ(NamesOf(lid->mChildren), std::vector<std::string>{"gem"});
+    EXPECT_EQ(copy.FindObject("gem")->mParentObject, lid);
+    EXPECT_TRUE(copy.FindPocketByName("inner")->mObjects.empty());
 }
 
 // An object that no list names stays with its parent from the file, at its

@@ -71,6 +71,7 @@ public:
           mShapeImages(board.mShapeImages),
           mErrorImages(board.mErrorImages),
           mTilesetImages(board.mTilesetImages),
+          mGroundImages(board.mGroundImages),
           mShapeImage(board.mShapeImage),
           mChangeColorImage(board.mChangeColorImage),
           mChangeColorHint(board.mChangeColorHint),
@@ -148,6 +149,7 @@ public:
     std::vector<TMyImage*>& mShapeImages;
     std::vector<TMyImage*>& mErrorImages;
     std::vector<TMyImage*>& mTilesetImages;
+    std::vector<TMyImage*>& mGroundImages;
     TMyImage*& mShapeImage;
     TMyImage*& mChangeColorImage;
     TMyImage*& mChangeColorHint;

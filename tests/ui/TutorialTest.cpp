@@ -138,6 +138,38 @@ TEST_F(TutorialTest, WithoutRecordingAStepCanShowAgainAndAShownStepBlocksTheNext
     EXPECT_TRUE(IsUp());
 }
 
+// Steps asked for in one frame: the first keeps the screen though it has not
+// faded in yet; the others are neither shown nor recorded and come when asked
+// for again.
+TEST_F(TutorialTest, AStepShownThisFrameKeepsTheScreenFromTheNext)
+{
+    DoneLog done;
+    TMyTutorialWindow::SetTutorialListener(&done);
+    ShowTutorial("step1", true, -1, "");
+    ASSERT_TRUE(IsUp());
+    EXPECT_FLOAT_EQ(Window()->mAlpha, 0.0f) << "not faded in yet";
+    EXPECT_TRUE(Window()->IsStepUp());
+    ShowTutorial("arrows", true, -1, "");
+    ShowTutorial("nostate", true, -1, "");
+    EXPECT_EQ(Window()->mStepName, "FirstSeen");
+    EXPECT_TRUE(Window()->mArrows.empty()) << "the later step's arrows never came";
+    EXPECT_EQ(done.log, "") << "the first step did not end";
+    Run(0.6f);
+    ClickAt(10, 10);
+    Run(0.1f);
+    EXPECT_FALSE(IsUp());
+    EXPECT_FALSE(Window()->IsStepUp());
+    EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen"));
+    EXPECT_FALSE(CurrentUserInfo()->HasPair("IHelpShown", "Arrows"));
+    ShowTutorial("arrows", true, -1, "");
+    EXPECT_EQ(Window()->mStepName, "Arrows") << "asked for again, it comes";
+    // A step made transparent in place is no longer up.
+    Window()->Reset(0.0f);
+    EXPECT_FALSE(Window()->IsStepUp());
+    ShowTutorial("nostate", true, -1, "");
+    EXPECT_EQ(Window()->mStepName, "nostate");
+}
+
 TEST_F(TutorialTest, ClicksReachTheRealControlUnderThePanel)
 {
     WritePicture("assets/textures/target.png", 100, 40);
@@ -236,6 +268,70 @@ TEST_F(TutorialTest, AClickOnThePanelIsTheStepsOwnAndOneBesideItReachesTheScreen
         EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen")) << "the click ends the step";
         Run(0.1f);
         EXPECT_FALSE(IsUp());
+    }
+}
+
+// A click with a step up reaches what the same click reaches without it,
+// once and at the same point, and also ends the step; a click on the panel
+// reaches nothing under it. Each press and release is compared with the same
+// click on the bare screen, both routed by the window manager.
+TEST_F(TutorialTest, AClickWithAStepUpReachesWhatItReachesWithoutTheStepOnce)
+{
+    ProbeLog log;
+    auto* screen = new Probe(nullptr, "screen", 0, 0, 1366, 768, &log);
+    screen->mId = 4;
+    auto* control = new Probe(screen, "control", 200, 100, 100, 40, &log);
+    auto* panel = new Probe(screen, "box", 900, 200, 300, 300, &log);
+    new Probe(panel, "inner", 20, 30, 60, 40, &log);
+    (void)control;
+    mManager->AddWindow(screen, false, 0);
+    struct Case
+    {
+        const char* where;
+        int32_t x, y;    // screen point; the panel's centre when negative
+        bool overPanel; // the step's own click
+    };
+    const Case cases[] = {
+        {"a control", 250, 120, false},
+        {"the bare screen (a picture)", 60, 600, false},
+        {"a control inside a box", 930, 245, false},
+        {"the box around it", 1100, 450, false},
+        {"the panel", -1, -1, true},
+    };
+    auto click = [&](int32_t x, int32_t y) {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        TInputEvent input;
+        input.mCode = kInputMove;
+        input.mX = x;
+        input.mY = y;
+        mManager->HandleEvent(input);
+        log.Clear();
+        input.mCode = kInputLeftDown;
+        input.mValue = 1;
+        mManager->HandleEvent(input);
+        input.mCode = kInputLeftUp;
+        mManager->HandleEvent(input);
+        return log.Joined();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        CurrentUserInfo()->Reset();
+        ShowTutorial("step1", true, -1, "");
+        Run(0.6f);
+        ASSERT_TRUE(IsUp());
+        const int32_t x = c.x < 0 ? Window()->mX + Window()->mW / 2 : c.x;
+        const int32_t y = c.y < 0 ? Window()->mY + 4 : c.y;
+        ASSERT_EQ(c.overPanel, Window()->mX <= x && x < Window()->mX + Window()->mW && Window()->mY <= y &&
+                                   y < Window()->mY + Window()->mH);
+        const std::string withStep = click(x, y);
+        EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen")) << "the click ends the step";
+        Run(0.1f);
+        ASSERT_FALSE(IsUp());
+        const std::string without = click(x, y);
+        ASSERT_FALSE(without.empty()) << "the bare screen takes the click";
+        EXPECT_EQ(withStep, c.overPanel ? "" : without);
     }
 }
 
