@@ -120,6 +120,25 @@ protected:
         tool->mPartsCollected = tool->mPartsNeeded;
         return tool;
     }
+    // The record loaded into a fresh room read from the same file, which
+    // must read it without a log line and save the same bytes back; then
+    // shown with its scales. Null when the load or the scales fail.
+    TWeightSystemObject* ReloadScales(const std::string& file, const std::vector<uint8_t>& saved, TRoom*& again)
+    {
+        again = &LoadRoom(file, "again.xml");
+        const size_t mark = LogMark();
+        if (!LoadRoomBytes(*again, saved))
+            return nullptr;
+        EXPECT_EQ(LogSince(mark), "");
+        EXPECT_EQ(SaveRoomBytes(*again), saved) << "saved again, the same record";
+        auto* loaded = FindAs<TWeightSystemObject>(*again, "scales");
+        if (!loaded)
+            return nullptr;
+        loaded->SetListener(&mListener);
+        ShowRoom(*again);
+        loaded->LoadTextures();
+        return loaded->mLeft && loaded->mRight ? loaded : nullptr;
+    }
     TRoom* mRoom = nullptr;
 };
 
@@ -363,17 +382,10 @@ TEST_F(ScalesKinds, WeightsFromTheRoomAndFromAPocketComeBackOnTheirPlateTogether
     const float tilt = scales->mBeam.mCurrent;
     const std::vector<uint8_t> saved = SaveRoomBytes(room);
 
-    TRoom& again = LoadRoom(file, "again.xml");
-    const size_t mark = LogMark();
-    ASSERT_TRUE(LoadRoomBytes(again, saved));
-    EXPECT_EQ(LogSince(mark), "");
-    EXPECT_EQ(SaveRoomBytes(again), saved) << "saved again, the same record";
-    auto* loaded = FindAs<TWeightSystemObject>(again, "scales");
+    TRoom* reloaded = nullptr;
+    auto* loaded = ReloadScales(file, saved, reloaded);
     ASSERT_NE(loaded, nullptr);
-    loaded->SetListener(&mListener);
-    ShowRoom(again);
-    loaded->LoadTextures();
-    ASSERT_TRUE(loaded->mLeft && loaded->mRight);
+    TRoom& again = *reloaded;
     EXPECT_EQ(ScalesNames(loaded->mLeft->mChildren), (std::vector<std::string>{"wa", "wb"}));
     EXPECT_EQ(loaded->mLeft->mToolStage, unused + 2) << "the stage counts what stands on the plate";
     EXPECT_EQ(Find(again, "wb")->mParentObject, loaded->mLeft);
@@ -463,17 +475,10 @@ TEST_F(ScalesKinds, NestedWeightsComeBackOnTheirPlatesFromAPocketOrTheRoom)
         const float tilt = scales->mBeam.mCurrent;
         const std::vector<uint8_t> saved = SaveRoomBytes(room);
 
-        TRoom& again = LoadRoom(file, "again.xml");
-        const size_t mark = LogMark();
-        ASSERT_TRUE(LoadRoomBytes(again, saved));
-        EXPECT_EQ(LogSince(mark), "");
-        EXPECT_EQ(SaveRoomBytes(again), saved) << "saved again, the same record";
-        auto* loaded = FindAs<TWeightSystemObject>(again, "scales");
+        TRoom* reloaded = nullptr;
+        auto* loaded = ReloadScales(file, saved, reloaded);
         ASSERT_NE(loaded, nullptr);
-        loaded->SetListener(&mListener);
-        ShowRoom(again);
-        loaded->LoadTextures();
-        ASSERT_TRUE(loaded->mLeft && loaded->mRight);
+        TRoom& again = *reloaded;
         EXPECT_EQ(ScalesNames(loaded->mLeft->mChildren), std::vector<std::string>{"wi"});
         EXPECT_EQ(ScalesNames(loaded->mRight->mChildren), std::vector<std::string>{"wo"});
         EXPECT_TRUE(Find(again, "wo")->mChildren.empty());
