@@ -139,6 +139,17 @@ protected:
         loaded->LoadTextures();
         return loaded->mLeft && loaded->mRight ? loaded : nullptr;
     }
+    // After a load: the beam comes back to where it stood, and the loose
+    // weight "wc" on the right plate then reaches the total.
+    void ExpectTheSameTiltThenTheTotalWithWc(TRoom& room, TWeightSystemObject& scales, float tilt, const char* sum)
+    {
+        Run(room, 1.5f);
+        EXPECT_NEAR(scales.mBeam.mCurrent, tilt, 1e-4f);
+        EXPECT_FALSE(scales.IsSolved());
+        EXPECT_TRUE(Press(scales, int(scales.mRight->GetX()) + 5, int(scales.mRight->GetY()) + 5, WeightTool("wc")));
+        Run(room, 2.0f);
+        EXPECT_TRUE(scales.IsSolved()) << sum << " reaches the total";
+    }
     TRoom* mRoom = nullptr;
 };
 
@@ -391,12 +402,7 @@ TEST_F(ScalesKinds, WeightsFromTheRoomAndFromAPocketComeBackOnTheirPlateTogether
     EXPECT_EQ(Find(again, "wb")->mParentObject, loaded->mLeft);
     EXPECT_TRUE(again.FindPocketByName("box")->mObjects.empty());
     EXPECT_EQ(std::count(again.mObjects.begin(), again.mObjects.end(), Find(again, "wa")), 0);
-    Run(again, 1.5f);
-    EXPECT_NEAR(loaded->mBeam.mCurrent, tilt, 1e-4f);
-    EXPECT_FALSE(loaded->IsSolved());
-    EXPECT_TRUE(Press(*loaded, int(loaded->mRight->GetX()) + 5, int(loaded->mRight->GetY()) + 5, WeightTool("wc")));
-    Run(again, 2.0f);
-    EXPECT_TRUE(loaded->IsSolved()) << "1 + 2 + 1 reaches the total";
+    ExpectTheSameTiltThenTheTotalWithWc(again, *loaded, tilt, "1 + 2 + 1");
     // Each weight is deleted once, with its room.
     mRooms.clear();
 }
@@ -488,12 +494,7 @@ TEST_F(ScalesKinds, NestedWeightsComeBackOnTheirPlatesFromAPocketOrTheRoom)
         EXPECT_EQ(ScalesNames(again.mObjects), (std::vector<std::string>{"scales", "wc"}));
         EXPECT_EQ(loaded->mLeft->mToolStage, unused + 1);
         EXPECT_EQ(loaded->mRight->mToolStage, unused + 1);
-        Run(again, 1.5f);
-        EXPECT_NEAR(loaded->mBeam.mCurrent, tilt, 1e-4f);
-        EXPECT_FALSE(loaded->IsSolved());
-        EXPECT_TRUE(Press(*loaded, int(loaded->mRight->GetX()) + 5, int(loaded->mRight->GetY()) + 5, WeightTool("wc")));
-        Run(again, 2.0f);
-        EXPECT_TRUE(loaded->IsSolved()) << "1 + 2 + 2 reaches the total";
+        ExpectTheSameTiltThenTheTotalWithWc(again, *loaded, tilt, "1 + 2 + 2");
     }
     // Each weight is deleted once, with its room.
     mRooms.clear();

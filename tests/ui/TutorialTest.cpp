@@ -85,6 +85,26 @@ protected:
         Window()->OnMouseDown(e);
         Window()->OnMouseUp(e);
     }
+    // The frame loop's way: the pointer is kept, then the manager routes a
+    // move there, a press and a release; answers what the log heard of the
+    // press and release.
+    std::string ClickThroughManager(ProbeLog& log, int32_t x, int32_t y)
+    {
+        TGameCursors::Instance()->mPointerX = x;
+        TGameCursors::Instance()->mPointerY = y;
+        TInputEvent input;
+        input.mCode = kInputMove;
+        input.mX = x;
+        input.mY = y;
+        mManager->HandleEvent(input);
+        log.Clear();
+        input.mCode = kInputLeftDown;
+        input.mValue = 1;
+        mManager->HandleEvent(input);
+        input.mCode = kInputLeftUp;
+        mManager->HandleEvent(input);
+        return log.Joined();
+    }
     TMyWindowManager* mManager = nullptr;
 };
 
@@ -248,21 +268,7 @@ TEST_F(TutorialTest, AClickOnThePanelIsTheStepsOwnAndOneBesideItReachesTheScreen
             x += widget->mW / 2 + c.dx;
             y += widget->mH / 2;
         }
-        // The frame loop's way: the pointer is kept, then the manager routes.
-        TGameCursors::Instance()->mPointerX = x;
-        TGameCursors::Instance()->mPointerY = y;
-        TInputEvent input;
-        input.mCode = kInputMove;
-        input.mX = x;
-        input.mY = y;
-        mManager->HandleEvent(input);
-        log.Clear();
-        input.mCode = kInputLeftDown;
-        input.mValue = 1;
-        mManager->HandleEvent(input);
-        input.mCode = kInputLeftUp;
-        mManager->HandleEvent(input);
-        const std::string reached = log.Joined();
+        const std::string reached = ClickThroughManager(log, x, y);
         EXPECT_EQ(reached.find("screen.down") != std::string::npos, c.reachesScreen) << reached;
         EXPECT_EQ(reached.find("screen.up") != std::string::npos, c.reachesScreen) << reached;
         EXPECT_TRUE(CurrentUserInfo()->HasPair("IHelpShown", "FirstSeen")) << "the click ends the step";
@@ -298,22 +304,7 @@ TEST_F(TutorialTest, AClickWithAStepUpReachesWhatItReachesWithoutTheStepOnce)
         {"the box around it", 1100, 450, false},
         {"the panel", -1, -1, true},
     };
-    auto click = [&](int32_t x, int32_t y) {
-        TGameCursors::Instance()->mPointerX = x;
-        TGameCursors::Instance()->mPointerY = y;
-        TInputEvent input;
-        input.mCode = kInputMove;
-        input.mX = x;
-        input.mY = y;
-        mManager->HandleEvent(input);
-        log.Clear();
-        input.mCode = kInputLeftDown;
-        input.mValue = 1;
-        mManager->HandleEvent(input);
-        input.mCode = kInputLeftUp;
-        mManager->HandleEvent(input);
-        return log.Joined();
-    };
+    auto click = [&](int32_t x, int32_t y) { return ClickThroughManager(log, x, y); };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.where);
