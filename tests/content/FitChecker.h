@@ -31,6 +31,16 @@ struct FitBox
     int h = 0;
     int Right() const { return x + w; }
     int Bottom() const { return y + h; }
+    // Whether the other box lies wholly inside this one.
+    bool Holds(const FitBox& in) const
+    {
+        return in.x >= x && in.y >= y && in.Right() <= Right() && in.Bottom() <= Bottom();
+    }
+    // "x,y wxh", as the problem lines say a box.
+    std::string Said() const
+    {
+        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
+    }
 };
 
 class FitChecker
